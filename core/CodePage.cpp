@@ -1,0 +1,129 @@
+#include "core/CodePage.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+#include "core/Error.h"
+
+namespace scribant {
+
+namespace {
+
+constexpr char16_t kReplacement = u'\uFFFD';
+
+// One iconv descriptor per direction and thread: opening one costs far more
+// than converting a caption.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from))
+    {
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            throw ScribantError(std::string("No conversion from ") + from + " to " + to);
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    enum class Stop { Done, Invalid };
+
+    // Converts as much as possible; on an invalid or incomplete sequence stops
+    // with `in` at its first byte.
+    Stop Run(std::string_view& in, std::string& out)
+    {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in.data());
+        size_t srcLeft = in.size();
+        char chunk[4096];
+        while (srcLeft > 0) {
+            char* dst = chunk;
+            size_t dstLeft = sizeof chunk;
+            size_t rc = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+            out.append(chunk, static_cast<size_t>(dst - chunk));
+            if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
+                in = std::string_view(src, srcLeft);
+                return Stop::Invalid;
+            }
+        }
+        in = {};
+        return Stop::Done;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+Converter& CodePageToUtf16Le()
+{
+    thread_local Converter converter("UTF-16LE", kCodePage);
+    return converter;
+}
+Converter& CodePageToUtf8Converter()
+{
+    thread_local Converter converter("UTF-8", kCodePage);
+    return converter;
+}
+Converter& Utf8ToCodePageConverter()
+{
+    thread_local Converter converter(kCodePage, "UTF-8");
+    return converter;
+}
+
+bool IsAscii(std::string_view text)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+void AppendUtf16Le(std::u16string& out, const std::string& bytes)
+{
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        out += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                     (static_cast<unsigned char>(bytes[i + 1]) << 8));
+}
+
+}  // namespace
+
+std::u16string DecodeToUtf16(std::string_view bytes)
+{
+    std::u16string out;
+    if (IsAscii(bytes)) {
+        out.assign(bytes.begin(), bytes.end());
+        return out;
+    }
+    while (!bytes.empty()) {
+        std::string chunk;
+        auto stop = CodePageToUtf16Le().Run(bytes, chunk);
+        AppendUtf16Le(out, chunk);
+        if (stop == Converter::Stop::Invalid) {
+            out += kReplacement;
+            bytes.remove_prefix(1);
+        }
+    }
+    return out;
+}
+
+std::string CodePageToUtf8(std::string_view bytes)
+{
+    if (IsAscii(bytes)) return std::string(bytes);
+    std::string out;
+    while (!bytes.empty()) {
+        if (CodePageToUtf8Converter().Run(bytes, out) == Converter::Stop::Invalid) {
+            out += "\xEF\xBF\xBD";
+            bytes.remove_prefix(1);
+        }
+    }
+    return out;
+}
+
+std::string Utf8ToCodePage(std::string_view utf8)
+{
+    if (IsAscii(utf8)) return std::string(utf8);
+    std::string out;
+    std::string_view rest = utf8;
+    if (Utf8ToCodePageConverter().Run(rest, out) == Converter::Stop::Invalid)
+        throw ScribantError("Invalid UTF-8 text");
+    return out;
+}
+
+}  // namespace scribant

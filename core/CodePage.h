@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace scribant {
+
+// Every text of the engine is a byte string in this code page. GB2312 and GBK
+// texts are byte-identical in GB18030, and every Unicode character has a code
+// in it, so nothing a user types is lost.
+inline constexpr const char* kCodePage = "GB18030";
+
+// Decodes code-page bytes into UTF-16 code units (characters outside the BMP
+// give their two surrogates). A byte that does not start a valid sequence
+// decodes as U+FFFD, one per byte, so bad input neither vanishes nor stops
+// the decoding.
+std::u16string DecodeToUtf16(std::string_view bytes);
+
+// Conversions at the edges (terminal, file names, the window). Throws
+// ScribantError naming the text when UTF-8 input is not valid UTF-8.
+std::string Utf8ToCodePage(std::string_view utf8);
+// Invalid code-page bytes become U+FFFD.
+std::string CodePageToUtf8(std::string_view bytes);
+
+}  // namespace scribant

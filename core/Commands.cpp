@@ -1,0 +1,82 @@
+#include "core/Commands.h"
+
+#include "core/CodePage.h"
+#include "core/Error.h"
+#include "core/FileIo.h"
+#include "core/Placeholders.h"
+#include "core/ProjectSettings.h"
+#include "core/Settings.h"
+#include "core/Text.h"
+#include "dataaccess/DataAccessStage.h"
+#include "fragments/ControlSet.h"
+
+namespace scribant {
+
+void actInitExecute(SessionState& state, CodeTabs& tabs)
+{
+    state.Buffers.Clear();
+    tabs = CodeTabs{};
+}
+
+namespace {
+
+std::string LoadTemplate(const std::string& path)
+{
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) throw ScribantError(CannotOpenFile(path));
+    return ToCrLf(*bytes);
+}
+
+}  // namespace
+
+void LoadTemplates(const SessionState& state, CodeTabs& tabs)
+{
+    const std::string dir = TemplateDir(state);
+    tabs.mmoDpr = LoadTemplate(dir + "Project1.dpr");
+    tabs.mmoPas = LoadTemplate(dir + "Unit1.pas");
+    tabs.mmoDfm = LoadTemplate(dir + "Unit1.dfm");
+}
+
+void FillTemplates(const SessionState& state, CodeTabs& tabs)
+{
+    tabs.mmoDpr = FillDpr(tabs.mmoDpr, state);
+    tabs.mmoPas = FillPas(tabs.mmoPas, state);
+    tabs.mmoDfm = FillDfm(tabs.mmoDfm, state);
+}
+
+void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, CodeTabs& tabs, ColumnSource* columns)
+{
+    actInitExecute(state, tabs);
+    actPrgSetExecute(state, inputs.project);
+    actCtrlsSetExecute(state.Buffers, inputs.controls);
+    actDBSetExecute(state, inputs.dataAccess, columns);
+    tabs = CodeTabs{};
+    LoadTemplates(state, tabs);
+    FillTemplates(state, tabs);
+}
+
+std::string OutputFilePath(const std::string& savePath, const std::string& fileName)
+{
+    if (savePath.empty() || savePath.back() == '/') return savePath + fileName;
+    return savePath + "/" + fileName;
+}
+
+std::string actSaveFileExecute(SessionState& state, const std::string& edtFileSavePath, const CodeTabs& tabs)
+{
+    state.SavePath = edtFileSavePath;
+    SaveSettings(state);
+    const std::pair<std::string, const std::string*> files[] = {
+        {OutputFilePath(state.SavePath, state.PrgName + ".dpr"), &tabs.mmoDpr},
+        {OutputFilePath(state.SavePath, state.UnitName + ".pas"), &tabs.mmoPas},
+        {OutputFilePath(state.SavePath, state.UnitName + ".dfm"), &tabs.mmoDfm},
+    };
+    std::string confirmation = Utf8ToCodePage("代码保存成功");
+    for (const auto& [path, text] : files) {
+        WriteFileAtomic(path, *text, CannotCreateFile(path));
+        confirmation += kCrLf;
+        confirmation += path;
+    }
+    return confirmation;
+}
+
+}  // namespace scribant

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "core/Inputs.h"
+#include "core/SessionState.h"
+
+namespace scribant {
+
+class ColumnSource;
+
+// The texts of the three code tabs, as code-page bytes with CR LF breaks.
+struct CodeTabs {
+    std::string mmoDpr;
+    std::string mmoPas;
+    std::string mmoDfm;
+};
+
+// Reset: empties the fragment buffers and the three tabs.
+void actInitExecute(SessionState& state, CodeTabs& tabs);
+
+// Loads the three templates (every line break made CR LF) into the tabs, in
+// the order project, unit, form. Throws "Cannot open file <path>"; the tabs
+// loaded before the failing one keep their text.
+void LoadTemplates(const SessionState& state, CodeTabs& tabs);
+
+// Fills the placeholders of the three tabs: project, unit, then form file.
+void FillTemplates(const SessionState& state, CodeTabs& tabs);
+
+// Generate: reset, project settings, control set, data-access stage (columns
+// from `columns` when a table is named), load and fill the templates. Stops
+// at the first failure; what the stages before it changed stays.
+void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, CodeTabs& tabs, ColumnSource* columns);
+
+// The path of an output file: the save directory as typed, joined with one
+// "/" when it does not end in one; an empty directory means the current one.
+std::string OutputFilePath(const std::string& savePath, const std::string& fileName);
+
+// Save: takes the path edit as the save directory, stores the settings, then
+// writes the three tabs as PrgName.dpr, UnitName.pas and UnitName.dfm, each
+// replaced atomically; directories are never created. Returns the
+// confirmation text listing the three paths. Throws "Unable to write to ..."
+// or "Cannot create file ..." naming the file.
+std::string actSaveFileExecute(SessionState& state, const std::string& edtFileSavePath, const CodeTabs& tabs);
+
+}  // namespace scribant

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace scribant {
+
+// A failure that ends a command and is shown to the user. The message is
+// code-page text and names the file, table or field concerned.
+class ScribantError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The three file messages every front end shows, with the full path filled in.
+std::string CannotOpenFile(const std::string& path);
+std::string CannotCreateFile(const std::string& path);
+std::string UnableToWriteTo(const std::string& path);
+
+// The error box text: a full stop is added when the last byte sorts after "."
+// (letters, digits and double-byte characters get one; ".", ")", "!" or a
+// blank do not).
+std::string ErrorBoxText(const std::string& message);
+
+}  // namespace scribant

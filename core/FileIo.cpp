@@ -1,0 +1,134 @@
+#include "core/FileIo.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/CodePage.h"
+#include "core/Error.h"
+
+namespace scribant {
+
+namespace {
+
+std::string OnDisk(const std::string& path) { return CodePageToUtf8(path); }
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+mode_t CurrentUmask()
+{
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// The mode the replaced file should carry.
+mode_t TargetMode(const std::string& diskPath, const WriteOptions& options)
+{
+    if (options.forceMode) return options.newFileMode;
+    struct stat st {};
+    if (::stat(diskPath.c_str(), &st) == 0) return st.st_mode & 07777;
+    return options.newFileMode & ~CurrentUmask();
+}
+
+// Writable for us: permitted, and with some write bit set. Root passes every
+// permission check, so without the second test a read-only file or directory
+// would not stay read-only when the program runs as root.
+bool IsWritable(const std::string& diskPath, const struct stat& st)
+{
+    return ::access(diskPath.c_str(), W_OK) == 0 && (st.st_mode & 0222) != 0;
+}
+
+std::string ParentDir(const std::string& diskPath)
+{
+    size_t slash = diskPath.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : diskPath.substr(0, slash);
+}
+
+// The target may be replaced when its directory is writable and it is either
+// missing or a writable regular file.
+bool TargetReplaceable(const std::string& diskPath)
+{
+    struct stat dir {};
+    const std::string parent = ParentDir(diskPath);
+    if (::stat(parent.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode) || !IsWritable(parent, dir)) return false;
+    struct stat st {};
+    if (::stat(diskPath.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode) && IsWritable(diskPath, st);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::string& path)
+{
+    int fd = ::open(OnDisk(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    char chunk[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool PathExists(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(OnDisk(path).c_str(), &st) == 0;
+}
+
+void WriteFileAtomic(const std::string& path, std::string_view bytes, const std::string& failureMessage,
+                     const WriteOptions& options)
+{
+    const std::string diskPath = OnDisk(path);
+    if (!TargetReplaceable(diskPath)) throw ScribantError(failureMessage);
+    const mode_t mode = TargetMode(diskPath, options);
+
+    std::string tempPath = diskPath + ".XXXXXX";
+    int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
+    if (fd < 0) throw ScribantError(failureMessage);
+
+    bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(tempPath.c_str(), diskPath.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tempPath.c_str());
+        throw ScribantError(failureMessage);
+    }
+}
+
+std::string ExecutableDir()
+{
+    std::string target(4096, '\0');
+    ssize_t n = ::readlink("/proc/self/exe", target.data(), target.size());
+    if (n <= 0) return "./";
+    target.resize(static_cast<size_t>(n));
+    target.erase(target.rfind('/') + 1);
+    try {
+        return Utf8ToCodePage(target);
+    } catch (const ScribantError&) {
+        return target;  // a directory name that is not UTF-8 is kept as its bytes
+    }
+}
+
+}  // namespace scribant

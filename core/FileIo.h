@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace scribant {
+
+// Paths are code-page text, as the user typed them; they are converted to the
+// file system's UTF-8 here and nowhere else.
+
+// The whole file as bytes; nothing when it cannot be opened or read (missing,
+// a directory, no permission).
+std::optional<std::string> ReadFileBytes(const std::string& path);
+
+// Whether anything (file, directory, ...) exists at the path.
+bool PathExists(const std::string& path);
+
+struct WriteOptions {
+    // Mode of a newly created file; an existing file keeps its own mode.
+    unsigned newFileMode = 0666;  // reduced by the umask
+    bool forceMode = false;       // apply newFileMode even over an existing file's mode, ignoring the umask
+};
+
+// Replaces the file's content atomically: the bytes go to a temporary file in
+// the same directory, which is then renamed over the target, so a failed
+// write leaves the previous file whole. An existing file that is not writable
+// is not replaced. Throws ScribantError with `failureMessage` on any failure.
+void WriteFileAtomic(const std::string& path, std::string_view bytes, const std::string& failureMessage,
+                     const WriteOptions& options = {});
+
+// Directory of the running executable, ending in "/", as code-page text.
+std::string ExecutableDir();
+
+}  // namespace scribant

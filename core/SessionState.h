@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace scribant {
+
+using LineList = std::vector<std::string>;
+
+// Ordered line lists the generators append to; template filling reads them.
+// No line holds a line break.
+struct FragmentBuffers {
+    LineList ControlDecls;
+    LineList ControlDfm;
+    LineList PrivateData;   // no writer: always empty
+    LineList PrivateFuncs;
+    LineList PublicData;    // no writer: always empty
+    LineList PublicFuncs;   // no writer: always empty
+    LineList GlobalFuncs;   // no writer: always empty
+    LineList FormFuncs;
+    LineList FormFuncHeads; // no writer: always empty
+
+    void Clear();
+};
+
+inline constexpr const char* kDefaultTitle = "Morvane Delphi Scribant V1.0";
+
+// The one state of the generator, owned by the front end (one per process)
+// and passed to every command. Texts are code-page bytes.
+struct SessionState {
+    std::string AppDir;   // directory of the executable, ending in "/"
+    std::string DataDir;  // AppDir + "data/", unless a front end points elsewhere
+    std::string SavePath;
+    std::string AppTitle = kDefaultTitle;
+    std::string PrgName = "Project1";
+    std::string UnitName = "Unit1";
+    std::string FormClass = "TForm1";
+    std::string FormName = "Form1";
+    std::string FormCaption = "Form1";
+    std::string AddUseGlobal;
+    std::string AddUseLocal;
+    FragmentBuffers Buffers;
+    LineList TableNames;
+    // Whether commands store their settings in the settings file. The desktop
+    // program always does; the command-line generator only when asked.
+    bool PersistSettings = true;
+};
+
+// Values at start: AppDir from `appDir` (the executable's directory when
+// empty), DataDir below it, SavePath = AppDir, empty lists.
+void InitSession(SessionState& state, const std::string& appDir = {});
+
+std::string SettingsFilePath(const SessionState& state);
+std::string TemplateDir(const SessionState& state);
+std::string LinkFilePath(const SessionState& state);
+
+}  // namespace scribant

@@ -1,0 +1,54 @@
+#include "core/Settings.h"
+
+#include <utility>
+
+#include "core/Error.h"
+#include "core/FileIo.h"
+#include "core/IniDocument.h"
+
+namespace scribant {
+
+namespace {
+
+constexpr const char* kSection = "SYSTEM";
+
+bool HasLineBreak(const std::string& value) { return value.find_first_of("\r\n") != std::string::npos; }
+
+}  // namespace
+
+void LoadSettings(SessionState& state)
+{
+    auto bytes = ReadFileBytes(SettingsFilePath(state));
+    if (!bytes) return;
+    const IniDocument ini(*bytes);
+    const std::pair<const char*, std::string*> keys[] = {
+        {"Title", &state.AppTitle},       {"FileSavePath", &state.SavePath}, {"PrgName", &state.PrgName},
+        {"UnitName", &state.UnitName},    {"FormClass", &state.FormClass},   {"FormName", &state.FormName},
+        {"FormCaption", &state.FormCaption},
+    };
+    for (const auto& [key, field] : keys)
+        if (auto value = ini.Get(kSection, key)) *field = std::move(*value);
+}
+
+void SaveSettings(const SessionState& state)
+{
+    if (!state.PersistSettings) return;
+    const std::string path = SettingsFilePath(state);
+    const std::pair<const char*, const std::string*> keys[] = {
+        {"FileSavePath", &state.SavePath}, {"AppTitle", &state.AppTitle},   {"PrgName", &state.PrgName},
+        {"UnitName", &state.UnitName},     {"FormClass", &state.FormClass}, {"FormName", &state.FormName},
+        {"FormCaption", &state.FormCaption},
+    };
+    auto existing = ReadFileBytes(path);
+    // A file we cannot read would be replaced by our seven keys alone.
+    if (!existing && PathExists(path)) throw ScribantError(UnableToWriteTo(path));
+    IniDocument ini(existing.value_or(std::string()));
+    for (const auto& [key, value] : keys) {
+        // A line break would end the value early and let the rest pose as a key.
+        if (HasLineBreak(*value)) throw ScribantError(UnableToWriteTo(path) + ": the value of " + key + " holds a line break");
+        ini.Set(kSection, key, *value);
+    }
+    WriteFileAtomic(path, ini.Text(), UnableToWriteTo(path));
+}
+
+}  // namespace scribant

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/SessionState.h"
+
+namespace scribant {
+
+// Reads "Title", "FileSavePath", "PrgName", "UnitName", "FormClass",
+// "FormName" and "FormCaption" of section SYSTEM; a missing file or key
+// leaves the field as it is, an empty value empties it. Never fails.
+void LoadSettings(SessionState& state);
+
+// Writes "FileSavePath", "AppTitle", "PrgName", "UnitName", "FormClass",
+// "FormName" and "FormCaption", keeping every other line of the file, in one
+// atomic replacement. Does nothing when the session does not persist its
+// settings. Throws ScribantError "Unable to write to <path>".
+void SaveSettings(const SessionState& state);
+
+}  // namespace scribant

@@ -1,0 +1,7 @@
+#include "dataaccess/DataAccessStage.h"
+
+namespace scribant {
+
+void actDBSetExecute(SessionState&, const DataAccessInputs&, ColumnSource*) {}
+
+}  // namespace scribant

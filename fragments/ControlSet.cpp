@@ -1,0 +1,7 @@
+#include "fragments/ControlSet.h"
+
+namespace scribant {
+
+void actCtrlsSetExecute(FragmentBuffers&, const ControlSetInputs&) {}
+
+}  // namespace scribant

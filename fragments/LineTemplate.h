@@ -1,0 +1,50 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/SessionState.h"
+
+namespace scribant {
+
+// A line template is a format text in which every output line is closed by
+// the marker "?". Directives: "%d" (an integer) and "%s" (a text inserted
+// unchanged), filled from the arguments in order.
+inline constexpr char kMarker = '?';
+
+class TemplateArg {
+public:
+    TemplateArg(long long number) : text_(), isNumber_(true), number_(number) {}
+    TemplateArg(int number) : TemplateArg(static_cast<long long>(number)) {}
+    TemplateArg(std::string_view text) : text_(text) {}
+    TemplateArg(const std::string& text) : text_(text) {}
+    TemplateArg(const char* text) : text_(text) {}
+
+    void AppendTo(std::string& out) const;
+
+private:
+    std::string_view text_;
+    bool isNumber_ = false;
+    long long number_ = 0;
+};
+
+// Fills the directives without cutting anything: markers stay in the text.
+std::string FormatTemplate(std::string_view format, std::initializer_list<TemplateArg> args);
+
+// Fills the template and appends each segment that the template's own markers
+// close as one line of `buffer`. A "?" that an argument brings in is an
+// ordinary character; bytes after the template's last marker are dropped.
+void AddLineTemplate(LineList& buffer, std::string_view lineTemplate, std::initializer_list<TemplateArg> args);
+
+// Byte operations on "?"-separated texts; positions count from 1, marker 0
+// stands for the start of the text.
+
+// Position of marker n; 0 when n <= 0 or the text has fewer markers.
+size_t MarkerPos(std::string_view text, long long n);
+// The bytes strictly between markers a and b (a < b); empty when marker b is missing.
+std::string TemplateLine(std::string_view text, long long a, long long b);
+// How many bytes of `text` equal `character`, which must be one byte long (else 0).
+size_t CountChar(std::string_view text, std::string_view character);
+
+}  // namespace scribant

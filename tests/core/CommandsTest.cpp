@@ -1,0 +1,150 @@
+#include "core/Commands.h"
+
+#include <sys/stat.h>
+
+#include "core/Error.h"
+#include "core/Settings.h"
+#include "tests/core/SessionFixture.h"
+#include "tests/support/TestText.h"
+
+namespace scribant {
+namespace {
+
+using testing::Cp;
+using testing::CrLfLines;
+using testing::ReadFile;
+using testing::WriteFile;
+
+class Commands : public testing::SessionTest {
+protected:
+    CodeTabs Generate()
+    {
+        CodeTabs tabs;
+        actGenCodeExecute(state, inputs, tabs, nullptr);
+        return tabs;
+    }
+    static bool Exists(const std::string& path)
+    {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0;
+    }
+    MainWindowInputs inputs;
+};
+
+TEST_F(Commands, GenerateFillsTheTemplatesWithDefaults)
+{
+    CodeTabs tabs = Generate();
+    EXPECT_EQ(tabs.mmoDpr, CrLfLines({"program Project1;", "", "uses", "  Forms,", "  Unit1 in 'Unit1.pas' {Form1};",
+                                      "", "{$R *.res}", "", "begin", "  Application.Initialize;",
+                                      "  Application.CreateForm(TForm1, Form1);", "  Application.Run;", "end."}));
+    for (const std::string* text : {&tabs.mmoPas, &tabs.mmoDfm}) EXPECT_EQ(text->find("<#"), std::string::npos);
+    EXPECT_NE(tabs.mmoPas.find("unit Unit1;\r\n"), std::string::npos);
+    EXPECT_NE(tabs.mmoPas.find("  TForm1 = class(TForm)\r\n  private\r\n"), std::string::npos);
+    EXPECT_NE(tabs.mmoDfm.find("object Form1: TForm1\r\n"), std::string::npos);
+    EXPECT_NE(tabs.mmoDfm.find("  Caption = 'Form1'\r\n"), std::string::npos);
+    EXPECT_NE(SettingsText().find("PrgName=Project1\r\n"), std::string::npos);  // the settings were stored
+}
+
+TEST_F(Commands, GenerateTwiceGivesTheSameTexts)
+{
+    inputs.project.edtAddUseGlobal = "Math";
+    CodeTabs first = Generate();
+    CodeTabs second = Generate();
+    EXPECT_EQ(first.mmoDpr, second.mmoDpr);
+    EXPECT_EQ(first.mmoPas, second.mmoPas);
+    EXPECT_EQ(first.mmoDfm, second.mmoDfm);
+    EXPECT_NE(second.mmoPas.find("ADODB,Math;"), std::string::npos);
+}
+
+TEST_F(Commands, LoadingNormalisesLineBreaks)
+{
+    WriteFile(DataPath("SBTemplates/Project1.dpr"), "a\nb\rc\r\n");
+    EXPECT_EQ(Generate().mmoDpr, "a\r\nb\r\nc\r\n");
+}
+
+TEST_F(Commands, MissingTemplateStopsBeforeAnyFill)
+{
+    ::unlink(DataPath("SBTemplates/Unit1.pas").c_str());
+    CodeTabs tabs;
+    tabs.mmoDfm = "old";
+    try {
+        actGenCodeExecute(state, inputs, tabs, nullptr);
+        FAIL() << "no error";
+    } catch (const ScribantError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open file " + DataPath("SBTemplates/Unit1.pas"));
+    }
+    EXPECT_NE(tabs.mmoDpr.find("program <#PrgName>;"), std::string::npos);  // loaded, unfilled
+    EXPECT_EQ(tabs.mmoPas, "");
+    EXPECT_EQ(tabs.mmoDfm, "");
+}
+
+TEST_F(Commands, TemplateThatIsADirectoryCannotBeOpened)
+{
+    ::unlink(DataPath("SBTemplates/Unit1.dfm").c_str());
+    ::mkdir(DataPath("SBTemplates/Unit1.dfm").c_str(), 0755);
+    EXPECT_THROW(Generate(), ScribantError);
+}
+
+TEST_F(Commands, SaveWritesTheTabsAndConfirmsWithThePaths)
+{
+    CodeTabs tabs{"dpr\r\n", "pas", ""};
+    const std::string out = dir.path() + "out";
+    testing::MakeDir(out);
+    std::string confirmation = actSaveFileExecute(state, out, tabs);  // no trailing "/": one is added
+    EXPECT_EQ(confirmation, Cp("代码保存成功") + "\r\n" + out + "/Project1.dpr\r\n" + out + "/Unit1.pas\r\n" + out +
+                                "/Unit1.dfm");
+    EXPECT_EQ(ReadFile(out + "/Project1.dpr"), "dpr\r\n");
+    EXPECT_EQ(ReadFile(out + "/Unit1.pas"), "pas");
+    EXPECT_EQ(ReadFile(out + "/Unit1.dfm"), "");
+    EXPECT_EQ(state.SavePath, out);
+    EXPECT_NE(SettingsText().find("FileSavePath=" + out + "\r\n"), std::string::npos);
+
+    tabs.mmoPas = "second";
+    actSaveFileExecute(state, out + "/", tabs);
+    EXPECT_EQ(ReadFile(out + "/Unit1.pas"), "second");
+}
+
+TEST_F(Commands, SaveUsesTheNamesOfTheLastGenerateNotTheEdits)
+{
+    inputs.project.edtPrgName = "Gen";
+    CodeTabs tabs = Generate();
+    inputs.project.edtPrgName = "Typed later";
+    actSaveFileExecute(state, dir.path(), tabs);
+    EXPECT_TRUE(Exists(dir.path() + "Gen.dpr"));
+}
+
+TEST_F(Commands, SaveIntoMissingDirectoryWritesNothingAndNamesTheProjectFile)
+{
+    const std::string missing = dir.path() + "missing/";
+    try {
+        actSaveFileExecute(state, missing, CodeTabs{"a", "b", "c"});
+        FAIL() << "no error";
+    } catch (const ScribantError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + missing + "Project1.dpr");
+    }
+    EXPECT_FALSE(Exists(missing));
+    // The next start shows the directory that was typed.
+    SessionState next;
+    InitSession(next, dir.path());
+    LoadSettings(next);
+    EXPECT_EQ(next.SavePath, missing);
+}
+
+TEST_F(Commands, ChineseNamesReachFilesAndPathsByteForByte)
+{
+    inputs.project.edtPrgName = Cp("工程");
+    inputs.project.edtUnitName = Cp("单元");
+    inputs.project.edtFormCaption = Cp("员工信息");
+    CodeTabs tabs = Generate();
+    EXPECT_NE(tabs.mmoDpr.find(Cp("program 工程;")), std::string::npos);
+    EXPECT_NE(tabs.mmoDfm.find("Caption = #21592#24037#20449#24687\r\n"), std::string::npos);
+
+    const std::string out = dir.path() + "输出";  // UTF-8 on disk
+    testing::MakeDir(out);
+    actSaveFileExecute(state, Cp(out), tabs);
+    EXPECT_EQ(ReadFile(out + "/工程.dpr"), tabs.mmoDpr);
+    EXPECT_EQ(ReadFile(out + "/单元.pas"), tabs.mmoPas);
+}
+
+}  // namespace
+}  // namespace scribant

@@ -1,0 +1,72 @@
+#include "core/Placeholders.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/TestText.h"
+
+namespace scribant {
+namespace {
+
+TEST(ReplacePlaceholder, FindsEverySpellingAndKeepsTheRest)
+{
+    EXPECT_EQ(ReplacePlaceholder("<#FormName>,<#FORMNAME>,<#formname>.", "FormName", "F"), "F,F,F.");
+    EXPECT_EQ(ReplacePlaceholder("<#FormName", "FormName", "F"), "<#FormName");
+    EXPECT_EQ(ReplacePlaceholder("<#TFormName>", "FormName", "F"), "<#TFormName>");
+    EXPECT_EQ(ReplacePlaceholder("a<#X>b", "X", ""), "ab");
+    // The value is not searched by the same step.
+    EXPECT_EQ(ReplacePlaceholder("<#X><#X>", "X", "<#X>"), "<#X><#X>");
+}
+
+TEST(BufferText, PrecedesEveryLineWithCrLf)
+{
+    EXPECT_EQ(BufferText({}), "");
+    EXPECT_EQ(BufferText({"A"}), "\r\nA");
+    EXPECT_EQ(BufferText({"A", "", "B"}), "\r\nA\r\n\r\nB");
+}
+
+class Fills : public ::testing::Test {
+protected:
+    SessionState s;
+};
+
+TEST_F(Fills, DprFillsNamesAndLeavesOtherPlaceholders)
+{
+    s.PrgName = "";
+    EXPECT_EQ(FillDpr("program <#PrgName>;<#unitname>|<#FormName>|<#TFormName>|<#FormCaption>|<#AddControl>", s),
+              "program ;Unit1|Form1|TForm1|<#FormCaption>|<#AddControl>");
+}
+
+TEST_F(Fills, PasInsertsBufferLinesAfterThePlaceholderLine)
+{
+    s.Buffers.ControlDecls = {"A", "B"};
+    EXPECT_EQ(FillPas("X<#AddControl>\r\nY", s), "X\r\nA\r\nB\r\nY");
+    // Empty buffers vanish and leave the rest of their line.
+    EXPECT_EQ(FillPas("  <#AddPrivateData><#AddPrivateFunc><#AddPublicData><#AddPublicFunc><#AddGlobalFunc>"
+                      "<#AddFormFunc><#AddFormFuncHead>;",
+                      s),
+              "  ;");
+    EXPECT_EQ(FillPas("<#PrgName><#FormCaption><#AddControlDfm>", s), "<#PrgName><#FormCaption><#AddControlDfm>");
+}
+
+TEST_F(Fills, LaterStepsSearchEarlierValuesButNotTheOtherWayRound)
+{
+    s.AddUseGlobal = ",<#AddFormFunc>";      // step 4: searched again by step 12
+    s.Buffers.FormFuncs = {"body"};
+    s.FormName = "<#UnitName>";              // step 2: step 1 has already run
+    EXPECT_EQ(FillPas("<#AddUseGlobal>|<#FormName>", s), ",\r\nbody|<#UnitName>");
+}
+
+TEST_F(Fills, DfmEncodesTheCaptionAndNeverLeavesItEmpty)
+{
+    s.Buffers.ControlDfm = {"  object lbl1: TLabel", "  end "};
+    const std::string tmpl = "object <#FormName>: <#TFormName>\r\n  Caption = <#FormCaption><#AddControlDfm>\r\nend";
+    s.FormCaption = testing::Cp("员工信息");
+    EXPECT_EQ(FillDfm(tmpl, s),
+              "object Form1: TForm1\r\n  Caption = #21592#24037#20449#24687\r\n  object lbl1: TLabel\r\n  end \r\nend");
+    s.FormCaption = "";
+    EXPECT_NE(FillDfm(tmpl, s).find("Caption = ''\r\n"), std::string::npos);
+    EXPECT_EQ(FillDfm("<#UnitName><#AddControl>", s), "<#UnitName><#AddControl>");
+}
+
+}  // namespace
+}  // namespace scribant

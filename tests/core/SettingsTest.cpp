@@ -1,0 +1,114 @@
+#include "core/Settings.h"
+
+#include <sys/stat.h>
+
+#include "core/Error.h"
+#include "tests/core/SessionFixture.h"
+#include "tests/support/TestText.h"
+
+namespace scribant {
+namespace {
+
+using testing::Cp;
+using testing::CrLfLines;
+using testing::ReadFile;
+using testing::WriteFile;
+
+class Settings : public testing::SessionTest {};
+
+TEST_F(Settings, FirstStartKeepsValuesAtStartAndFirstSaveCreatesTheFile)
+{
+    LoadSettings(state);
+    EXPECT_EQ(state.AppTitle, "Morvane Delphi Scribant V1.0");
+    EXPECT_EQ(state.SavePath, dir.path());
+    EXPECT_EQ(state.PrgName, "Project1");
+    EXPECT_EQ(state.UnitName, "Unit1");
+    EXPECT_EQ(state.FormClass, "TForm1");
+    EXPECT_EQ(state.FormName, "Form1");
+    EXPECT_EQ(state.FormCaption, "Form1");
+
+    SaveSettings(state);
+    EXPECT_EQ(SettingsText(), CrLfLines({"[SYSTEM]", "FileSavePath=" + dir.path(),
+                                         "AppTitle=Morvane Delphi Scribant V1.0", "PrgName=Project1",
+                                         "UnitName=Unit1", "FormClass=TForm1", "FormName=Form1",
+                                         "FormCaption=Form1"}));
+}
+
+TEST_F(Settings, TitleIsReadFromTitleAndWrittenAsAppTitle)
+{
+    WriteFile(DataPath("sbset.ini"), "[SYSTEM]\r\nTitle=My Scribant\r\nAppTitle=ignored\r\n");
+    LoadSettings(state);
+    EXPECT_EQ(state.AppTitle, "My Scribant");
+
+    SaveSettings(state);
+    const std::string text = SettingsText();
+    EXPECT_NE(text.find("Title=My Scribant\r\nAppTitle=My Scribant\r\n"), std::string::npos) << text;
+}
+
+TEST_F(Settings, PresentEmptyValuesEmptyTheirFieldsAndNamesRoundTripByteForByte)
+{
+    state.FormCaption = Cp("员工信息");
+    state.PrgName = Cp("工程");
+    state.SavePath = "";
+    SaveSettings(state);
+
+    SessionState reloaded;
+    InitSession(reloaded, dir.path());
+    LoadSettings(reloaded);
+    EXPECT_EQ(reloaded.FormCaption, Cp("员工信息"));
+    EXPECT_EQ(reloaded.PrgName, Cp("工程"));
+    EXPECT_EQ(reloaded.SavePath, "");
+}
+
+TEST_F(Settings, SaveKeepsOtherLinesKeysAndSections)
+{
+    WriteFile(DataPath("sbset.ini"),
+              "; my notes\n[Window]\nLeft=10\n[SYSTEM]\nTitle=T\nPrgName=Old\nExtra=keep\n\n[Tail]\nx=y\n");
+    LoadSettings(state);
+    state.PrgName = "New";
+    SaveSettings(state);
+    const std::string text = SettingsText();
+    for (const char* kept : {"; my notes\n[Window]\nLeft=10\n[SYSTEM]\nTitle=T\nPrgName=New\nExtra=keep\n",
+                             "\n\n[Tail]\nx=y\n"})
+        EXPECT_NE(text.find(kept), std::string::npos) << text;
+}
+
+TEST_F(Settings, FailedWriteNamesTheFileAndLeavesItWhole)
+{
+    const std::string original = "[SYSTEM]\r\nPrgName=Kept\r\n";
+    WriteFile(DataPath("sbset.ini"), original);
+    ::chmod(DataPath("sbset.ini").c_str(), 0444);
+    state.PrgName = "Lost";
+    try {
+        SaveSettings(state);
+        FAIL() << "no error";
+    } catch (const ScribantError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + DataPath("sbset.ini"));
+    }
+    EXPECT_EQ(SettingsText(), original);
+}
+
+TEST_F(Settings, MissingDataDirectoryIsNotCreated)
+{
+    state.DataDir = dir.path() + "nowhere/";
+    EXPECT_THROW(SaveSettings(state), ScribantError);
+    struct stat st {};
+    EXPECT_NE(::stat((dir.path() + "nowhere").c_str(), &st), 0);
+}
+
+TEST_F(Settings, ValueWithLineBreakCannotInjectAKey)
+{
+    state.FormCaption = "x\r\nFileSavePath=/etc";
+    EXPECT_THROW(SaveSettings(state), ScribantError);
+}
+
+TEST_F(Settings, NotPersistingSessionLeavesTheFileAlone)
+{
+    state.PersistSettings = false;
+    SaveSettings(state);
+    struct stat st {};
+    EXPECT_NE(::stat(DataPath("sbset.ini").c_str(), &st), 0);
+}
+
+}  // namespace
+}  // namespace scribant

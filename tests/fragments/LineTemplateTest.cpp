@@ -1,0 +1,77 @@
+#include "fragments/LineTemplate.h"
+
+#include <gtest/gtest.h>
+
+namespace scribant {
+namespace {
+
+TEST(MarkerPos, CountsMarkersFromOneAndGivesZeroOutsideThem)
+{
+    const std::string text = "ab?c??d?";
+    struct Case { long long n; size_t pos; } cases[] = {
+        {-1, 0}, {0, 0}, {1, 3}, {2, 5}, {3, 6}, {4, 8}, {5, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MarkerPos(text, c.n), c.pos) << "n=" << c.n;
+    EXPECT_EQ(MarkerPos("", 1), 0u);
+}
+
+TEST(TemplateLine, GivesTheBytesBetweenTwoMarkers)
+{
+    const std::string text = "ab?c??d?tail";
+    struct Case { long long a, b; const char* line; } cases[] = {
+        {0, 1, "ab"}, {1, 2, "c"}, {2, 3, ""}, {3, 4, "d"},
+        {4, 5, ""},  // beyond the last marker
+        {7, 9, ""},  // both markers missing
+    };
+    for (const auto& c : cases) EXPECT_EQ(TemplateLine(text, c.a, c.b), c.line) << c.a << "," << c.b;
+    EXPECT_EQ(TemplateLine("?x?", 0, 1), "");  // a text that begins with a marker
+}
+
+TEST(CountChar, CountsOneByteCharactersOnly)
+{
+    EXPECT_EQ(CountChar("a?b??", "?"), 3u);
+    EXPECT_EQ(CountChar("a?b??", ""), 0u);
+    EXPECT_EQ(CountChar("a?b??", "??"), 0u);
+    EXPECT_EQ(CountChar("", "?"), 0u);
+}
+
+TEST(FormatTemplate, FillsDirectivesInOrderAndKeepsMarkers)
+{
+    EXPECT_EQ(FormatTemplate("%s=%d?%d%%", {"x", 5, -12}), "x=5?-12%%");
+    EXPECT_EQ(FormatTemplate("edt%s", {"a?b"}), "edta?b");
+}
+
+LineList Lines(std::string_view tmpl, std::initializer_list<TemplateArg> args)
+{
+    LineList lines;
+    AddLineTemplate(lines, tmpl, args);
+    return lines;
+}
+
+TEST(AddLineTemplate, AppendsOneLinePerTemplateMarker)
+{
+    EXPECT_EQ(Lines("  object con%s: TADOConnection?    Left = %d ?    Top = %d ?  end ?", {"1", 30, 10}),
+              (LineList{"  object con1: TADOConnection", "    Left = 30 ", "    Top = 10 ", "  end "}));
+    EXPECT_EQ(Lines("a??b?", {}), (LineList{"a", "", "b"}));      // adjacent markers: an empty line
+    EXPECT_EQ(Lines("a?b?after", {}), (LineList{"a", "b"}));       // bytes after the last marker dropped
+    EXPECT_EQ(Lines("no marker %s", {"x"}), LineList{});
+    EXPECT_EQ(Lines("", {}), LineList{});
+}
+
+TEST(AddLineTemplate, MarkerBroughtByAnArgumentIsAnOrdinaryCharacter)
+{
+    EXPECT_EQ(Lines("    Caption = %s ?  end ?", {"'Is it?'"}),
+              (LineList{"    Caption = 'Is it?' ", "  end "}));
+    EXPECT_EQ(Lines("%s?%s?", {"?", "a?b"}), (LineList{"?", "a?b"}));
+}
+
+TEST(AddLineTemplate, AppendsAfterWhatTheBufferHolds)
+{
+    LineList buffer{"first"};
+    AddLineTemplate(buffer, "x%d?", {1});
+    AddLineTemplate(buffer, "y%d?", {2});
+    EXPECT_EQ(buffer, (LineList{"first", "x1", "y2"}));
+}
+
+}  // namespace
+}  // namespace scribant
