@@ -1,0 +1,148 @@
+{ Linux stand-in for the Delphi unit: a field holds one value as text and a data
+  set hands out fields by name. FPC ships its own DB unit; the checker puts the
+  directory with this one first on the unit path, so this one is used. }
+unit DB;
+
+interface
+
+uses
+  Classes, SysUtils, Variants;
+
+type
+  TField = class(TComponent)
+  private
+    FFieldName, FText: string;
+    function GetAsInteger: Longint;
+    procedure SetAsInteger(Value: Longint);
+    function GetAsFloat: Double;
+    procedure SetAsFloat(Value: Double);
+    function GetAsBoolean: Boolean;
+    procedure SetAsBoolean(Value: Boolean);
+    function GetAsDateTime: TDateTime;
+    procedure SetAsDateTime(Value: TDateTime);
+    function GetValue: Variant;
+    procedure SetValue(const Value: Variant);
+  public
+    function IsNull: Boolean;
+    property FieldName: string read FFieldName write FFieldName;
+    property AsString: string read FText write FText;
+    property AsInteger: Longint read GetAsInteger write SetAsInteger;
+    property AsFloat: Double read GetAsFloat write SetAsFloat;
+    property AsBoolean: Boolean read GetAsBoolean write SetAsBoolean;
+    property AsDateTime: TDateTime read GetAsDateTime write SetAsDateTime;
+    property Value: Variant read GetValue write SetValue;
+  end;
+
+  TDataSet = class(TComponent)
+  private
+    FActive: Boolean;
+  public
+    procedure Open;
+    procedure Close;
+    procedure First;
+    procedure Next;
+    function Eof: Boolean;
+    function IsEmpty: Boolean;
+    function RecordCount: Integer;
+    function FieldByName(const FieldName: string): TField;
+  published
+    property Active: Boolean read FActive write FActive;
+  end;
+
+implementation
+
+function TField.GetAsInteger: Longint;
+begin
+  Result := StrToIntDef(FText, 0);
+end;
+
+procedure TField.SetAsInteger(Value: Longint);
+begin
+  FText := IntToStr(Value);
+end;
+
+function TField.GetAsFloat: Double;
+begin
+  Result := StrToFloatDef(FText, 0);
+end;
+
+procedure TField.SetAsFloat(Value: Double);
+begin
+  FText := FloatToStr(Value);
+end;
+
+function TField.GetAsBoolean: Boolean;
+begin
+  Result := StrToBoolDef(FText, False);
+end;
+
+procedure TField.SetAsBoolean(Value: Boolean);
+begin
+  FText := BoolToStr(Value, True);
+end;
+
+function TField.GetAsDateTime: TDateTime;
+begin
+  Result := StrToDateTimeDef(FText, 0);
+end;
+
+procedure TField.SetAsDateTime(Value: TDateTime);
+begin
+  FText := DateTimeToStr(Value);
+end;
+
+function TField.GetValue: Variant;
+begin
+  Result := FText;
+end;
+
+procedure TField.SetValue(const Value: Variant);
+begin
+  FText := VarToStr(Value);
+end;
+
+function TField.IsNull: Boolean;
+begin
+  Result := FText = '';
+end;
+
+procedure TDataSet.Open;
+begin
+  FActive := True;
+end;
+
+procedure TDataSet.Close;
+begin
+  FActive := False;
+end;
+
+procedure TDataSet.First;
+begin
+end;
+
+procedure TDataSet.Next;
+begin
+end;
+
+function TDataSet.Eof: Boolean;
+begin
+  Result := True;
+end;
+
+function TDataSet.IsEmpty: Boolean;
+begin
+  Result := True;
+end;
+
+function TDataSet.RecordCount: Integer;
+begin
+  Result := 0;
+end;
+
+function TDataSet.FieldByName(const FieldName: string): TField;
+begin
+  Result := TField.Create(Self);
+  Result.FieldName := FieldName;
+end;
+
+end.
