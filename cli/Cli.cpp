@@ -8,7 +8,11 @@
 #include "core/CodePage.h"
 #include "core/Commands.h"
 #include "core/Error.h"
+#include "core/Text.h"
 #include "core/Settings.h"
+#include "db/ConnectCommand.h"
+#include "db/DatabaseLink.h"
+#include "db/LinkFile.h"
 
 namespace scribant::cli {
 
@@ -39,18 +43,43 @@ void ShowNames(const SessionState& state, const CliOptions& options, ProjectSett
         if (!options.given.contains(option)) *fields.first = *fields.second;
 }
 
-int Generate(const CliOptions& options, std::ostream& out)
+std::string LinkFile(const SessionState& state, const CliOptions& options)
 {
-    SessionState state;
-    InitSession(state);
-    if (options.dataDir) state.DataDir = *options.dataDir + (options.dataDir->ends_with('/') ? "" : "/");
-    state.PersistSettings = options.saveSettings;
-    LoadSettings(state);
+    return options.linkFile ? *options.linkFile : LinkFilePath(state);
+}
+
+// Opens the link, or explains on standard error why not and where the link
+// file is, so the user can edit it.
+bool Connect(SessionState& state, DatabaseLink& link, const CliOptions& options, std::ostream& err)
+{
+    ConnectOutcome outcome = actLinkDBExecute(state, link, LinkFile(state, options));
+    if (outcome.connected) return true;
+    err << CodePageToUtf8(outcome.message) << ": " << CodePageToUtf8(outcome.failureReason) << "\n"
+        << "link file: " << CodePageToUtf8(LinkFile(state, options)) << "\n";
+    return false;
+}
+
+int ListTables(SessionState& state, const CliOptions& options, std::ostream& out, std::ostream& err)
+{
+    DatabaseLink link;
+    if (!Connect(state, link, options, err)) return 1;
+    for (const auto& name : state.TableNames) out << CodePageToUtf8(name) << "\n";
+    return 0;
+}
+
+int Generate(SessionState& state, const CliOptions& options, std::ostream& out, std::ostream& err)
+{
     MainWindowInputs inputs = options.inputs;
     ShowNames(state, options, inputs.project);
 
     std::unique_ptr<ColumnSource> columns;
-    if (options.columns) columns = std::make_unique<OfflineColumns>(*options.columns, options.keyColumn);
+    DatabaseLink link;
+    if (options.columns) {
+        columns = std::make_unique<OfflineColumns>(*options.columns, options.keyColumn);
+    } else if (!Trim(inputs.dataAccess.edtTabName).empty()) {
+        if (!Connect(state, link, options, err)) return 1;
+        columns = std::make_unique<LinkedColumns>(link);
+    }
 
     CodeTabs tabs;
     actGenCodeExecute(state, inputs, tabs, columns.get());
@@ -71,7 +100,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             out << UsageText();
             return 0;
         }
-        return Generate(options, out);
+        SessionState state;
+        InitSession(state);
+        if (options.dataDir) state.DataDir = *options.dataDir + (options.dataDir->ends_with('/') ? "" : "/");
+        state.PersistSettings = options.saveSettings;
+        LoadSettings(state);
+        return options.listTables ? ListTables(state, options, out, err) : Generate(state, options, out, err);
     } catch (const UsageError& e) {
         err << "scribant-gen: " << e.message << "\n";
         return 2;

@@ -1,5 +1,6 @@
 #include "core/CodePage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -57,6 +58,11 @@ Converter& CodePageToUtf16Le()
     thread_local Converter converter("UTF-16LE", kCodePage);
     return converter;
 }
+Converter& Utf16LeToCodePage()
+{
+    thread_local Converter converter(kCodePage, "UTF-16LE");
+    return converter;
+}
 Converter& CodePageToUtf8Converter()
 {
     thread_local Converter converter("UTF-8", kCodePage);
@@ -98,6 +104,25 @@ std::u16string DecodeToUtf16(std::string_view bytes)
         if (stop == Converter::Stop::Invalid) {
             out += kReplacement;
             bytes.remove_prefix(1);
+        }
+    }
+    return out;
+}
+
+std::string Utf16ToCodePage(std::u16string_view units)
+{
+    std::string le;
+    le.reserve(units.size() * 2);
+    for (char16_t unit : units) {
+        le += static_cast<char>(unit & 0xFF);
+        le += static_cast<char>(unit >> 8);
+    }
+    std::string out;
+    std::string_view rest = le;
+    while (!rest.empty()) {
+        if (Utf16LeToCodePage().Run(rest, out) == Converter::Stop::Invalid) {
+            out += Utf8ToCodePage("\xEF\xBF\xBD");
+            rest.remove_prefix(std::min<size_t>(2, rest.size()));
         }
     }
     return out;

@@ -16,6 +16,9 @@ inline constexpr const char* kCodePage = "GB18030";
 // the decoding.
 std::u16string DecodeToUtf16(std::string_view bytes);
 
+// Encodes UTF-16 code units (a lone surrogate as U+FFFD) in the code page.
+std::string Utf16ToCodePage(std::u16string_view units);
+
 // Conversions at the edges (terminal, file names, the window). Throws
 // ScribantError naming the text when UTF-8 input is not valid UTF-8.
 std::string Utf8ToCodePage(std::string_view utf8);

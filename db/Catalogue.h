@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dataaccess/TableColumns.h"
+#include "db/OdbcConnection.h"
+
+namespace scribant {
+
+// The database's user tables, in name order.
+std::vector<std::string> LoadTableList(OdbcConnection& connection);
+
+// The table's columns with their base type names, in column order, and its
+// key: the primary key's first column, else the first column. A table that
+// does not exist gives no columns.
+TableColumns ReadTableColumns(OdbcConnection& connection, const std::string& tableName);
+
+// Columns for the data-access stage, read through an open connection.
+class DatabaseColumns : public ColumnSource {
+public:
+    explicit DatabaseColumns(OdbcConnection& connection) : connection_(connection) {}
+    TableColumns ReadColumns(const std::string& tableName) override
+    {
+        return ReadTableColumns(connection_, tableName);
+    }
+
+private:
+    OdbcConnection& connection_;
+};
+
+}  // namespace scribant

@@ -1,0 +1,37 @@
+#include "db/ConnectCommand.h"
+
+#include "core/CodePage.h"
+#include "core/Error.h"
+#include "db/Catalogue.h"
+#include "db/LinkFile.h"
+
+namespace scribant {
+
+std::string TableCountCaption(size_t count)
+{
+    return Utf8ToCodePage("数据表数 [ " + std::to_string(count) + " ]");
+}
+
+ConnectOutcome actLinkDBExecute(SessionState& state, DatabaseLink& link, const std::string& linkFilePath)
+{
+    ConnectOutcome outcome;
+    try {
+        link.Open(linkFilePath);
+    } catch (const LinkFileError& e) {
+        outcome.failureReason = e.message;
+    } catch (const ScribantError& e) {
+        outcome.failureReason = e.what();
+    }
+    if (link.Connected()) {
+        state.TableNames.clear();
+        state.TableNames = LoadTableList(link.Connection());
+        outcome.connected = true;
+    } else {
+        outcome.message = Utf8ToCodePage("连接失败");
+        outcome.editLink = true;
+    }
+    outcome.countCaption = TableCountCaption(state.TableNames.size());
+    return outcome;
+}
+
+}  // namespace scribant

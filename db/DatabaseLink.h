@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "dataaccess/TableColumns.h"
+#include "db/OdbcConnection.h"
+
+namespace scribant {
+
+struct DatabaseTimeouts {
+    int querySeconds = 60;
+    std::optional<int> loginSeconds;  // overrides the link's "Connect Timeout" (tests)
+};
+
+// The program's one database connection, opened through a link file.
+class DatabaseLink {
+public:
+    explicit DatabaseLink(DatabaseTimeouts timeouts = {}) : timeouts_(timeouts) {}
+
+    // Closes any open connection, then opens one with the link file's
+    // settings. Throws LinkFileError (the file cannot be used) or
+    // ScribantError (the server refused); the link is closed afterwards.
+    void Open(const std::string& linkFilePath);
+    void Close() { connection_.reset(); }
+    bool Connected() const { return connection_ != nullptr; }
+
+    // The open connection; when closed, opens it again with the link file of
+    // the last Open. Throws when that fails or nothing was ever opened.
+    OdbcConnection& Connection();
+
+private:
+    DatabaseTimeouts timeouts_;
+    std::unique_ptr<OdbcConnection> connection_;
+    std::optional<std::string> lastLinkFile_;
+};
+
+// A table's columns read through the link, reconnecting when needed.
+class LinkedColumns : public ColumnSource {
+public:
+    explicit LinkedColumns(DatabaseLink& link) : link_(link) {}
+    TableColumns ReadColumns(const std::string& tableName) override;
+
+private:
+    DatabaseLink& link_;
+};
+
+}  // namespace scribant

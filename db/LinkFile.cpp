@@ -1,0 +1,202 @@
+#include "db/LinkFile.h"
+
+#include <algorithm>
+
+#include "core/CodePage.h"
+#include "core/Error.h"
+#include "core/FileIo.h"
+#include "core/Text.h"
+
+namespace scribant {
+
+namespace {
+
+constexpr std::string_view kHeader = "[oledb]";
+constexpr std::string_view kComment = "; Everything after this line is an OLE DB initstring";
+
+std::string_view TrimBlanks(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+// Reads a quoted value starting at text[pos] (the quote); moves pos past it.
+std::string ReadQuoted(std::string_view text, size_t& pos)
+{
+    const char quote = text[pos++];
+    std::string value;
+    while (pos < text.size()) {
+        char c = text[pos++];
+        if (c != quote) {
+            value += c;
+        } else if (pos < text.size() && text[pos] == quote) {
+            value += quote;
+            ++pos;
+        } else {
+            return value;
+        }
+    }
+    throw LinkFileError{"unterminated quoted value in the link"};
+}
+
+bool NeedsQuotes(std::string_view value)
+{
+    return !value.empty() && (value.find_first_of(";\"'") != std::string_view::npos || value.front() == ' ' ||
+                              value.front() == '\t' || value.back() == ' ' || value.back() == '\t');
+}
+
+std::u16string DecodeUtf16Le(std::string_view bytes)
+{
+    std::u16string units;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                       (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    return units;
+}
+
+// The file's text as code page: UTF-16LE with BOM as written by Windows, or
+// UTF-8 (with or without BOM) as a hand-written file may be.
+std::string FileText(std::string_view bytes)
+{
+    if (bytes.starts_with("\xFF\xFE")) return Utf16ToCodePage(DecodeUtf16Le(bytes.substr(2)));
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    try {
+        return Utf8ToCodePage(bytes);
+    } catch (const ScribantError&) {
+        throw LinkFileError{"the link file is neither UTF-16 nor UTF-8 text"};
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> InitString::Get(std::string_view key) const
+{
+    for (const auto& [k, v] : properties_)
+        if (EqualsIgnoringAsciiCase(k, key)) return v;
+    return std::nullopt;
+}
+
+void InitString::Set(std::string_view key, std::string_view value)
+{
+    for (auto& [k, v] : properties_)
+        if (EqualsIgnoringAsciiCase(k, key)) {
+            v = value;
+            return;
+        }
+    properties_.emplace_back(key, value);
+}
+
+void InitString::Remove(std::string_view key)
+{
+    std::erase_if(properties_, [&](const auto& p) { return EqualsIgnoringAsciiCase(p.first, key); });
+}
+
+InitString ParseInitString(std::string_view text)
+{
+    InitString init;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t eq = text.find('=', pos);
+        size_t semi = text.find(';', pos);
+        if (eq == std::string_view::npos || (semi != std::string_view::npos && semi < eq)) {
+            std::string_view rest = TrimBlanks(text.substr(pos, semi == std::string_view::npos ? semi : semi - pos));
+            if (!rest.empty()) throw LinkFileError{"a property of the link has no \"=\""};
+            if (semi == std::string_view::npos) break;
+            pos = semi + 1;
+            continue;
+        }
+        std::string key(TrimBlanks(text.substr(pos, eq - pos)));
+        if (key.empty()) throw LinkFileError{"a property of the link has no name"};
+        pos = eq + 1;
+        while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+        std::string value;
+        if (pos < text.size() && IsQuote(text[pos])) {
+            value = ReadQuoted(text, pos);
+            size_t end = text.find(';', pos);
+            if (!TrimBlanks(text.substr(pos, end == std::string_view::npos ? end : end - pos)).empty())
+                throw LinkFileError{"text after the quoted value of " + key};
+            pos = end == std::string_view::npos ? text.size() : end + 1;
+        } else {
+            size_t end = text.find(';', pos);
+            value = TrimBlanks(text.substr(pos, end == std::string_view::npos ? end : end - pos));
+            pos = end == std::string_view::npos ? text.size() : end + 1;
+        }
+        init.Set(key, value);
+    }
+    return init;
+}
+
+std::string FormatInitString(const InitString& init)
+{
+    std::string text;
+    for (const auto& [key, value] : init.Properties()) {
+        if (!text.empty()) text += ';';
+        text += key;
+        text += '=';
+        if (!NeedsQuotes(value)) {
+            text += value;
+            continue;
+        }
+        text += '"';
+        for (char c : value) {
+            if (c == '"') text += '"';
+            text += c;
+        }
+        text += '"';
+    }
+    return text;
+}
+
+InitString ParseLinkFileBytes(std::string_view bytes)
+{
+    const std::string text = FileText(bytes);
+    bool header = false;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line = TrimBlanks(std::string_view(text).substr(pos, end - pos));
+        pos = end + 1;
+        if (line.empty()) continue;
+        if (!header) {
+            if (!EqualsIgnoringAsciiCase(line, kHeader)) throw LinkFileError{"the link file does not start with [oledb]"};
+            header = true;
+        } else if (line.front() != ';') {
+            return ParseInitString(line);
+        }
+    }
+    throw LinkFileError{header ? "the link file holds no init string" : "the link file is empty"};
+}
+
+InitString ReadLinkFile(const std::string& path)
+{
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) throw LinkFileError{"Cannot open file " + path};
+    try {
+        return ParseLinkFileBytes(*bytes);
+    } catch (const LinkFileError& e) {
+        throw LinkFileError{path + ": " + e.message};
+    }
+}
+
+std::string LinkFileBytes(const InitString& init)
+{
+    const std::u16string text =
+        DecodeToUtf16(std::string(kHeader) + "\r\n" + std::string(kComment) + "\r\n" + FormatInitString(init) + "\r\n");
+    std::string bytes = "\xFF\xFE";
+    for (char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+void WriteLinkFile(const std::string& path, const InitString& init)
+{
+    WriteFileAtomic(path, LinkFileBytes(init), CannotCreateFile(path), WriteOptions{0600, true});
+}
+
+}  // namespace scribant

@@ -1,0 +1,75 @@
+#include "db/ConnectionString.h"
+
+#include <gtest/gtest.h>
+
+#include "db/CatalogueSql.h"
+
+namespace scribant {
+namespace {
+
+TEST(DataSource, ReadsHostPortAndInstance)
+{
+    struct Case { const char* source; const char* host; std::optional<int> port; const char* instance; } cases[] = {
+        {"db.example", "db.example", std::nullopt, ""},
+        {"10.0.0.5,1444", "10.0.0.5", 1444, ""},
+        {"srv\\SQLEXPRESS", "srv", std::nullopt, "SQLEXPRESS"},
+        {"tcp:srv,1433", "srv", 1433, ""},
+        {"(local)", "127.0.0.1", std::nullopt, ""},
+        {".", "127.0.0.1", std::nullopt, ""},
+        {".\\SQL2000", "127.0.0.1", std::nullopt, "SQL2000"},
+        {"host,notaport", "host", std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        ServerAddress a = ParseDataSource(c.source);
+        EXPECT_EQ(a.host, c.host) << c.source;
+        EXPECT_EQ(a.port, c.port) << c.source;
+        EXPECT_EQ(a.instance, c.instance) << c.source;
+    }
+}
+
+InitString Link(std::initializer_list<std::pair<const char*, const char*>> properties)
+{
+    InitString init;
+    for (auto [k, v] : properties) init.Set(k, v);
+    return init;
+}
+
+TEST(OdbcMapping, BracesEveryValueSoNoneCanAddAKey)
+{
+    OdbcLogin login = MapLinkToOdbc(Link({{"Provider", "SQLOLEDB.1"},
+                                          {"Data Source", "127.0.0.1,1500"},
+                                          {"Initial Catalog", "Staff;DB"},
+                                          {"User ID", "sa"},
+                                          {"Password", "p;UID=x}"},
+                                          {"Connect Timeout", "7"}}),
+                                     "FreeTDS");
+    EXPECT_EQ(login.connectionString,
+              "DRIVER={FreeTDS};SERVER={127.0.0.1};PORT=1500;DATABASE={Staff;DB};UID={sa};PWD={p;UID=x}}};"
+              "TDS_Version=7.1;ClientCharset=GB18030");
+    EXPECT_EQ(login.loginTimeoutSeconds, 7);
+}
+
+TEST(OdbcMapping, BoundsTheLoginTime)
+{
+    for (auto [text, seconds] : {std::pair{"", 15}, {"0", 15}, {"-3", 15}, {"x", 15}, {"30", 30}, {"100000", 300}})
+        EXPECT_EQ(MapLinkToOdbc(Link({{"Data Source", "h"}, {"Connect Timeout", text}}), "d").loginTimeoutSeconds,
+                  seconds);
+}
+
+TEST(OdbcMapping, RefusesWhatCannotConnect)
+{
+    for (InitString bad : {Link({{"Provider", "Microsoft.Jet.OLEDB.4.0"}, {"Data Source", "x.mdb"}}),
+                           Link({{"Provider", "SQLOLEDB"}}),
+                           Link({{"Data Source", "h"}, {"Integrated Security", "SSPI"}})})
+        EXPECT_THROW(MapLinkToOdbc(bad, "d"), LinkFileError);
+    for (const char* provider : {"SQLOLEDB", "sqloledb.1", "SQLNCLI11", "MSOLEDBSQL19"})
+        EXPECT_NO_THROW(MapLinkToOdbc(Link({{"Provider", provider}, {"Data Source", "h"}}), "d"));
+}
+
+TEST(CatalogueSql, TableListIsTheWellKnownText)
+{
+    EXPECT_EQ(std::string(sql::kTableList).size(), 139u);
+}
+
+}  // namespace
+}  // namespace scribant

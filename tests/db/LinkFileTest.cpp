@@ -1,0 +1,94 @@
+#include "db/LinkFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "core/CodePage.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestText.h"
+
+namespace scribant {
+namespace {
+
+using testing::Cp;
+
+std::string Utf16File(const std::u16string& text)
+{
+    std::string bytes = "\xFF\xFE";
+    for (char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+TEST(InitString, ParsesPairsQuotesAndBlanks)
+{
+    InitString init = ParseInitString(
+        "Provider=SQLOLEDB.1; Password = \"a;b\"\"c\" ;Persist Security Info=True;User ID=sa;"
+        "Initial Catalog=db;Data Source=host,1444;Extra='it''s';;Empty=");
+    EXPECT_EQ(init.Get("provider"), "SQLOLEDB.1");
+    EXPECT_EQ(init.Get("Password"), "a;b\"c");
+    EXPECT_EQ(init.Get("DATA SOURCE"), "host,1444");
+    EXPECT_EQ(init.Get("Extra"), "it's");
+    EXPECT_EQ(init.Get("Empty"), "");
+    EXPECT_EQ(init.Get("Missing"), std::nullopt);
+}
+
+TEST(InitString, RejectsMalformedText)
+{
+    for (const char* bad : {"Provider", "=x", "Password=\"open", "Password=\"x\" tail;A=1"})
+        EXPECT_THROW(ParseInitString(bad), LinkFileError) << bad;
+}
+
+TEST(InitString, FormatParsesBackToTheSameValues)
+{
+    InitString init;
+    int key = 0;
+    for (const char* value : {"plain", "a;b", "q\"uote", "'single'", " lead", "trail ", "}{=", ""})
+        init.Set("K" + std::to_string(key++), value);
+    InitString back = ParseInitString(FormatInitString(init));
+    EXPECT_EQ(back.Properties(), init.Properties());
+}
+
+TEST(LinkFile, ReadsTheStandardFormat)
+{
+    const std::string bytes = Utf16File(
+        u"[oledb]\r\n; Everything after this line is an OLE DB initstring\r\n"
+        u"Provider=SQLOLEDB.1;Data Source=\u670D\u52A1\u5668;User ID=sa\r\n");
+    InitString init = ParseLinkFileBytes(bytes);
+    EXPECT_EQ(init.Get("Data Source"), Cp("服务器"));
+    EXPECT_EQ(init.Get("User ID"), "sa");
+    // A hand-written UTF-8 file works too.
+    EXPECT_EQ(ParseLinkFileBytes("[oledb]\n; c\nData Source=x\n").Get("Data Source"), "x");
+}
+
+TEST(LinkFile, MalformedFilesAreErrorsNotCrashes)
+{
+    for (std::string bad : {std::string(), std::string("\xFF\xFE"), Utf16File(u"Provider=x"),
+                            Utf16File(u"[oledb]\r\n; only a comment\r\n"), std::string("\xFF\xFE\x00", 3),
+                            std::string("[oledb]\n\xC3\n")})
+        EXPECT_THROW(ParseLinkFileBytes(bad), LinkFileError);
+}
+
+TEST(LinkFile, WritesAFileOnlyItsOwnerCanRead)
+{
+    testing::TempDir dir;
+    InitString init;
+    init.Set("Provider", "SQLOLEDB.1");
+    init.Set("Password", "p;w}d");
+    init.Set("Data Source", Cp("服务器"));
+    const std::string path = dir.path() + "DbLink.udl";
+    WriteLinkFile(path, init);
+
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    const std::string bytes = testing::ReadFile(path);
+    EXPECT_TRUE(bytes.starts_with("\xFF\xFE[\0o\0l\0e\0d\0b\0]\0\r\0\n\0"));
+    EXPECT_EQ(ReadLinkFile(path).Properties(), init.Properties());
+    EXPECT_THROW(ReadLinkFile(dir.path() + "missing.udl"), LinkFileError);
+}
+
+}  // namespace
+}  // namespace scribant
