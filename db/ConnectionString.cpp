@@ -51,7 +51,7 @@ ServerAddress ParseDataSource(std::string_view source)
     ServerAddress address;
     if (size_t comma = text.rfind(','); comma != std::string::npos) {
         int port = 0;
-        std::string_view digits = Trim(std::string_view(text).substr(comma + 1));
+        const std::string digits = Trim(std::string_view(text).substr(comma + 1));
         auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
         if (ec == std::errc() && end == digits.data() + digits.size() && port > 0 && port < 65536) address.port = port;
         text.resize(comma);

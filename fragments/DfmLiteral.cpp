@@ -11,7 +11,7 @@ std::string DfmLiteral(std::string_view text)
     literal.reserve(text.size() + 2);
     bool inRun = false;
     for (char16_t unit : DecodeToUtf16(text)) {
-        bool quoted = unit >= 32 && unit < 128;
+        bool quoted = unit >= 32 && unit < 127;
         if (quoted != inRun) {
             literal += '\'';
             inRun = quoted;

@@ -7,7 +7,7 @@ namespace scribant {
 
 // The form-file string literal of a code-page text: printable ASCII in
 // apostrophe-quoted runs (an apostrophe doubled), every other UTF-16 code
-// unit, control characters included, as "#" and its decimal value.
+// unit, control characters (DEL included), as "#" and its decimal value.
 //   Param1 -> 'Param1'     设置1 -> #35774#32622'1'     it's -> 'it''s'
 // An empty text gives an empty literal.
 std::string DfmLiteral(std::string_view text);

@@ -22,7 +22,7 @@ TEST(DfmLiteral, EncodesRunsAndCodes)
         {"a?b%c", "'a?b%c'"},                        // "?" and "%" stay in the run
         {"it's", "'it''s'"},                           // an apostrophe is doubled
         {"'", "''''"},
-        {"a\tb\r\n", "'a'#9'b'#13#10"},                // control characters as codes
+        {"a\tb\r\n\x7F", "'a'#9'b'#13#10#127"},        // control characters as codes
         {Cp("\xF0\x9F\x98\x80"), "#55357#56832"},       // outside the BMP: two surrogates
         {Cp("　x"), "#12288'x'"},                       // full-width space
     };
