@@ -75,6 +75,13 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
 {
     int fd = ::open(OnDisk(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
+    // A directory opens but does not read; a file without any read bit stays
+    // unreadable for root too, as a read-only one stays unwritable.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 0444) == 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
     std::string bytes;
     char chunk[65536];
     for (;;) {
