@@ -1,0 +1,126 @@
+#include "db/Catalogue.h"
+
+#include "cli/OfflineColumns.h"
+#include "core/Commands.h"
+#include "core/Error.h"
+#include "db/ConnectCommand.h"
+#include "tests/db/ServerFixture.h"
+#include "tests/fpc/FpcCheck.h"
+#include "tests/support/TestText.h"
+
+namespace scribant {
+namespace {
+
+using testing::Cp;
+
+class Catalogue : public testing::ServerTest {
+protected:
+    void SetUp() override
+    {
+        ServerTest::SetUp();
+        StartServer({"catalogue.sql", "staff.sql"});
+        ASSERT_TRUE(actLinkDBExecute(state, link, LinkPath()).connected);
+    }
+    TableColumns Read(const std::string& table) { return ReadTableColumns(link.Connection(), table); }
+    CodeTabs Generate(const std::string& table, ColumnSource& source)
+    {
+        MainWindowInputs inputs;
+        inputs.dataAccess.edtTabName = table;
+        inputs.controls.seTAdoConNum = 1;  // con1 and qry1, which the methods use
+        inputs.controls.seTAdoQryNum = 1;
+        CodeTabs tabs;
+        actGenCodeExecute(state, inputs, tabs, &source);
+        return tabs;
+    }
+};
+
+std::vector<std::string> Names(const TableColumns& t)
+{
+    std::vector<std::string> names;
+    for (const auto& c : t.columns) names.push_back(c.name + ":" + c.type);
+    return names;
+}
+
+TEST_F(Catalogue, ReadsColumnsInOrderWithTheKey)
+{
+    struct Case { std::string table; std::vector<std::string> columns; std::string key; } cases[] = {
+        {"Staff", {"ID:int", "Name:varchar", "Pay:float"}, "ID"},
+        {"O'Brien", {"Code:char", "Note:nvarchar"}, "Code"},
+        {Cp("员工"), {Cp("编号:int"), Cp("姓名:nvarchar")}, Cp("编号")},
+        {"NoKey", {"A:varchar", "B:int"}, "A"},  // no primary key: the first column
+        {"staff", {"ID:int", "Name:varchar", "Pay:float"}, "ID"},  // names compare as the server's collation does
+    };
+    for (const auto& c : cases) {
+        TableColumns t = Read(c.table);
+        EXPECT_EQ(Names(t), c.columns) << c.table;
+        EXPECT_EQ(t.keyColumn, c.key) << c.table;
+    }
+    EXPECT_TRUE(Read("Gone").columns.empty());
+}
+
+TEST_F(Catalogue, EveryColumnOnceWithItsBaseTypeName)
+{
+    TableColumns typed = Read("Typed");
+    std::vector<std::string> types;
+    for (const auto& c : typed.columns) types.push_back(c.name + ":" + c.type);
+    EXPECT_EQ(typed.columns.size(), 27u);
+    for (const char* expected : {"c_nvarchar:nvarchar", "c_sysname:nvarchar", "c_phone:varchar", "c_int:int"})
+        EXPECT_NE(std::find(types.begin(), types.end(), expected), types.end()) << expected;
+}
+
+TEST_F(Catalogue, StaffFromTheServerGeneratesWhatTheOfflineListDoes)
+{
+    LinkedColumns fromServer(link);
+    cli::OfflineColumns offline({{"ID", "int"}, {"Name", "varchar"}, {"Pay", "float"}}, std::string("ID"));
+    CodeTabs served = Generate("Staff", fromServer);
+    CodeTabs given = Generate("Staff", offline);
+    EXPECT_EQ(served.mmoPas, given.mmoPas);
+    EXPECT_EQ(served.mmoDfm, given.mmoDfm);
+    EXPECT_NE(served.mmoPas.find("  voSql_ShowStaff = 'select top 1 * from Staff where ID = %s; '; \r\n"),
+              std::string::npos);
+}
+
+TEST_F(Catalogue, ChineseNamesRoundTripIntoTheCodeAndItCompiles)
+{
+    LinkedColumns fromServer(link);
+    CodeTabs tabs = Generate(Cp("员工"), fromServer);
+    EXPECT_NE(tabs.mmoPas.find(Cp("    procedure Show员工(const SID: string);")), std::string::npos);
+    EXPECT_NE(tabs.mmoPas.find(Cp("FieldByName('姓名').AsString; // nvarchar")), std::string::npos);
+
+    tabs = Generate("Staff", fromServer);
+    auto result = testing::CheckDelphiProject({"Project1", "Unit1", tabs.mmoDpr, tabs.mmoPas, tabs.mmoDfm});
+    EXPECT_TRUE(result.ok) << result.log;
+}
+
+TEST_F(Catalogue, MissingTableStopsTheGenerateNamingIt)
+{
+    LinkedColumns fromServer(link);
+    try {
+        Generate("Gone", fromServer);
+        FAIL() << "no error";
+    } catch (const ScribantError& e) {
+        EXPECT_NE(std::string(e.what()).find("Gone"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(Catalogue, ColumnQueryErrorStopsTheGenerate)
+{
+    LinkedColumns fromServer(link);
+    server->SetFault(tds::Fault::RejectQueries);
+    CodeTabs tabs;
+    MainWindowInputs inputs;
+    inputs.dataAccess.edtTabName = "Staff";
+    EXPECT_THROW(actGenCodeExecute(state, inputs, tabs, &fromServer), ScribantError);
+    EXPECT_TRUE(state.Buffers.FormFuncs.empty());
+    EXPECT_EQ(tabs.mmoPas, "");
+}
+
+TEST_F(Catalogue, TableNameTravelsAsAParameterNotAsSqlText)
+{
+    Read("x'; drop table Staff; --");
+    for (const auto& sql : server->ReceivedSql()) EXPECT_EQ(sql.find("drop table"), std::string::npos) << sql;
+    EXPECT_EQ(Names(Read("Staff")).size(), 3u);
+}
+
+}  // namespace
+}  // namespace scribant

@@ -1,0 +1,121 @@
+#include "db/ConnectCommand.h"
+
+#include "core/Error.h"
+#include "tests/db/ServerFixture.h"
+#include "tests/support/TestText.h"
+
+namespace scribant {
+namespace {
+
+using testing::Cp;
+using tds::Fault;
+
+class Connect : public testing::ServerTest {};
+
+TEST_F(Connect, ListsUserTablesByNameWithoutDtproperties)
+{
+    StartServer({"catalogue.sql", "staff.sql"});
+    ConnectOutcome outcome = actLinkDBExecute(state, link, LinkPath());
+    ASSERT_TRUE(outcome.connected) << outcome.failureReason;
+    EXPECT_EQ(state.TableNames, (LineList{"NoKey", "O'Brien", "Staff", "Typed", Cp("员工")}));
+    EXPECT_EQ(outcome.countCaption, Cp("数据表数 [ 5 ]"));
+    EXPECT_EQ(outcome.message, "");
+    EXPECT_FALSE(outcome.editLink);
+    // The catalogue query is sent exactly as written.
+    auto sent = server->ReceivedSql();
+    EXPECT_NE(std::find(sent.begin(), sent.end(),
+                        "select [name] as TabName,type as TabType, Info as ColumnNums from sysobjects  where type = "
+                        "'U' and [Name]<> 'dtproperties' order by [Name] "),
+              sent.end());
+}
+
+TEST_F(Connect, DatabaseWithoutUserTablesCountsZero)
+{
+    StartServer({"catalogue.sql", "empty.sql"});
+    ConnectOutcome outcome = actLinkDBExecute(state, link, LinkPath());
+    EXPECT_TRUE(outcome.connected);
+    EXPECT_TRUE(state.TableNames.empty());
+    EXPECT_EQ(outcome.countCaption, Cp("数据表数 [ 0 ]"));
+}
+
+TEST_F(Connect, SecondConnectRebuildsAndAFailedOneKeepsTheListAndCloses)
+{
+    StartServer({"catalogue.sql", "staff.sql"});
+    ASSERT_TRUE(actLinkDBExecute(state, link, LinkPath()).connected);
+    ASSERT_TRUE(actLinkDBExecute(state, link, LinkPath()).connected);
+    EXPECT_EQ(state.TableNames.size(), 5u);
+
+    WriteLink(server->Port(), "wrong");
+    ConnectOutcome failed = actLinkDBExecute(state, link, LinkPath());
+    EXPECT_FALSE(failed.connected);
+    EXPECT_FALSE(link.Connected());
+    EXPECT_EQ(state.TableNames.size(), 5u);
+    EXPECT_EQ(failed.countCaption, Cp("数据表数 [ 5 ]"));
+    EXPECT_EQ(failed.message, Cp("连接失败"));
+    EXPECT_TRUE(failed.editLink);
+    EXPECT_NE(failed.failureReason.find("Login failed"), std::string::npos) << failed.failureReason;
+    EXPECT_EQ(failed.failureReason.find("wrong"), std::string::npos);  // the password is never repeated
+}
+
+struct FailureCase {
+    const char* name;
+    Fault fault;
+    enum { Good, Missing, Malformed, ServerDown, WrongPassword } link;
+};
+
+class ConnectFailure : public Connect, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ConnectFailure, EndsAsAFailedConnectWithinTheBound)
+{
+    const FailureCase& c = GetParam();
+    StartServer({"catalogue.sql", "staff.sql"}, c.fault);
+    switch (c.link) {
+    case FailureCase::Good: break;
+    case FailureCase::Missing: ::unlink(LinkPath().c_str()); break;
+    case FailureCase::Malformed: testing::WriteFile(LinkPath(), "\xFF\xFE[\0x\0"); break;
+    case FailureCase::ServerDown: {
+        int port = server->Port();
+        server->Stop();
+        WriteLink(port, "Secret#1");
+        break;
+    }
+    case FailureCase::WrongPassword: WriteLink(server->Port(), "Wrong#1"); break;
+    }
+    ConnectOutcome outcome;
+    double seconds = testing::SecondsOf([&] { outcome = actLinkDBExecute(state, link, LinkPath()); });
+    EXPECT_FALSE(outcome.connected);
+    EXPECT_TRUE(outcome.editLink);
+    EXPECT_EQ(outcome.message, Cp("连接失败"));
+    EXPECT_EQ(outcome.countCaption, Cp("数据表数 [ 0 ]"));
+    EXPECT_FALSE(outcome.failureReason.empty());
+    EXPECT_LT(seconds, 10.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConnectFailure,
+    ::testing::Values(FailureCase{"MissingLinkFile", Fault::None, FailureCase::Missing},
+                      FailureCase{"MalformedLinkFile", Fault::None, FailureCase::Malformed},
+                      FailureCase{"ServerDown", Fault::None, FailureCase::ServerDown},
+                      FailureCase{"WrongPassword", Fault::None, FailureCase::WrongPassword},
+                      FailureCase{"ServerNeverAnswers", Fault::NeverAnswer, FailureCase::Good},
+                      FailureCase{"ServerRefuses", Fault::RefuseConnections, FailureCase::Good},
+                      FailureCase{"ClosedDuringLogin", Fault::CloseDuringLogin, FailureCase::Good}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Connect, CatalogueErrorAfterConnectIsThrownWithAnEmptyList)
+{
+    for (Fault fault : {Fault::DropMidResult, Fault::RejectQueries, Fault::MalformedPacket}) {
+        StartServer({"catalogue.sql", "staff.sql"});
+        state.TableNames = {"old"};
+        ASSERT_TRUE(actLinkDBExecute(state, link, LinkPath()).connected);
+        server->SetFault(fault);
+        double seconds = testing::SecondsOf([&] {
+            EXPECT_THROW(actLinkDBExecute(state, link, LinkPath()), ScribantError) << static_cast<int>(fault);
+        });
+        EXPECT_LT(seconds, 10.0);
+        EXPECT_TRUE(state.TableNames.empty());
+    }
+}
+
+}  // namespace
+}  // namespace scribant

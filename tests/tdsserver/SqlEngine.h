@@ -1,0 +1,63 @@
+#pragma once
+
+#include "SqlValue.h"
+#include "TokenWriter.h"
+
+#include <mutex>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace scribant::tds {
+
+struct NamedValue {
+    std::string name;  // "@P1"; matched without regard to case, as T-SQL does
+    SqlValue value;
+};
+
+// The outcome of one SQLite statement. A statement without result columns
+// (DDL, INSERT, ...) has hasColumns false and reports the rows it changed.
+struct StatementResult {
+    bool hasColumns = false;
+    std::vector<ResultColumn> columns;
+    std::vector<ResultRow> rows;
+    int64_t changedRows = 0;
+};
+
+using EngineOutcome = std::variant<StatementResult, ServerMessage>;
+
+// The in-memory SQLite database behind the server, shared by all sessions.
+// An empty database named INFORMATION_SCHEMA is attached before the fixture
+// scripts run, so they can create INFORMATION_SCHEMA.TABLE_CONSTRAINTS and
+// queries can name it exactly as on SQL Server.
+class SqlEngine {
+public:
+    // Throws std::runtime_error naming the script and SQLite's message when a
+    // fixture fails.
+    explicit SqlEngine(const std::vector<std::string>& fixtureScripts);
+    ~SqlEngine();
+    SqlEngine(const SqlEngine&) = delete;
+    SqlEngine& operator=(const SqlEngine&) = delete;
+
+    // Runs one SQLite statement with named parameters. SQLite's failures come
+    // back as SQL Server messages (208 unknown table, 207 unknown column,
+    // 137 undeclared variable, 102 otherwise).
+    EngineOutcome Execute(const std::string& sql, const std::vector<NamedValue>& params);
+
+    // The result columns of a statement without running it, typed by their
+    // declared types; what sp_prepare reports before any execution.
+    EngineOutcome Describe(const std::string& sql);
+
+private:
+    EngineOutcome Step(sqlite3_stmt* statement);
+    std::vector<ResultColumn> Columns(sqlite3_stmt* statement, const std::vector<ResultRow>& rows) const;
+    ServerMessage Failure() const;
+
+    std::mutex mutex_;
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace scribant::tds

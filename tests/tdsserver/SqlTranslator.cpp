@@ -1,0 +1,195 @@
+#include "SqlTranslator.h"
+
+#include "PacketIo.h"
+#include "TokenWriter.h"
+#include "TsqlLexer.h"
+
+#include <optional>
+
+namespace scribant::tds {
+
+namespace {
+
+using Tokens = std::vector<SqlToken>;
+using Kind = SqlToken::Kind;
+
+// Index of the first significant token at or after `from`, or tokens.size().
+size_t NextSignificant(const Tokens& tokens, size_t from)
+{
+    while (from < tokens.size() && !tokens[from].IsSignificant()) ++from;
+    return from;
+}
+
+bool IsSymbol(const Tokens& tokens, size_t i, char symbol)
+{
+    return i < tokens.size() && tokens[i].kind == Kind::Symbol && tokens[i].text[0] == symbol;
+}
+
+bool IsName(const SqlToken& token)
+{
+    return token.kind == Kind::Word || token.kind == Kind::QuotedName;
+}
+
+bool IsNamed(const SqlToken& token, std::string_view name)
+{
+    if (token.kind == Kind::QuotedName) {
+        SqlToken bare{Kind::Word, token.text.substr(1, token.text.size() - 2)};
+        return bare.IsWord(name);
+    }
+    return token.IsWord(name);
+}
+
+std::optional<std::string> ServerFunctionLiteral(const SqlToken& token)
+{
+    static const std::pair<std::string_view, std::string> kLiterals[] = {
+        {"@@version",
+         "'Microsoft SQL Server  2000 - 8.00.2039 (Intel X86) \n\tMay  3 2005 23:18:38 \n\t"
+         "Copyright (c) 1988-2003 Microsoft Corporation\n\tDeveloper Edition on Windows NT 5.1 "
+         "(Build 2600: Service Pack 3)\n'"},
+        {"@@microsoftversion", "134219767"},  // 0x080007F7: 8.0, build 2039
+        {"@@servername", "'" + std::string(kServerName) + "'"},
+        {"@@servicename", "'MSSQLSERVER'"},
+        {"@@spid", std::to_string(kServerProcessId)},
+        {"@@language", "'us_english'"},
+        {"@@langid", "0"},
+        {"@@trancount", "0"},
+        {"@@error", "0"},
+        {"@@rowcount", "0"},
+        {"@@identity", "NULL"},
+        {"@@textsize", "4096"},
+        {"@@max_precision", "38"},
+        {"@@datefirst", "7"},
+        {"@@options", "5496"},
+    };
+    for (const auto& [name, literal] : kLiterals)
+        if (token.IsWord(name)) return literal;
+    return std::nullopt;
+}
+
+void ReplaceServerFunctions(Tokens& tokens)
+{
+    for (SqlToken& token : tokens) {
+        if (auto literal = ServerFunctionLiteral(token)) token = {Kind::Number, *literal};
+    }
+}
+
+void DropNationalPrefix(Tokens& tokens)
+{
+    for (SqlToken& token : tokens) {
+        if (token.kind != Kind::NString) continue;
+        token = {Kind::String, token.text.substr(1)};
+    }
+}
+
+// "dbo.x" and "[dbo].x" become "x"; "master.dbo.x" and "master..x" too,
+// since the fixture database has one flat namespace.
+void DropOwnerQualifiers(Tokens& tokens)
+{
+    Tokens kept;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        bool ownerDot = IsNamed(tokens[i], "dbo") && IsSymbol(tokens, i + 1, '.');
+        bool databaseDots = IsName(tokens[i]) && IsSymbol(tokens, i + 1, '.') && IsSymbol(tokens, i + 2, '.');
+        if (ownerDot || databaseDots) {
+            // A database name before "dbo." goes too.
+            if (ownerDot && kept.size() >= 2 && IsSymbol(kept, kept.size() - 1, '.') && IsName(kept[kept.size() - 2]))
+                kept.resize(kept.size() - 2);
+            i += ownerDot ? 1 : 2;
+            continue;
+        }
+        kept.push_back(tokens[i]);
+    }
+    tokens = std::move(kept);
+}
+
+// SELECT [DISTINCT|ALL] TOP n ... becomes SELECT [DISTINCT|ALL] ... LIMIT n,
+// for the outermost SELECT of the statement.
+void MoveTopToLimit(Tokens& tokens)
+{
+    size_t select = NextSignificant(tokens, 0);
+    if (select == tokens.size() || !tokens[select].IsWord("select")) return;
+    size_t top = NextSignificant(tokens, select + 1);
+    if (top < tokens.size() && (tokens[top].IsWord("distinct") || tokens[top].IsWord("all")))
+        top = NextSignificant(tokens, top + 1);
+    if (top == tokens.size() || !tokens[top].IsWord("top")) return;
+
+    size_t count = NextSignificant(tokens, top + 1);
+    bool parenthesized = IsSymbol(tokens, count, '(');
+    if (parenthesized) count = NextSignificant(tokens, count + 1);
+    if (count == tokens.size() || tokens[count].kind != Kind::Number) return;
+    size_t last = count;
+    if (parenthesized) {
+        last = NextSignificant(tokens, count + 1);
+        if (!IsSymbol(tokens, last, ')')) return;
+    }
+    std::string limit = " LIMIT " + tokens[count].text;
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(top), tokens.begin() + static_cast<std::ptrdiff_t>(last + 1));
+
+    size_t end = tokens.size();
+    while (end > 0 && (!tokens[end - 1].IsSignificant() || IsSymbol(tokens, end - 1, ';'))) --end;
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(end), {Kind::Word, limit});
+}
+
+}  // namespace
+
+StatementKind ClassifyStatement(std::string_view tsql)
+{
+    Tokens tokens = LexTsql(tsql);
+    size_t first = NextSignificant(tokens, 0);
+    if (first == tokens.size()) return StatementKind::Empty;
+    const SqlToken& word = tokens[first];
+    if (word.IsWord("set")) return StatementKind::Set;
+    if (word.IsWord("use")) return StatementKind::Use;
+    if (word.IsWord("commit") || word.IsWord("rollback") || word.IsWord("save")) return StatementKind::Transaction;
+    size_t second = NextSignificant(tokens, first + 1);
+    if (second < tokens.size()) {
+        const SqlToken& next = tokens[second];
+        if (word.IsWord("begin") && (next.IsWord("tran") || next.IsWord("transaction")))
+            return StatementKind::Transaction;
+        if (word.IsWord("if") && next.IsWord("@@trancount")) return StatementKind::Transaction;
+    }
+    return StatementKind::Query;
+}
+
+std::string UseTarget(std::string_view tsql)
+{
+    Tokens tokens = LexTsql(tsql);
+    size_t name = NextSignificant(tokens, NextSignificant(tokens, 0) + 1);
+    if (name >= tokens.size()) return {};
+    const std::string& text = tokens[name].text;
+    return tokens[name].kind == Kind::QuotedName ? text.substr(1, text.size() - 2) : text;
+}
+
+std::vector<std::string> SplitStatements(std::string_view batch)
+{
+    std::vector<std::string> statements(1);
+    for (const SqlToken& token : LexTsql(batch)) {
+        if (token.kind == Kind::Symbol && token.text == ";")
+            statements.emplace_back();
+        else
+            statements.back() += token.text;
+    }
+    std::erase_if(statements, [](const std::string& s) { return ClassifyStatement(s) == StatementKind::Empty; });
+    return statements;
+}
+
+std::string TranslateToSqlite(std::string_view tsql)
+{
+    Tokens tokens = LexTsql(tsql);
+    DropNationalPrefix(tokens);
+    ReplaceServerFunctions(tokens);
+    DropOwnerQualifiers(tokens);
+    MoveTopToLimit(tokens);
+    return JoinTokens(tokens);
+}
+
+std::vector<std::string> DeclaredParameterNames(std::string_view declarations)
+{
+    std::vector<std::string> names;
+    for (const SqlToken& token : LexTsql(declarations)) {
+        if (token.kind == Kind::Word && token.text.size() > 1 && token.text[0] == '@' && token.text[1] != '@')
+            names.push_back(token.text);
+    }
+    return names;
+}
+
+}  // namespace scribant::tds

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "PacketIo.h"
+#include "Reply.h"
+#include "ServerContext.h"
+
+#include <string>
+#include <vector>
+
+namespace scribant::tds {
+
+// How running a statement ended, and so what the request does next.
+enum class StatementEnd {
+    Ok,
+    Failed,     // an ERROR token was sent; the rest of the request is skipped
+    Cancelled,  // the client sent ATTENTION; the reply must end with its acknowledgement
+    Dropped,    // the connection is to be closed without further reply
+};
+
+// Runs T-SQL statements for one session and writes their tokens: SET and
+// transaction statements are accepted without effect, USE reports a database
+// change, everything else is translated and run in SQLite. The fault modes
+// that concern queries act here.
+class StatementRunner {
+public:
+    StatementRunner(ServerContext& context, Channel& channel) : context_(context), channel_(channel) {}
+
+    // Runs each statement of `tsql` in turn, each ending in a `done` token;
+    // `lastInRequest` says whether the final DONE closes the whole reply.
+    StatementEnd RunText(Reply& reply, const std::string& tsql, const std::vector<NamedValue>& params, DoneKind done,
+                         bool lastInRequest);
+
+    // For sp_prepare: the column metadata of the first query in `tsql`, with
+    // no rows, ended by a DONEINPROC; nothing for texts without a query.
+    StatementEnd Describe(Reply& reply, const std::string& tsql);
+
+    const std::string& Database() const { return database_; }
+    void SetDatabase(std::string name) { database_ = std::move(name); }
+
+private:
+    StatementEnd RunStatement(Reply& reply, const std::string& tsql, const std::vector<NamedValue>& params,
+                              DoneKind done, uint16_t more);
+    StatementEnd SendRows(Reply& reply, const StatementResult& result, DoneKind done, uint16_t more);
+    StatementEnd WaitBeforeRow();
+    void SendMalformedPacket();
+
+    ServerContext& context_;
+    Channel& channel_;
+    std::string database_ = "master";
+};
+
+}  // namespace scribant::tds

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace scribant::tds {
+
+// Failures the server can act out, to test how a client copes.
+enum class Fault {
+    None,
+    RefuseConnections,  // close every accepted socket at once
+    NeverAnswer,        // read requests and never reply
+    DropMidResult,      // send part of a result set, then close the socket
+    RejectQueries,      // answer every query with error 50000 (SET, USE and transaction statements pass)
+    CloseDuringLogin,   // close the socket when LOGIN7 arrives
+    MalformedPacket,    // answer a query with a packet that cannot be parsed
+    SlowRows,           // wait rowDelayMs before each row
+};
+
+struct ServerOptions {
+    std::string user = "sa";
+    std::string password = "Secret#1";
+    std::vector<std::string> fixtureSql;  // SQL scripts run, in order, into a fresh in-memory SQLite database
+    Fault fault = Fault::None;
+    int rowDelayMs = 0;  // SlowRows: delay before each ROW token is sent
+    int port = 0;        // 0: a free port chosen at Start()
+};
+
+// A TDS 7.1-7.4 server on 127.0.0.1 that answers SQL Server clients (FreeTDS
+// in particular) from SQLite, for tests of database code without a real SQL
+// Server. Each connection is served on its own thread.
+//
+//     ServerOptions options;
+//     options.fixtureSql = {LoadFixture("catalogue.sql"), LoadFixture("staff.sql")};
+//     TdsTestServer server(options);
+//     server.Start();
+//     // connect to "DRIVER={.../libtdsodbc.so};SERVER=127.0.0.1;PORT=<server.Port()>;
+//     //   UID=sa;PWD=Secret#1;DATABASE=master;TDS_Version=7.1;ClientCharset=UTF-8"
+//
+// Parameterised ODBC statements must use ? markers; FreeTDS sends them as
+// @P1, @P2 ... and the server binds those by name.
+class TdsTestServer {
+public:
+    explicit TdsTestServer(ServerOptions options);
+    ~TdsTestServer();  // stops and joins
+    TdsTestServer(const TdsTestServer&) = delete;
+    TdsTestServer& operator=(const TdsTestServer&) = delete;
+
+    // Runs the fixture scripts, binds 127.0.0.1 (options.port, or a free
+    // port) and serves on a background thread. Throws std::runtime_error when
+    // a fixture script fails or no socket can be bound. Start after Stop
+    // begins afresh: new database, empty ReceivedSql.
+    void Start();
+    // Closes every connection and joins all threads; returns promptly even
+    // when clients are mid-request.
+    void Stop();
+    int Port() const;
+
+    // Takes effect for connections and requests that arrive afterwards.
+    void SetFault(Fault fault);
+
+    // Every SQL text the server was asked to run, oldest first: batch texts
+    // and the statement texts of sp_executesql, sp_prepexec and sp_execute.
+    std::vector<std::string> ReceivedSql() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The text of a script in this directory's fixtures/ folder, e.g.
+// LoadFixture("catalogue.sql"). Throws std::runtime_error when missing.
+std::string LoadFixture(const std::string& name);
+
+}  // namespace scribant::tds

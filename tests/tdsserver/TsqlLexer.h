@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace scribant::tds {
+
+// Splits T-SQL text into tokens so rewrites never touch the inside of string
+// literals, quoted names or comments. Joining the tokens' text gives back the
+// input exactly.
+struct SqlToken {
+    enum class Kind {
+        Space,       // blanks and line breaks
+        Comment,     // -- to end of line, or /* ... */
+        String,      // '...' with '' for a quote
+        NString,     // N'...'
+        QuotedName,  // [...] or "..."
+        Word,        // keyword, name, @variable, @@function, #temp
+        Number,
+        Symbol,      // any other single character
+    };
+    Kind kind;
+    std::string text;
+
+    bool IsSignificant() const { return kind != Kind::Space && kind != Kind::Comment; }
+    bool IsWord(std::string_view word) const;  // a Word equal to `word`, ignoring ASCII case
+};
+
+std::vector<SqlToken> LexTsql(std::string_view sql);
+
+std::string JoinTokens(const std::vector<SqlToken>& tokens);
+
+}  // namespace scribant::tds

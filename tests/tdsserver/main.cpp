@@ -1,0 +1,75 @@
+// scribant-tds-server: runs the TDS test server by hand, e.g. to try a query
+// with tsql or isql. Prints the port, then serves until SIGINT or SIGTERM.
+#include "TdsTestServer.h"
+
+#include <signal.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: scribant-tds-server [--port N] [--fixture FILE.sql]... [--user NAME] [--password TEXT]\n"
+    "  --port 0 (the default) picks a free port; the port is printed on stdout.\n"
+    "  --fixture takes a path, or a name from tests/tdsserver/fixtures (catalogue.sql first).\n";
+
+// A script by path, or by name from the server's own fixtures directory.
+std::string ReadFixture(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return scribant::tds::LoadFixture(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+scribant::tds::ServerOptions Parse(int argc, char** argv)
+{
+    scribant::tds::ServerOptions options;
+    for (int i = 1; i < argc; ++i) {
+        std::string flag = argv[i];
+        if (i + 1 >= argc) throw std::runtime_error(flag + " needs a value");
+        std::string value = argv[++i];
+        if (flag == "--port")
+            options.port = std::stoi(value);
+        else if (flag == "--fixture")
+            options.fixtureSql.push_back(ReadFixture(value));
+        else if (flag == "--user")
+            options.user = value;
+        else if (flag == "--password")
+            options.password = value;
+        else
+            throw std::runtime_error("unknown option " + flag);
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        scribant::tds::ServerOptions options = Parse(argc, argv);
+        // Block the stop signals before any thread starts, so only sigwait sees them.
+        sigset_t stopSignals;
+        sigemptyset(&stopSignals);
+        sigaddset(&stopSignals, SIGINT);
+        sigaddset(&stopSignals, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+        scribant::tds::TdsTestServer server(options);
+        server.Start();
+        std::cout << server.Port() << std::endl;
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        server.Stop();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "scribant-tds-server: " << error.what() << "\n" << kUsage;
+        return EXIT_FAILURE;
+    }
+}
