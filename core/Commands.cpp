@@ -48,8 +48,8 @@ void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, Code
 {
     actInitExecute(state, tabs);
     actPrgSetExecute(state, inputs.project);
-    actCtrlsSetExecute(state.Buffers, inputs.controls);
-    actDBSetExecute(state, inputs.dataAccess, columns);
+    const int labelsPlaced = actCtrlsSetExecute(state.Buffers, inputs.controls);
+    actDBSetExecute(state, inputs.dataAccess, columns, labelsPlaced);
     tabs = CodeTabs{};
     LoadTemplates(state, tabs);
     FillTemplates(state, tabs);

@@ -1,7 +1,9 @@
 #include "core/Placeholders.h"
 
+#include <algorithm>
 #include <initializer_list>
-#include <utility>
+#include <optional>
+#include <vector>
 
 #include "core/Text.h"
 #include "fragments/DfmLiteral.h"
@@ -10,18 +12,64 @@ namespace scribant {
 
 namespace {
 
-using Step = std::pair<std::string_view, std::string>;
-
-// Each step runs over the text the previous step produced.
-std::string ApplySteps(std::string_view text, std::initializer_list<Step> steps)
+size_t BufferTextSize(const LineList& lines)
 {
-    std::string result(text);
-    for (const auto& [name, value] : steps) result = ReplacePlaceholder(result, name, value);
-    return result;
+    size_t size = 0;
+    for (const auto& line : lines) size += kCrLf.size() + line.size();
+    return size;
 }
 
+void AppendBufferText(std::string& out, const LineList& lines)
+{
+    for (const auto& line : lines) {
+        out += kCrLf;
+        out += line;
+    }
+}
+
+// What a step puts in place of its placeholder: a text, or a buffer's lines
+// joined as BufferText joins them, written straight into the result.
+class StepValue {
+public:
+    StepValue(std::string_view text) : text_(text) {}
+    StepValue(const std::string& text) : text_(text) {}
+    StepValue(const LineList& lines) : lines_(&lines) {}
+
+    size_t Size() const { return lines_ ? BufferTextSize(*lines_) : text_.size(); }
+    void AppendTo(std::string& out) const
+    {
+        if (lines_)
+            AppendBufferText(out, *lines_);
+        else
+            out += text_;
+    }
+    std::string Text() const { return lines_ ? BufferText(*lines_) : std::string(text_); }
+
+    // Whether a later step could find a placeholder that this value begins:
+    // a "<#" inside it, or a "<" at its end meeting a "#" after it. Line
+    // breaks come between lines, so no "<#" spans two of them.
+    bool MayFormPlaceholder() const
+    {
+        if (!lines_) return text_.find("<#") != std::string_view::npos || text_.ends_with('<');
+        return std::any_of(lines_->begin(), lines_->end(),
+                           [](const std::string& line) { return line.find("<#") != std::string::npos; }) ||
+               (!lines_->empty() && lines_->back().ends_with('<'));
+    }
+
+private:
+    std::string_view text_;
+    const LineList* lines_ = nullptr;
+};
+
+struct Step {
+    std::string_view name;
+    StepValue value;
+};
+
+std::string PlaceholderOf(std::string_view name) { return "<#" + std::string(name) + ">"; }
+
 // Every placeholder begins with "<#", which has no case; searching for it
-// first keeps the scan at memchr speed over large buffer texts.
+// first keeps the scan at memchr speed over large texts.
 size_t FindIgnoringCase(std::string_view text, std::string_view placeholder, size_t from)
 {
     for (size_t at = from; (at = text.find("<#", at)) != std::string_view::npos; ++at)
@@ -29,17 +77,86 @@ size_t FindIgnoringCase(std::string_view text, std::string_view placeholder, siz
     return std::string_view::npos;
 }
 
+// Each step runs over the text the previous step produced.
+std::string ApplyOneByOne(std::string_view text, std::initializer_list<Step> steps)
+{
+    std::string result(text);
+    for (const Step& step : steps) result = ReplacePlaceholder(result, step.name, step.value.Text());
+    return result;
+}
+
+struct Occurrence {
+    size_t at;
+    size_t length;
+    const StepValue* value;
+};
+
+// The placeholders of the text in order, each taken by the first step whose
+// name it spells. Nothing when a "<#" begins no step's placeholder or a
+// placeholder follows a "<".
+std::optional<std::vector<Occurrence>> StepOccurrences(std::string_view text, std::initializer_list<Step> steps)
+{
+    std::vector<Occurrence> found;
+    for (size_t at = 0; (at = text.find("<#", at)) != std::string_view::npos;) {
+        const Step* step = std::find_if(steps.begin(), steps.end(), [&](const Step& s) {
+            return EqualsIgnoringAsciiCase(text.substr(at, s.name.size() + 3), PlaceholderOf(s.name));
+        });
+        if (step == steps.end() || (at > 0 && text[at - 1] == '<')) return std::nullopt;
+        found.push_back({at, step->name.size() + 3, &step->value});
+        at += found.back().length;
+    }
+    return found;
+}
+
+// Replaces the placeholders in one pass into a text of exactly its final size.
+std::string Substitute(std::string_view text, const std::vector<Occurrence>& found)
+{
+    size_t size = text.size();
+    for (const auto& o : found) size = size - o.length + o.value->Size();
+    std::string result;
+    result.reserve(size);
+    size_t from = 0;
+    for (const auto& o : found) {
+        result.append(text.substr(from, o.at - from));
+        o.value->AppendTo(result);
+        from = o.at + o.length;
+    }
+    result.append(text.substr(from));
+    return result;
+}
+
+// Running the steps one after another gives what one pass over the text gives
+// when no step can find a placeholder the text did not hold at the start:
+// every "<#" of the text begins a step's placeholder, no placeholder follows a
+// "<" (a value beginning with "#" would make a new one), and no value but the
+// last step's, which nothing searches, may begin one. The values hold whole
+// buffers, so the one pass saves copying them once per later step; any other
+// text takes the steps one by one.
+std::string ApplySteps(std::string_view text, std::initializer_list<Step> steps)
+{
+    const bool inert = std::none_of(steps.begin(), steps.end() - 1,
+                                    [](const Step& s) { return s.value.MayFormPlaceholder(); });
+    std::optional<std::vector<Occurrence>> found;
+    if (inert) found = StepOccurrences(text, steps);
+    return found ? Substitute(text, *found) : ApplyOneByOne(text, steps);
+}
+
 }  // namespace
 
 std::string ReplacePlaceholder(std::string_view text, std::string_view name, std::string_view value)
 {
-    const std::string placeholder = "<#" + std::string(name) + ">";
+    const std::string placeholder = PlaceholderOf(name);
+    std::vector<size_t> found;
+    for (size_t at = 0; (at = FindIgnoringCase(text, placeholder, at)) != std::string_view::npos;
+         at += placeholder.size())
+        found.push_back(at);
     std::string result;
+    result.reserve(text.size() + found.size() * value.size());
     size_t from = 0;
-    for (size_t at; (at = FindIgnoringCase(text, placeholder, from)) != std::string_view::npos;
-         from = at + placeholder.size()) {
+    for (size_t at : found) {
         result.append(text.substr(from, at - from));
         result.append(value);
+        from = at + placeholder.size();
     }
     result.append(text.substr(from));
     return result;
@@ -47,14 +164,9 @@ std::string ReplacePlaceholder(std::string_view text, std::string_view name, std
 
 std::string BufferText(const LineList& lines)
 {
-    size_t size = 0;
-    for (const auto& line : lines) size += line.size() + kCrLf.size();
     std::string text;
-    text.reserve(size);
-    for (const auto& line : lines) {
-        text += kCrLf;
-        text += line;
-    }
+    text.reserve(BufferTextSize(lines));
+    AppendBufferText(text, lines);
     return text;
 }
 
@@ -74,14 +186,14 @@ std::string FillPas(std::string_view text, const SessionState& s)
                              {"TFormName", s.FormClass},
                              {"AddUseGlobal", s.AddUseGlobal},
                              {"AddUseLocal", s.AddUseLocal},
-                             {"AddControl", BufferText(b.ControlDecls)},
-                             {"AddPrivateData", BufferText(b.PrivateData)},
-                             {"AddPrivateFunc", BufferText(b.PrivateFuncs)},
-                             {"AddPublicData", BufferText(b.PublicData)},
-                             {"AddPublicFunc", BufferText(b.PublicFuncs)},
-                             {"AddGlobalFunc", BufferText(b.GlobalFuncs)},
-                             {"AddFormFunc", BufferText(b.FormFuncs)},
-                             {"AddFormFuncHead", BufferText(b.FormFuncHeads)}});
+                             {"AddControl", b.ControlDecls},
+                             {"AddPrivateData", b.PrivateData},
+                             {"AddPrivateFunc", b.PrivateFuncs},
+                             {"AddPublicData", b.PublicData},
+                             {"AddPublicFunc", b.PublicFuncs},
+                             {"AddGlobalFunc", b.GlobalFuncs},
+                             {"AddFormFunc", b.FormFuncs},
+                             {"AddFormFuncHead", b.FormFuncHeads}});
 }
 
 std::string FillDfm(std::string_view text, const SessionState& s)
@@ -89,7 +201,7 @@ std::string FillDfm(std::string_view text, const SessionState& s)
     return ApplySteps(text, {{"FormCaption", DfmStringValue(s.FormCaption)},
                              {"FormName", s.FormName},
                              {"TFormName", s.FormClass},
-                             {"AddControlDfm", BufferText(s.Buffers.ControlDfm)}});
+                             {"AddControlDfm", s.Buffers.ControlDfm}});
 }
 
 }  // namespace scribant

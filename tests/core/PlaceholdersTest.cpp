@@ -56,6 +56,38 @@ TEST_F(Fills, LaterStepsSearchEarlierValuesButNotTheOtherWayRound)
     EXPECT_EQ(FillPas("<#AddUseGlobal>|<#FormName>", s), ",\r\nbody|<#UnitName>");
 }
 
+// Texts where a placeholder appears only after an earlier step has run: the
+// steps still run one after another, each over the previous step's text.
+TEST_F(Fills, PlaceholdersThatStepsMakeAreFilledByLaterSteps)
+{
+    struct Case {
+        const char* what;
+        std::string tmpl, useGlobal;
+        LineList decls;
+        std::string filled;
+    } cases[] = {
+        {"a placeholder left by removing one", "<#<#AddUseGlobal>AddControl>", "", {"X"}, "\r\nX"},
+        {"a value beginning with # after a <", "<<#AddUseGlobal>", "#AddControl>", {"X"}, "\r\nX"},
+        {"a value ending with < before a #", "<#AddUseGlobal>#AddControl>", "<", {"X"}, "\r\nX"},
+        {"a buffer line holding one", "<#AddControl>", "", {"<#AddFormFunc>"}, "\r\n\r\nbody"},
+        {"a last buffer line ending with <", "<#AddControl>#AddFormFunc>", "", {"a<"}, "\r\na\r\nbody"},
+        {"a < that makes nothing", "<#AddControl><>", "<>", {"<", "x<>"}, "\r\n<\r\nx<><>"},
+        {"every spelling, twice", "<#addcontrol>|<#ADDCONTROL>", "", {"X"}, "\r\nX|\r\nX"},
+    };
+    s.Buffers.FormFuncs = {"body"};
+    for (const auto& c : cases) {
+        s.AddUseGlobal = c.useGlobal;
+        s.Buffers.ControlDecls = c.decls;
+        EXPECT_EQ(FillPas(c.tmpl, s), c.filled) << c.what;
+    }
+}
+
+TEST_F(Fills, TheLastStepsValueIsNotSearched)
+{
+    s.Buffers.ControlDfm = {"<#FormName>", "<"};
+    EXPECT_EQ(FillDfm("<#AddControlDfm>#FormName>", s), "\r\n<#FormName>\r\n<#FormName>");
+}
+
 TEST_F(Fills, DfmEncodesTheCaptionAndNeverLeavesItEmpty)
 {
     s.Buffers.ControlDfm = {"  object lbl1: TLabel", "  end "};

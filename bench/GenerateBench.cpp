@@ -1,0 +1,150 @@
+// Generate throughput in bytes of output per second, beside a memcpy of the
+// same bytes: the ratio of their times is how many times the engine touches
+// each byte it writes.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Commands.h"
+#include "dataaccess/TableColumns.h"
+
+namespace scribant {
+namespace {
+
+class FixedTable : public ColumnSource {
+public:
+    explicit FixedTable(TableColumns table) : table_(std::move(table)) {}
+    TableColumns ReadColumns(const std::string&) override { return table_; }
+
+private:
+    TableColumns table_;
+};
+
+struct Case {
+    std::string name;
+    MainWindowInputs inputs;
+    TableColumns table;
+};
+
+constexpr const char* kServerTypes[] = {
+    "image",    "text",        "uniqueidentifier", "tinyint",  "smallint",   "int",       "smalldatetime",
+    "real",     "money",       "datetime",         "float",    "sql_variant", "ntext",    "bit",
+    "decimal",  "numeric",     "smallmoney",       "bigint",   "varbinary",  "varchar",   "binary",
+    "char",     "timestamp",   "nvarchar",         "sysname",  "nchar"};
+
+// 1,024 columns with 60-byte names, types cycling through the server's.
+TableColumns WideTable()
+{
+    TableColumns table;
+    for (int i = 0; i < 1024; ++i) {
+        std::string name = "Column" + std::to_string(i) + "_";
+        name.resize(60, 'x');
+        table.columns.push_back({name, kServerTypes[i % std::size(kServerTypes)]});
+    }
+    table.keyColumn = table.columns.front().name;
+    return table;
+}
+
+Case Largest()
+{
+    Case c{"Largest", {}, WideTable()};
+    const std::string longText(60, 'L');
+    c.inputs.project.edtFormCaption = longText;
+    ControlSetInputs& k = c.inputs.controls;
+    k.seTLabelNum = k.seTEditNum = k.seTButtonNum = k.seTAdoConNum = k.seTAdoQryNum = 9999;
+    k.edtLabelCaption = longText;
+    k.edtBtnCaption = std::string(30, '\xD6') + longText;  // half Chinese: "\xD6\xD6" is one character
+    c.inputs.dataAccess.edtTabName = "Staff";
+    return c;
+}
+
+std::vector<Case> Cases() { return {{"Defaults", {}, {}}, Largest()}; }
+
+// A session as the programs start one, storing no settings.
+SessionState BenchSession()
+{
+    SessionState state;
+    InitSession(state);
+    state.PersistSettings = false;
+    return state;
+}
+
+// The bytes of the three generated files.
+size_t Generate(SessionState& state, const MainWindowInputs& inputs, ColumnSource& table)
+{
+    CodeTabs tabs;
+    actGenCodeExecute(state, inputs, tabs, &table);
+    return tabs.mmoDpr.size() + tabs.mmoPas.size() + tabs.mmoDfm.size();
+}
+
+void BM_Generate(benchmark::State& bm, const Case& c)
+{
+    SessionState state = BenchSession();
+    FixedTable table(c.table);
+    size_t bytes = 0;
+    for (auto _ : bm) benchmark::DoNotOptimize(bytes = Generate(state, c.inputs, table));
+    bm.SetBytesProcessed(static_cast<int64_t>(bm.iterations() * bytes));
+    bm.counters["output_bytes"] = static_cast<double>(bytes);
+}
+
+void BM_Memcpy(benchmark::State& bm, size_t bytes)
+{
+    std::vector<char> from(bytes, 'x');
+    std::vector<char> to(bytes);
+    for (auto _ : bm) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::ClobberMemory();
+    }
+    bm.SetBytesProcessed(static_cast<int64_t>(bm.iterations() * bytes));
+}
+
+// Prints, after the table, each generate's time as a multiple of its copy's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean" || run.aggregate_name == "median")
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (const auto& [name, time] : times_) {
+            if (!name.starts_with("Generate/")) continue;
+            const auto copy = times_.find("Memcpy/" + name.substr(9));
+            if (copy != times_.end())
+                GetOutputStream() << name << ": " << time / copy->second << " x the memcpy time\n";
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+}  // namespace scribant
+
+int main(int argc, char** argv)
+{
+    using namespace scribant;
+    benchmark::Initialize(&argc, argv);
+    SessionState state = BenchSession();
+    for (const Case& c : Cases()) {
+        FixedTable table(c.table);
+        const size_t bytes = Generate(state, c.inputs, table);
+        benchmark::RegisterBenchmark(("Generate/" + c.name).c_str(), BM_Generate, c)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Memcpy/" + c.name).c_str(), BM_Memcpy, bytes)->Unit(benchmark::kMillisecond);
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}

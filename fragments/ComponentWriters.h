@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "core/SessionState.h"
+
+namespace scribant {
+
+// Each writer appends the component's field declaration to ControlDecls (one
+// line, never cut) and its object block to ControlDfm. Captions and edit texts
+// go into the form file as form-file string literals; names are used as given.
+
+// Makes room for `count` more components in ControlDecls and ControlDfm, so
+// placing many of them grows each list once instead of many times.
+void ReserveComponents(FragmentBuffers& buffers, size_t count);
+
+void AddLabel(FragmentBuffers& buffers, int number, int left, int top, std::string_view caption);
+void AddEdit(FragmentBuffers& buffers, int left, int top, std::string_view suffix);
+void AddButton(FragmentBuffers& buffers, int left, int top, std::string_view suffix, std::string_view caption);
+void AddAdoConnection(FragmentBuffers& buffers, int left, int top, std::string_view suffix);
+// The query's block is preceded by one empty line of ControlDfm.
+void AddAdoQuery(FragmentBuffers& buffers, int left, int top, std::string_view suffix,
+                 std::string_view connectionName);
+
+}  // namespace scribant

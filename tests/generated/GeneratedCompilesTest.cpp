@@ -1,0 +1,138 @@
+// Generated projects must compile with Free Pascal in Delphi mode, and their
+// form files must parse and match the form class's components.
+#include <gtest/gtest.h>
+
+#include "FpcCheck.h"
+#include "core/Commands.h"
+#include "tests/core/SessionFixture.h"
+#include "tests/dataaccess/FixedColumns.h"
+#include "tests/dataaccess/StaffGolden.h"
+#include "tests/support/TestText.h"
+
+namespace scribant {
+namespace {
+
+using testing::Cp;
+
+struct ProjectCase {
+    std::string name;
+    MainWindowInputs inputs;
+    std::vector<Column> columns;  // the table's, when the inputs name one; the first is the key
+};
+
+void PrintTo(const ProjectCase& c, std::ostream* out) { *out << c.name; }
+
+MainWindowInputs Counts(int labels, int edits, int buttons, int connections, int queries)
+{
+    MainWindowInputs inputs;
+    ControlSetInputs& c = inputs.controls;
+    c.seTLabelNum = labels;
+    c.seTEditNum = edits;
+    c.seTButtonNum = buttons;
+    c.seTAdoConNum = connections;
+    c.seTAdoQryNum = queries;
+    return inputs;
+}
+
+// The example control set (its query and connection serve the table's methods).
+MainWindowInputs WithTable(const std::string& table)
+{
+    MainWindowInputs inputs = Counts(2, 1, 1, 1, 1);
+    inputs.dataAccess.edtTabName = table;
+    return inputs;
+}
+
+// A column of every SQL Server 2000 type, each named after its type.
+std::vector<Column> EveryServerType()
+{
+    std::vector<Column> columns;
+    for (const char* type : {"image", "text", "uniqueidentifier", "tinyint", "smallint", "int", "smalldatetime",
+                             "real", "money", "datetime", "float", "sql_variant", "ntext", "bit", "decimal",
+                             "numeric", "smallmoney", "bigint", "varbinary", "varchar", "binary", "char",
+                             "timestamp", "nvarchar", "sysname", "nchar"})
+        columns.push_back({std::string("col_") + type, type});
+    return columns;
+}
+
+MainWindowInputs OwnNames()
+{
+    MainWindowInputs inputs = WithTable("Staff");
+    inputs.project = {"StaffAdmin", "StaffMain", "frmStaff", "Staff", "StrUtils", "Math"};
+    inputs.controls.edtAdoConName = "Main";
+    inputs.controls.edtAdoQryName = "Staff";
+    inputs.dataAccess = {"Staff", "qryStaff1", "conMain1"};
+    return inputs;
+}
+
+MainWindowInputs ChineseCaptions()
+{
+    MainWindowInputs inputs = Counts(2, 1, 2, 1, 1);
+    inputs.project.edtFormCaption = Cp("员工信息");
+    inputs.controls.edtLabelCaption = Cp("参数");
+    inputs.controls.edtBtnCaption = Cp("保存");
+    return inputs;
+}
+
+MainWindowInputs QuestionMarksAndApostrophes()
+{
+    MainWindowInputs inputs = WithTable("Staff");
+    inputs.project.edtFormCaption = "Who's there?";
+    inputs.controls.edtLabelCaption = "a?b'c";
+    inputs.controls.edtBtnCaption = "'?'";
+    return inputs;
+}
+
+std::vector<ProjectCase> Cases()
+{
+    return {
+        {"Defaults", MainWindowInputs{}, {}},
+        {"LabelsAlone", Counts(3, 0, 0, 0, 0), {}},
+        {"EditsAlone", Counts(0, 3, 0, 0, 0), {}},
+        {"ButtonsAlone", Counts(0, 0, 3, 0, 0), {}},
+        {"ConnectionsAlone", Counts(0, 0, 0, 3, 0), {}},
+        {"QueriesAlone", Counts(0, 0, 0, 0, 3), {}},
+        {"AllTogether", Counts(3, 3, 3, 3, 3), {}},
+        {"StaffTable", WithTable("Staff"), testing::StaffColumns()},
+        {"EveryServerType", WithTable("AllTypes"), EveryServerType()},
+        {"OwnNames", OwnNames(), testing::StaffColumns()},
+        {"ChineseCaptions", ChineseCaptions(), {}},
+        {"QuestionMarksAndApostrophes", QuestionMarksAndApostrophes(), testing::StaffColumns()},
+    };
+}
+
+class ProjectGeneration : public testing::SessionTest {
+protected:
+    testing::DelphiProject Generate(const ProjectCase& c)
+    {
+        const std::string key = c.columns.empty() ? "" : c.columns.front().name;
+        testing::FixedColumns table{{c.columns, key}};
+        CodeTabs tabs;
+        actGenCodeExecute(state, c.inputs, tabs, &table);
+        return {state.PrgName, state.UnitName, tabs.mmoDpr, tabs.mmoPas, tabs.mmoDfm};
+    }
+};
+
+class GeneratedProject : public ProjectGeneration, public ::testing::WithParamInterface<ProjectCase> {};
+
+TEST_P(GeneratedProject, PassesTheFreePascalChecks)
+{
+    const testing::FpcCheckResult result = testing::CheckDelphiProject(Generate(GetParam()));
+    EXPECT_TRUE(result.ok) << result.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, GeneratedProject, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return info.param.name; });
+
+// The form file's literal reads back as the caption that was typed.
+TEST_F(ProjectGeneration, FormCaptionReadsBackAsTyped)
+{
+    const std::pair<std::string, MainWindowInputs> cases[] = {
+        {"员工信息", ChineseCaptions()},
+        {"Who's there?", QuestionMarksAndApostrophes()},
+    };
+    for (const auto& [utf8, inputs] : cases)
+        EXPECT_EQ(testing::FormCaptionOf(Generate({"", inputs, testing::StaffColumns()})), utf8);
+}
+
+}  // namespace
+}  // namespace scribant

@@ -1,0 +1,134 @@
+unit Unit1;
+
+interface
+
+uses
+  Windows, Messages, SysUtils, Variants, Classes, Graphics, Controls, Forms,
+  Dialogs, StdCtrls, DB, ADODB;
+
+type
+  TForm1 = class(TForm)
+    lbl1: TLabel;
+    lbl2: TLabel;
+    edtInfo1: TEdit;
+    btnSet1: TButton;
+    con1: TADOConnection;
+    qry1: TADOQuery;
+    lbl3: TLabel;
+    edtID: TEdit;
+    lbl4: TLabel;
+    edtName: TEdit;
+    lbl5: TLabel;
+    edtPay: TEdit;
+  private
+    { Private declarations }
+    procedure ShowStaff(const SID: string);
+    function InsertStaff(const ID: Integer; Name: string; Pay: Single): Boolean;
+    function UpdateStaff(const SID: string; const ID: Integer; Name: string; Pay: Single): Boolean;
+    function DelStaff(const SID: string): Boolean;
+  public
+    { Public declarations }
+  end;
+
+var
+  Form1: TForm1;
+
+implementation
+
+{$R *.dfm}
+
+procedure TForm1.ShowStaff(const SID: string);
+const
+  voSql_ShowStaff = 'select top 1 * from Staff where ID = %s; '; 
+var
+  ExeSql: string; 
+begin
+  ExeSql := Format(voSql_ShowStaff, [QuotedStr(SID)]);
+  with qry1 do
+  begin
+    close;
+    sql.clear;
+    sql.add(ExeSql);
+    Open;
+    if RecordCount=1 then
+    begin
+      edtID.Text :=  FieldByName('ID').AsString; // int
+      edtName.Text :=  FieldByName('Name').AsString; // varchar
+      edtPay.Text :=  FieldByName('Pay').AsString; // float
+    end;
+  end;
+end;
+
+function TForm1.InsertStaff(const ID: Integer; Name: string; Pay: Single): Boolean;
+const
+  voSql_InsertStaff = 'insert into Staff(ID, Name, Pay) values( %d,  %s,  %f); '; 
+var
+  ExeSql: string; 
+begin
+  Result := true; 
+  ExeSql := Format(voSql_InsertStaff, [ID, QuotedStr(Name), Pay]);
+  try
+    con1.BeginTrans; 
+    with qry1 do
+    begin
+      close;
+      sql.clear;
+      sql.add(ExeSql);
+      ExecSql;
+    end;
+    con1.CommitTrans; 
+  except 
+    con1.RollbackTrans; 
+    Result := false; 
+  end; 
+end;
+
+function TForm1.UpdateStaff(const SID: string; const ID: Integer; Name: string; Pay: Single): Boolean;
+const
+  voSql_UpdateStaff = 'update Staff set ID= %d, Name= %s, Pay= %f where ID =  %s ; '; 
+var
+  ExeSql: string; 
+begin
+  Result := true; 
+  ExeSql := Format(voSql_UpdateStaff, [ID, QuotedStr(Name), Pay, QuotedStr(SID)]);
+  try
+    con1.BeginTrans; 
+    with qry1 do
+    begin
+      close;
+      sql.clear;
+      sql.add(ExeSql);
+      ExecSql;
+    end;
+    con1.CommitTrans; 
+  except 
+    con1.RollbackTrans; 
+    Result := false; 
+  end; 
+end;
+
+function TForm1.DelStaff(const SID: string): Boolean;
+const
+  voSql_DelStaff = 'delete  from Staff where ID = %s; '; 
+var
+  ExeSql: string; 
+begin
+  Result := true; 
+  ExeSql := Format(voSql_DelStaff, [QuotedStr(SID)]);
+  try
+    con1.BeginTrans; 
+    with qry1 do
+    begin
+      close;
+      sql.clear;
+      sql.add(ExeSql);
+      ExecSql;
+    end;
+    con1.CommitTrans; 
+  except 
+    con1.RollbackTrans; 
+    Result := false; 
+  end; 
+end;
+
+end.
