@@ -709,7 +709,7 @@ TEST(ServerLife, ServesConcurrentConnections)
     std::atomic<int> wrong{0};
     std::vector<std::thread> clients;
     for (auto [table, key] : tables) {
-        clients.emplace_back([&server, &wrong, table, key] {
+        clients.emplace_back([&server, &wrong, table = table, key = key] {
             OdbcConnection odbc;
             if (!odbc.Connect(ConnectionString(server.Port()))) return void(++wrong);
             for (int i = 0; i < 10; ++i) {
