@@ -1,0 +1,189 @@
+// The commands run from the window: generate, the unsaved markers, save,
+// errors, the about box and closing.
+#include <QAction>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <filesystem>
+
+#include "core/Commands.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/QtText.h"
+#include "ui/SpinEdit.h"
+#include "ui/TableGroup.h"
+
+namespace scribant::testing {
+namespace {
+
+const QStringList kMarked = {"Project1.dpr *", "Unit1.pas *", "Unit1.dfm *"};
+const QStringList kUnmarked = {"Project1.dpr", "Unit1.pas", "Unit1.dfm"};
+const QStringList kAtStart = {".Dpr", ".Pas", ".Dfm"};
+
+class WindowCommands : public WindowTest {
+protected:
+    // The control-set example (2 labels, 1 edit, 1 button, 1 connection,
+    // 1 query) and the table Staff chosen in the list.
+    void EnterExample()
+    {
+        for (const auto& [name, count] : {std::pair{"seTLabelNum", 2}, {"seTEditNum", 1}, {"seTButtonNum", 1},
+                                          {"seTAdoConNum", 1}, {"seTAdoQryNum", 1}})
+            Find<ui::SpinEdit>(name)->setText(QString::number(count));
+        Find<ui::TableGroup>("grpTable")->ShowTableNames({"Staff"});
+        Find<QListWidget>("lbTable")->setCurrentRow(0);
+    }
+
+    static MainWindowInputs ExampleInputs()
+    {
+        MainWindowInputs inputs;
+        inputs.controls.seTLabelNum = 2;
+        inputs.controls.seTEditNum = inputs.controls.seTButtonNum = 1;
+        inputs.controls.seTAdoConNum = inputs.controls.seTAdoQryNum = 1;
+        inputs.dataAccess.edtTabName = "Staff";
+        return inputs;
+    }
+
+    // The texts the engine generates for these inputs in a fresh session.
+    CodeTabs EngineTexts(const MainWindowInputs& inputs)
+    {
+        SessionState state;
+        InitSession(state, dir.path());
+        FakeColumns staff;
+        CodeTabs tabs;
+        actGenCodeExecute(state, inputs, tabs, &staff);
+        return tabs;
+    }
+
+    QPlainTextEdit* Memo(const char* name) { return Find<QPlainTextEdit>(name); }
+    QStringList MemoTexts()
+    {
+        return {Memo("mmoDpr")->toPlainText(), Memo("mmoPas")->toPlainText(), Memo("mmoDfm")->toPlainText()};
+    }
+    // The engine's CR LF texts as the memos show them.
+    static QStringList Shown(const CodeTabs& tabs)
+    {
+        auto lines = [](const std::string& text) { return ui::CrLfToLines(ui::FromCodePage(text)); };
+        return {lines(tabs.mmoDpr), lines(tabs.mmoPas), lines(tabs.mmoDfm)};
+    }
+};
+
+TEST_F(WindowCommands, GenerateFillsTheThreeTabsAndMarksThem)
+{
+    EnterExample();
+    EXPECT_EQ(Find<QLineEdit>("edtTabName")->text(), "Staff");
+    Click("btnUpdateCode");
+    EXPECT_EQ(MemoTexts(), Shown(EngineTexts(ExampleInputs())));
+    EXPECT_NE(MemoTexts()[1].indexOf("Staff"), -1);
+    EXPECT_EQ(columns.requested, std::vector<std::string>{"Staff"});
+    EXPECT_EQ(CodeTabCaptions(), kMarked);
+    EXPECT_TRUE(shown.empty());
+}
+
+// The captions come from the session's names (here the values at start),
+// not from the name edits.
+TEST_F(WindowCommands, TypingInOneMemoMarksAllThreeTabs)
+{
+    Find<QLineEdit>("edtPrgName")->setText("Other");
+    QTest::keyClicks(Memo("mmoPas"), "x");
+    EXPECT_EQ(CodeTabCaptions(), kMarked);
+}
+
+TEST_F(WindowCommands, EmptyingTheMemosMarksNothing)
+{
+    QTest::keyClicks(Memo("mmoDpr"), "x");
+    Window().findChild<QAction*>("actCodeSaved")->trigger();
+    Window().findChild<QAction*>("actInit")->trigger();
+    EXPECT_TRUE(Memo("mmoDpr")->toPlainText().isEmpty());
+    EXPECT_EQ(CodeTabCaptions(), kUnmarked);
+}
+
+TEST_F(WindowCommands, SaveWritesTheTabsWithCrLfUnmarksAndConfirms)
+{
+    const std::string out = dir.path() + "out/";
+    MakeDir(out);
+    Find<QLineEdit>("edtFileSavePath")->setText(QString::fromStdString(out));
+    Click("btnUpdateCode");
+    Memo("mmoDfm")->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Memo("mmoDfm"), "// edited");
+    Click("btnSaveFile");
+
+    const CodeTabs expected = EngineTexts({});
+    EXPECT_EQ(ReadFile(out + "Project1.dpr"), expected.mmoDpr);
+    EXPECT_EQ(ReadFile(out + "Unit1.pas"), expected.mmoPas);
+    EXPECT_EQ(ReadFile(out + "Unit1.dfm"), expected.mmoDfm + "// edited");
+    EXPECT_EQ(CodeTabCaptions(), kUnmarked);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, "information");
+    EXPECT_EQ(shown[0].text, QString::fromStdString("代码保存成功\r\n" + out + "Project1.dpr\r\n" + out +
+                                                    "Unit1.pas\r\n" + out + "Unit1.dfm"));
+}
+
+// The error box names the template; the project tab shows its template
+// unfilled, the tabs from the missing one on stay empty.
+TEST_F(WindowCommands, MissingTemplateShowsTheErrorAndTheTabsLoadedBeforeIt)
+{
+    const std::string missing = DataPath("SBTemplates/Unit1.pas");
+    std::filesystem::remove(missing);
+    Click("btnUpdateCode");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, "error");
+    EXPECT_EQ(shown[0].caption, "Morvane Delphi Scribant V1.0");
+    EXPECT_EQ(shown[0].text, QString::fromStdString("Cannot open file " + missing + "."));
+    EXPECT_EQ(MemoTexts(), QStringList({Shown({ReadFile(DataPath("SBTemplates/Project1.dpr")), "", ""})[0], "", ""}));
+    EXPECT_NE(MemoTexts()[0].indexOf("<#"), -1);
+    EXPECT_EQ(CodeTabCaptions(), kMarked);
+    Click("btnHelp");  // the window stays usable
+    EXPECT_EQ(shown.back().kind, "about");
+}
+
+// A failing stage ends the generate: the tabs stay as the reset left them.
+TEST_F(WindowCommands, FailingStageEndsTheGenerate)
+{
+    QTest::keyClicks(Memo("mmoDpr"), "x");
+    EnterExample();
+    columns.none = true;
+    Click("btnUpdateCode");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, "error");
+    EXPECT_NE(shown[0].text.indexOf("Staff"), -1);
+    EXPECT_EQ(MemoTexts(), QStringList({"", "", ""}));
+    EXPECT_EQ(CodeTabCaptions(), kUnmarked);  // set by the project settings stage
+}
+
+TEST_F(WindowCommands, AboutBoxNamesTheTitleAndTheAuthor)
+{
+    Click("btnHelp");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, "about");
+    EXPECT_EQ(shown[0].text, "Morvane Delphi Scribant V1.0\r\nMorvane Tallowick");
+}
+
+struct CloseCase {
+    bool unsaved;
+    bool discard;        // the answer to the question
+    bool asked;
+    bool closed;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out)
+{
+    *out << (c.unsaved ? "unsaved" : "saved") << (c.discard ? ", discard" : "");
+}
+
+class Closing : public WindowCommands, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(Closing, AsksOnlyWhenTextsAreUnsaved)
+{
+    const CloseCase& c = GetParam();
+    ShownWindow();
+    if (c.unsaved) QTest::keyClicks(Memo("mmoPas"), "x");
+    messages.discard = c.discard;
+    Click("BtnClose");
+    EXPECT_EQ(!shown.empty() && shown.back().kind == "question", c.asked);
+    EXPECT_EQ(window->isVisible(), !c.closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, Closing,
+                         ::testing::Values(CloseCase{false, false, false, true}, CloseCase{true, false, true, false},
+                                           CloseCase{true, true, true, true}));
+
+}  // namespace
+}  // namespace scribant::testing

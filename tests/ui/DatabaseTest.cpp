@@ -1,0 +1,93 @@
+// The database tab: connecting, the link editor, and choosing a table.
+#include <QGroupBox>
+#include <QListWidget>
+
+#include "db/LinkFile.h"
+#include "tests/support/TestText.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/TableGroup.h"
+
+namespace scribant::testing {
+namespace {
+
+class WindowDatabase : public WindowTest {
+protected:
+    QString GroupCaption() { return Find<QGroupBox>("grpTable")->title(); }
+    QListWidget* List() { return Find<QListWidget>("lbTable"); }
+    QString ChosenTable() { return Find<QLineEdit>("edtTabName")->text(); }
+    void ShowTables() { Find<ui::TableGroup>("grpTable")->ShowTableNames({"Alpha", "Beta", Cp("员工")}); }
+};
+
+struct FailedConnectCase {
+    const char* name;
+    const char* fileBytes;   // written as they are; nullptr: none
+    const char* initString;  // written as a link file; nullptr: none
+};
+
+// Nothing listens on port 1 of this machine, so that login is refused at once.
+const FailedConnectCase kFailedConnects[] = {
+    {"MissingLinkFile", nullptr, nullptr},
+    {"MalformedLinkFile", "not a link file", nullptr},
+    {"ServerRefuses", nullptr, "Provider=SQLOLEDB.1;Data Source=127.0.0.1,1;User ID=sa;Password=secret"},
+};
+
+void PrintTo(const FailedConnectCase& c, std::ostream* out) { *out << c.name; }
+
+class FailedConnect : public WindowDatabase, public ::testing::WithParamInterface<FailedConnectCase> {};
+
+// "连接失败", then the link editor, then the count of the tables listed.
+TEST_P(FailedConnect, ReportsThenOpensTheLinkEditor)
+{
+    const FailedConnectCase& c = GetParam();
+    const std::string linkPath = DataPath("DbLink.udl");
+    if (c.fileBytes) WriteFile(linkPath, c.fileBytes);
+    if (c.initString) WriteLinkFile(linkPath, ParseInitString(c.initString));
+    Click("btnLinkDB");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].kind, "information");
+    EXPECT_EQ(shown[0].text, "连接失败");
+    EXPECT_EQ(shown[1].kind, "link editor");
+    EXPECT_EQ(shown[1].text.toStdString(), linkPath);
+    EXPECT_EQ(GroupCaption(), "数据表数 [ 0 ]");
+    EXPECT_EQ(List()->count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, FailedConnect, ::testing::ValuesIn(kFailedConnects),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The tables listed before stay listed, and the chosen one stays chosen.
+TEST_F(WindowDatabase, FailedConnectKeepsTheListAndTheChosenTable)
+{
+    ShowTables();
+    List()->setCurrentRow(1);
+    Click("btnLinkDB");
+    EXPECT_EQ(List()->count(), 3);
+    EXPECT_EQ(ChosenTable(), "Beta");
+}
+
+TEST_F(WindowDatabase, LinkSettingsButtonOnlyOpensTheEditor)
+{
+    Click("btnDBLinkSet");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, "link editor");
+    EXPECT_EQ(GroupCaption(), "数据表列表");
+}
+
+// A selection by mouse or arrow keys puts the table's name into the table
+// field; filling the list selects nothing.
+TEST_F(WindowDatabase, SelectingATableChoosesIt)
+{
+    ShownWindow();
+    ShowTables();
+    EXPECT_EQ(ChosenTable(), "");
+    EXPECT_TRUE(List()->selectedItems().isEmpty());
+    const QRect third = List()->visualItemRect(List()->item(2));
+    EXPECT_EQ(third.height(), 12);
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, third.center());
+    EXPECT_EQ(ChosenTable(), "员工");
+    QTest::keyClick(List(), Qt::Key_Up);
+    EXPECT_EQ(ChosenTable(), "Beta");
+}
+
+}  // namespace
+}  // namespace scribant::testing

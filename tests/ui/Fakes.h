@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "dataaccess/TableColumns.h"
+#include "ui/LinkEditor.h"
+#include "ui/MessageBoxes.h"
+
+namespace scribant::testing {
+
+// What the user was shown, in order: message boxes and the link editor.
+struct Shown {
+    std::string kind;  // "information", "error", "question", "about", "link editor"
+    QString caption;   // of error boxes
+    QString text;      // the link file's path for the link editor
+};
+
+// Records every box and answers the close question.
+class FakeMessageBoxes : public ui::MessageBoxes {
+public:
+    explicit FakeMessageBoxes(std::vector<Shown>& log) : log_(log) {}
+    void Information(QWidget*, const QString& text) override { log_.push_back({"information", {}, text}); }
+    void Error(QWidget*, const QString& caption, const QString& text) override
+    {
+        log_.push_back({"error", caption, text});
+    }
+    bool ConfirmDiscard(QWidget*, const QString& text) override
+    {
+        log_.push_back({"question", {}, text});
+        return discard;
+    }
+    void About(QWidget*, const QString& text) override { log_.push_back({"about", {}, text}); }
+
+    bool discard = false;  // the answer to the close question
+
+private:
+    std::vector<Shown>& log_;
+};
+
+class FakeLinkEditor : public ui::LinkEditor {
+public:
+    explicit FakeLinkEditor(std::vector<Shown>& log) : log_(log) {}
+    void Edit(QWidget*, const std::string& linkFilePath) override
+    {
+        log_.push_back({"link editor", {}, QString::fromStdString(linkFilePath)});
+    }
+
+private:
+    std::vector<Shown>& log_;
+};
+
+// The columns of any table: ID int (the key), Name varchar, Pay float; or
+// none, as for a table that no longer exists.
+class FakeColumns : public ColumnSource {
+public:
+    TableColumns ReadColumns(const std::string& tableName) override
+    {
+        requested.push_back(tableName);
+        if (none) return {};
+        return {{{"ID", "int"}, {"Name", "varchar"}, {"Pay", "float"}}, "ID"};
+    }
+    std::vector<std::string> requested;
+    bool none = false;
+};
+
+}  // namespace scribant::testing

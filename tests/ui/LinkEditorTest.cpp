@@ -1,0 +1,186 @@
+// The link editor: the fields read from a link, the link written back, and
+// the dialog over a link file.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <sys/stat.h>
+
+#include "core/FileIo.h"
+#include "db/LinkFile.h"
+#include "tests/support/TempDir.h"
+#include "ui/LinkEditorDialog.h"
+#include "ui/LinkFields.h"
+
+namespace scribant::testing {
+namespace {
+
+using ui::LinkFields;
+
+struct FieldsCase {
+    const char* initString;
+    LinkFields fields;
+};
+
+const FieldsCase kFieldsCases[] = {
+    {"Provider=SQLOLEDB.1;Persist Security Info=True;User ID=sa;Password=pw;Initial Catalog=Shop;"
+     "Data Source=db.example,1433",
+     {"SQLOLEDB.1", "db.example", "1433", "Shop", "sa", "pw", true}},
+    {"Provider=SQLNCLI11;Data Source=srv\\SQLEXPRESS;User ID=app", {"SQLNCLI11", "srv", "SQLEXPRESS", "", "app", "", false}},
+    {"Data Source=(local)", {"SQLOLEDB.1", "127.0.0.1", "", "", "", "", false}},
+    {"", {"SQLOLEDB.1", "", "", "", "", "", false}},
+};
+
+void PrintTo(const FieldsCase& c, std::ostream* out) { *out << '"' << c.initString << '"'; }
+
+class FieldsFromLink : public ::testing::TestWithParam<FieldsCase> {};
+
+TEST_P(FieldsFromLink, ReadsTheConnectionDetails)
+{
+    const LinkFields expected = GetParam().fields;
+    const LinkFields got = ui::FieldsFromLink(ParseInitString(GetParam().initString));
+    EXPECT_EQ(got.provider, expected.provider);
+    EXPECT_EQ(got.server, expected.server);
+    EXPECT_EQ(got.portOrInstance, expected.portOrInstance);
+    EXPECT_EQ(got.database, expected.database);
+    EXPECT_EQ(got.user, expected.user);
+    EXPECT_EQ(got.password, expected.password);
+    EXPECT_EQ(got.savePassword, expected.savePassword);
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkFields, FieldsFromLink, ::testing::ValuesIn(kFieldsCases));
+
+struct StoreCase {
+    const char* what;
+    void (*edit)(LinkFields&);
+    const char* stored;
+};
+
+const char* const kOriginal =
+    "Provider=SQLOLEDB.1;Application Name=Scribant;Data Source=(local);Initial Catalog=Shop;User ID=sa;Password=pw;"
+    "Persist Security Info=True";
+
+const StoreCase kStoreCases[] = {
+    {"unchanged: the data source keeps its spelling", [](LinkFields&) {},
+     "Provider=SQLOLEDB.1;Application Name=Scribant;Data Source=(local);Initial Catalog=Shop;User ID=sa;Password=pw;"
+     "Persist Security Info=True"},
+    {"a port", [](LinkFields& f) { f.portOrInstance = "1433"; },
+     "Provider=SQLOLEDB.1;Application Name=Scribant;Data Source=127.0.0.1,1433;Initial Catalog=Shop;User ID=sa;"
+     "Password=pw;Persist Security Info=True"},
+    {"an instance and another provider", [](LinkFields& f) { f.server = "srv"; f.portOrInstance = "SQLEXPRESS"; f.provider = "MSOLEDBSQL"; },
+     "Provider=MSOLEDBSQL;Application Name=Scribant;Data Source=srv\\SQLEXPRESS;Initial Catalog=Shop;User ID=sa;"
+     "Password=pw;Persist Security Info=True"},
+    {"the password not saved", [](LinkFields& f) { f.savePassword = false; },
+     "Provider=SQLOLEDB.1;Application Name=Scribant;Data Source=(local);Initial Catalog=Shop;User ID=sa;"
+     "Persist Security Info=False"},
+    {"no database", [](LinkFields& f) { f.database.clear(); },
+     "Provider=SQLOLEDB.1;Application Name=Scribant;Data Source=(local);User ID=sa;Password=pw;"
+     "Persist Security Info=True"},
+};
+
+void PrintTo(const StoreCase& c, std::ostream* out) { *out << c.what; }
+
+class StoredLink : public ::testing::TestWithParam<StoreCase> {};
+
+// Every property the fields do not show stays in its place.
+TEST_P(StoredLink, AppliesTheFieldsAndKeepsTheRest)
+{
+    const InitString original = ParseInitString(kOriginal);
+    LinkFields fields = ui::FieldsFromLink(original);
+    GetParam().edit(fields);
+    EXPECT_EQ(FormatInitString(ui::StoredLink(original, fields)), GetParam().stored) << GetParam().what;
+    EXPECT_EQ(ui::LinkWithFields(original, fields).Get("Password"), "pw") << "a test connection uses the password";
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkFields, StoredLink, ::testing::ValuesIn(kStoreCases));
+
+class LinkEditorDialogTest : public ::testing::Test {
+protected:
+    ui::LinkEditorDialog& Dialog()
+    {
+        if (!dialog) dialog = std::make_unique<ui::LinkEditorDialog>(path, DatabaseTimeouts{5, 1}, nullptr);
+        return *dialog;
+    }
+    template <class Widget>
+    Widget* Find(const char* name)
+    {
+        auto* widget = Dialog().findChild<Widget*>(QString::fromLatin1(name));
+        if (!widget) ADD_FAILURE() << "no control " << name;
+        return widget;
+    }
+    QString Text(const char* name) { return Find<QLineEdit>(name)->text(); }
+
+    TempDir dir;
+    std::string path = dir.path() + "DbLink.udl";
+    std::unique_ptr<ui::LinkEditorDialog> dialog;
+};
+
+TEST_F(LinkEditorDialogTest, ShowsTheLinkWithThePasswordHidden)
+{
+    WriteLinkFile(path, ParseInitString(kOriginal));
+    EXPECT_EQ(Find<QComboBox>("cmbProvider")->currentText(), "SQLOLEDB.1");
+    EXPECT_EQ(Text("edtServer"), "127.0.0.1");
+    EXPECT_EQ(Text("edtDatabase"), "Shop");
+    EXPECT_EQ(Text("edtUser"), "sa");
+    EXPECT_EQ(Find<QLineEdit>("edtPassword")->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(Find<QCheckBox>("chkSavePassword")->isChecked());
+    EXPECT_FALSE(Find<QLabel>("lblLinkWarning")->isVisibleTo(&Dialog()));
+}
+
+TEST_F(LinkEditorDialogTest, OkWritesTheFileForTheOwnerOnly)
+{
+    WriteLinkFile(path, ParseInitString(kOriginal));
+    Find<QLineEdit>("edtServer")->setText("db.example");
+    Find<QCheckBox>("chkSavePassword")->setChecked(false);
+    Dialog().accept();
+    EXPECT_EQ(Dialog().result(), QDialog::Accepted);
+    EXPECT_EQ(FormatInitString(ReadLinkFile(path)),
+              "Provider=SQLOLEDB.1;Application Name=Scribant;Data Source=db.example;Initial Catalog=Shop;User ID=sa;"
+              "Persist Security Info=False");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(LinkEditorDialogTest, MissingFileOpensEmptyAndOkCreatesIt)
+{
+    EXPECT_EQ(Text("edtServer"), "");
+    EXPECT_FALSE(Find<QLabel>("lblLinkWarning")->isVisibleTo(&Dialog()));
+    Find<QLineEdit>("edtServer")->setText("srv");
+    Dialog().accept();
+    EXPECT_EQ(FormatInitString(ReadLinkFile(path)), "Provider=SQLOLEDB.1;Data Source=srv;Persist Security Info=False");
+}
+
+TEST_F(LinkEditorDialogTest, MalformedFileOpensEmptyWithAWarning)
+{
+    WriteFile(path, "[oledb]\r\n; comment\r\nProvider=\"unterminated");
+    EXPECT_TRUE(Find<QLabel>("lblLinkWarning")->isVisibleTo(&Dialog()));
+    EXPECT_NE(Find<QLabel>("lblLinkWarning")->text().indexOf(QString::fromStdString(path)), -1);
+    EXPECT_EQ(Text("edtServer"), "");
+}
+
+// A write that fails keeps the dialog open and says why.
+TEST_F(LinkEditorDialogTest, FailedWriteKeepsTheDialogOpen)
+{
+    path = dir.path() + "missing/DbLink.udl";
+    Dialog().accept();
+    EXPECT_NE(Dialog().result(), QDialog::Accepted);
+    EXPECT_TRUE(Find<QLabel>("lblLinkStatus")->text().startsWith("Cannot create file"));
+}
+
+// Nothing listens on port 1 here: the test fails at once, and the reason
+// shown never holds the password.
+TEST_F(LinkEditorDialogTest, TestConnectionReportsTheFailureWithoutThePassword)
+{
+    WriteLinkFile(path, ParseInitString("Data Source=127.0.0.1,1;User ID=sa;Password=Sekrit42"));
+    Find<QPushButton>("btnTestLink")->click();
+    const QString status = Find<QLabel>("lblLinkStatus")->text();
+    EXPECT_TRUE(status.startsWith("连接失败：")) << status.toStdString();
+    EXPECT_EQ(status.indexOf("Sekrit42"), -1);
+}
+
+}  // namespace
+}  // namespace scribant::testing

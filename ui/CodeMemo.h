@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace scribant::ui {
+
+// A code tab's editor: both scroll bars, lines wrapped at the right edge,
+// Enter starts a new line, Tab moves the focus on, and Esc does nothing (it
+// never reaches the window's close button).
+class CodeMemo : public QPlainTextEdit {
+public:
+    explicit CodeMemo(QWidget* parent);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace scribant::ui

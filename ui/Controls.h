@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QRect>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace scribant::ui {
+
+class SpinEdit;
+
+// Makers of the laid-out controls: each child is named after its control and
+// placed at its rectangle (left, top, width, height) in its parent. Texts are
+// UTF-8 literals. Creating the controls in tab order gives the tab order.
+
+// A label, widened where its caption's ink would be cut.
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QRect rect);
+// A label that takes the size of its text.
+QLabel* MakeAutoSizeLabel(QWidget* parent, const char* name, const char* caption, QPoint position);
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text, QRect rect);
+// Never a default button: Enter presses no button.
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect rect);
+QGroupBox* MakeGroup(QWidget* parent, const char* name, const char* caption, QRect rect);
+QRadioButton* MakeCheckedRadio(QWidget* parent, const char* name, const char* caption, QRect rect);
+// A sunken horizontal line.
+QFrame* MakeLine(QWidget* parent, const char* name, QRect rect);
+SpinEdit* MakeSpinEdit(QWidget* parent, const char* name, int value, QRect rect);
+
+}  // namespace scribant::ui

@@ -1,0 +1,13 @@
+#include "ui/LinkEditor.h"
+
+#include "ui/LinkEditorDialog.h"
+
+namespace scribant::ui {
+
+void DialogLinkEditor::Edit(QWidget* parent, const std::string& linkFilePath)
+{
+    LinkEditorDialog dialog(linkFilePath, timeouts_, parent);
+    dialog.exec();
+}
+
+}  // namespace scribant::ui

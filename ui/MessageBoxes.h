@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace scribant::ui {
+
+// The window's modal message boxes. Texts may hold CR LF line breaks, as the
+// engine writes them; each box shows them as lines.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Caption "提示信息", the information icon, one button "确定".
+    virtual void Information(QWidget* parent, const QString& text) = 0;
+    // Caption `caption` (the application title), the error icon, one OK button.
+    virtual void Error(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // A question with Yes and No, No the default; true for Yes.
+    virtual bool ConfirmDiscard(QWidget* parent, const QString& text) = 0;
+    // Caption "提示信息", no icon, one OK button.
+    virtual void About(QWidget* parent, const QString& text) = 0;
+};
+
+// The boxes shown with QMessageBox.
+class QtMessageBoxes : public MessageBoxes {
+public:
+    void Information(QWidget* parent, const QString& text) override;
+    void Error(QWidget* parent, const QString& caption, const QString& text) override;
+    bool ConfirmDiscard(QWidget* parent, const QString& text) override;
+    void About(QWidget* parent, const QString& text) override;
+};
+
+}  // namespace scribant::ui

@@ -1,0 +1,51 @@
+#include "ui/ProjectPage.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ui/Controls.h"
+#include "ui/FocusNextOnEnter.h"
+#include "ui/QtText.h"
+
+namespace scribant::ui {
+
+ProjectPage::ProjectPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tsSet"));
+    QGroupBox* group = MakeGroup(this, "grpPrgSet", "", {7, 14, 480, 212});
+    MakeLabel(group, "lbl1", "工程名称:", {11, 29, 67, 13});
+    MakeLabel(group, "lbl2", "单元名称:", {12, 58, 73, 13});
+    MakeLabel(group, "lbl3", "窗体名称(Name):", {11, 89, 103, 13});
+    MakeLabel(group, "lbl4", "窗体标题(Caption):", {11, 118, 110, 13});
+    MakeLabel(group, "lbl5", "添加引用单元：全局Uses区:", {11, 148, 147, 13});
+    MakeLabel(group, "lbl6", "添加引用单元：局部Uses区:", {11, 178, 147, 13});
+    edtPrgName_ = MakeEdit(group, "edtPrgName", "", {120, 22, 121, 20});
+    edtUnitName_ = MakeEdit(group, "edtUnitName", "", {120, 53, 121, 20});
+    edtFormName_ = MakeEdit(group, "edtFormName", "", {120, 84, 121, 20});
+    edtFormCaption_ = MakeEdit(group, "edtFormCaption", "", {120, 114, 351, 20});
+    edtAddUseGlobal_ = MakeEdit(group, "edtAddUseGlobal", "", {173, 145, 298, 20});
+    edtAddUseLocal_ = MakeEdit(group, "edtAddUseLocal", "", {173, 176, 298, 20});
+
+    auto* focusNextOnEnter = new FocusNextOnEnter(this);
+    for (QLineEdit* edit :
+         {edtPrgName_, edtUnitName_, edtFormName_, edtFormCaption_, edtAddUseGlobal_, edtAddUseLocal_})
+        edit->installEventFilter(focusNextOnEnter);
+}
+
+ProjectSettingsInputs ProjectPage::Inputs() const
+{
+    return {ToCodePage(edtPrgName_->text()),      ToCodePage(edtUnitName_->text()),
+            ToCodePage(edtFormName_->text()),     ToCodePage(edtFormCaption_->text()),
+            ToCodePage(edtAddUseGlobal_->text()), ToCodePage(edtAddUseLocal_->text())};
+}
+
+void ProjectPage::ShowNames(const SessionState& state)
+{
+    edtPrgName_->setText(FromCodePage(state.PrgName));
+    edtUnitName_->setText(FromCodePage(state.UnitName));
+    edtFormName_->setText(FromCodePage(state.FormName));
+    edtFormCaption_->setText(FromCodePage(state.FormCaption));
+}
+
+}  // namespace scribant::ui

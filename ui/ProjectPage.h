@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+#include "core/Inputs.h"
+#include "core/SessionState.h"
+
+class QLineEdit;
+
+namespace scribant::ui {
+
+// The tab "工程设置(&P)" (tsSet): the names of the project, unit and form, the
+// form caption and the two uses additions. Enter in its edits moves the focus on.
+class ProjectPage : public QWidget {
+public:
+    explicit ProjectPage(QWidget* parent);
+
+    ProjectSettingsInputs Inputs() const;
+    // ShowNames: the four names of the session into their edits.
+    void ShowNames(const SessionState& state);
+
+private:
+    QLineEdit* edtPrgName_;
+    QLineEdit* edtUnitName_;
+    QLineEdit* edtFormName_;
+    QLineEdit* edtFormCaption_;
+    QLineEdit* edtAddUseGlobal_;
+    QLineEdit* edtAddUseLocal_;
+};
+
+}  // namespace scribant::ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace scribant::ui {
+
+// The engine's texts are code-page bytes; the window converts at its edge.
+QString FromCodePage(const std::string& bytes);
+std::string ToCodePage(const QString& text);
+
+// A text with CR LF line breaks as a plain-text editor shows it ("\n"), and
+// an editor's lines joined with CR LF again.
+QString CrLfToLines(const QString& text);
+QString LinesToCrLf(const QString& text);
+
+}  // namespace scribant::ui

@@ -1,0 +1,135 @@
+// The commands of the main window: each fills the engine's inputs from the
+// controls, runs the engine and shows the results.
+#include <QAction>
+
+#include "core/Commands.h"
+#include "core/Error.h"
+#include "core/ProjectSettings.h"
+#include "dataaccess/DataAccessStage.h"
+#include "db/ConnectCommand.h"
+#include "fragments/ControlSet.h"
+#include "ui/BusyCursor.h"
+#include "ui/CodePages.h"
+#include "ui/ControlsPage.h"
+#include "ui/DatabasePage.h"
+#include "ui/LinkEditor.h"
+#include "ui/MainWindow.h"
+#include "ui/MessageBoxes.h"
+#include "ui/OperateGroup.h"
+#include "ui/ProjectPage.h"
+#include "ui/QtText.h"
+#include "ui/TableGroup.h"
+
+namespace scribant::ui {
+
+void MainWindow::RunCommand(Handler handler)
+{
+    commandFailed_ = false;
+    try {
+        (this->*handler)();
+        return;
+    } catch (const std::exception& e) {  // ScribantError among them
+        ShowError(e.what());
+    } catch (const LinkFileError& e) {
+        ShowError(e.message);
+    }
+    commandFailed_ = true;
+}
+
+bool MainWindow::RunStage(QAction* stage)
+{
+    stage->trigger();
+    return !commandFailed_;
+}
+
+void MainWindow::ShowError(const std::string& message)
+{
+    messages_->Error(this, FromCodePage(state_.AppTitle), FromCodePage(ErrorBoxText(message)));
+}
+
+// Reset, project settings, control set and data-access stage, each through
+// its action; then the templates are loaded into the emptied tabs and filled.
+// When a template cannot be loaded, the tabs loaded before it keep their text.
+void MainWindow::actGenCodeExecute()
+{
+    for (QAction* stage : {actions_.actInit, actions_.actPrgSet, actions_.actCtrlsSet, actions_.actDBSet})
+        if (!RunStage(stage)) return;
+    codePages_->Clear();
+    CodeTabs tabs;
+    try {
+        LoadTemplates(state_, tabs);
+    } catch (...) {
+        codePages_->ShowTexts(tabs);
+        throw;
+    }
+    codePages_->ShowTexts(tabs);
+    FillTemplates(state_, tabs);
+    codePages_->ShowTexts(tabs);
+}
+
+void MainWindow::actInitExecute()
+{
+    CodeTabs emptied;
+    scribant::actInitExecute(state_, emptied);
+    codePages_->Clear();
+}
+
+void MainWindow::actPrgSetExecute()
+{
+    codePages_->ShowCaptions(scribant::actPrgSetExecute(state_, projectPage_->Inputs()));
+}
+
+void MainWindow::actCtrlsSetExecute()
+{
+    labelsPlaced_ = scribant::actCtrlsSetExecute(state_.Buffers, controlsPage_->Inputs());
+}
+
+void MainWindow::actDBSetExecute()
+{
+    const BusyCursor busy;
+    scribant::actDBSetExecute(state_, databasePage_->Inputs(), columns_, labelsPlaced_);
+}
+
+void MainWindow::actSaveFileExecute()
+{
+    const std::string confirmation =
+        scribant::actSaveFileExecute(state_, ToCodePage(operateGroup_->SavePath()), codePages_->Texts());
+    actions_.actCodeSaved->trigger();
+    messages_->Information(this, FromCodePage(confirmation));
+}
+
+void MainWindow::actCodeWinStatusExecute() { codePages_->ShowCaptions(CodeTabCaptions(state_, true)); }
+
+void MainWindow::actCodeSavedExecute() { codePages_->ShowCaptions(CodeTabCaptions(state_, false)); }
+
+// Connect: on success the list shows the tables; on failure "连接失败" and
+// then the link editor. Either way the group caption counts the tables. A
+// failing table query leaves the list empty and the caption as it was.
+void MainWindow::actLinkDBExecute()
+{
+    ConnectOutcome outcome;
+    {
+        const BusyCursor busy;
+        try {
+            outcome = scribant::actLinkDBExecute(state_, con1_, LinkFilePath(state_));
+        } catch (...) {
+            tableGroup_->ShowTableNames(state_.TableNames);
+            throw;
+        }
+    }
+    if (outcome.connected) tableGroup_->ShowTableNames(state_.TableNames);
+    if (!outcome.message.empty()) messages_->Information(this, FromCodePage(outcome.message));
+    if (outcome.editLink) actions_.actDBLinkSet->trigger();
+    tableGroup_->setTitle(FromCodePage(outcome.countCaption));
+}
+
+void MainWindow::actDBLinkSetExecute() { linkEditor_->Edit(this, LinkFilePath(state_)); }
+
+void MainWindow::lbTableClick(const QString& name) { databasePage_->ShowChosenTable(name); }
+
+void MainWindow::btnHelpClick()
+{
+    messages_->About(this, FromCodePage(state_.AppTitle) + QStringLiteral("\r\nMorvane Tallowick"));
+}
+
+}  // namespace scribant::ui

@@ -1,0 +1,13 @@
+#include <QApplication>
+
+#include "ui/MainWindow.h"
+#include "ui/WindowFont.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setFont(scribant::ui::ScribantFont());  // message boxes and dialogs too
+    scribant::ui::MainWindow window;
+    window.show();
+    return QApplication::exec();
+}
