@@ -102,6 +102,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
         SessionState state;
         InitSession(state);
+        UseUserDataDirWhenReadOnly(state);
         if (options.dataDir) state.DataDir = *options.dataDir + (options.dataDir->ends_with('/') ? "" : "/");
         state.PersistSettings = options.saveSettings;
         LoadSettings(state);

@@ -5,6 +5,7 @@
 #include <iconv.h>
 
 #include "core/Error.h"
+#include "core/Text.h"
 
 namespace scribant {
 
@@ -72,13 +73,6 @@ Converter& Utf8ToCodePageConverter()
 {
     thread_local Converter converter(kCodePage, "UTF-8");
     return converter;
-}
-
-bool IsAscii(std::string_view text)
-{
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
 }
 
 void AppendUtf16Le(std::u16string& out, const std::string& bytes)

@@ -98,6 +98,13 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
     return bytes;
 }
 
+bool IsWritablePath(const std::string& path)
+{
+    const std::string diskPath = OnDisk(path);
+    struct stat st {};
+    return ::stat(diskPath.c_str(), &st) == 0 && IsWritable(diskPath, st);
+}
+
 bool PathExists(const std::string& path)
 {
     struct stat st {};

@@ -16,6 +16,10 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 // Whether anything (file, directory, ...) exists at the path.
 bool PathExists(const std::string& path);
 
+// Whether the file or directory may be written: permitted, and with some
+// write bit set (so read-only stays read-only for root too).
+bool IsWritablePath(const std::string& path);
+
 struct WriteOptions {
     // Mode of a newly created file; an existing file keeps its own mode.
     unsigned newFileMode = 0666;  // reduced by the umask

@@ -50,6 +50,15 @@ struct SessionState {
 // empty), DataDir below it, SavePath = AppDir, empty lists.
 void InitSession(SessionState& state, const std::string& appDir = {});
 
+// Where an installed program keeps its data when the directory beside it is
+// not writable (a system-wide install used by an ordinary user):
+// $XDG_DATA_HOME/scribant/data/, else ~/.local/share/scribant/data/. Made on
+// first use and given a copy of each missing file of the installed data
+// directory, so the templates stay editable and the settings and link file
+// can be stored. Leaves DataDir alone when it is writable or when no user
+// directory can be made.
+void UseUserDataDirWhenReadOnly(SessionState& state);
+
 std::string SettingsFilePath(const SessionState& state);
 std::string TemplateDir(const SessionState& state);
 std::string LinkFilePath(const SessionState& state);

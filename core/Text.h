@@ -18,6 +18,9 @@ std::string ToCrLf(std::string_view text);
 // Compares two texts, folding only the ASCII letters.
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
+// Whether every byte is below 128.
+bool IsAscii(std::string_view text);
+
 // Decimal text of an integer, with a minus sign when negative.
 std::string DecimalText(long long value);
 

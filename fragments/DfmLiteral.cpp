@@ -1,31 +1,50 @@
 #include "fragments/DfmLiteral.h"
 
+#include <charconv>
+#include <type_traits>
+
 #include "core/CodePage.h"
 #include "core/Text.h"
 
 namespace scribant {
 
-std::string DfmLiteral(std::string_view text)
+namespace {
+
+// Encodes code units given as bytes (ASCII text) or as decoded UTF-16.
+template <typename Units>
+std::string EncodeUnits(const Units& units, size_t sizeHint)
 {
     std::string literal;
-    literal.reserve(text.size() + 2);
+    literal.reserve(sizeHint + 2);
     bool inRun = false;
-    for (char16_t unit : DecodeToUtf16(text)) {
+    for (auto raw : units) {
+        const unsigned unit = static_cast<std::make_unsigned_t<decltype(raw)>>(raw);
         bool quoted = unit >= 32 && unit < 127;
         if (quoted != inRun) {
             literal += '\'';
             inRun = quoted;
         }
         if (!quoted) {
+            char digits[8];
+            auto result = std::to_chars(digits, digits + sizeof digits, unit);
             literal += '#';
-            literal += DecimalText(unit);
+            literal.append(digits, result.ptr);
         } else {
             literal += static_cast<char>(unit);
-            if (unit == u'\'') literal += '\'';
+            if (unit == '\'') literal += '\'';
         }
     }
     if (inRun) literal += '\'';
     return literal;
+}
+
+}  // namespace
+
+std::string DfmLiteral(std::string_view text)
+{
+    // Most captions are ASCII: their bytes are their code units.
+    if (IsAscii(text)) return EncodeUnits(text, text.size());
+    return EncodeUnits(DecodeToUtf16(text), text.size());
 }
 
 std::string DfmStringValue(std::string_view text)

@@ -1,18 +1,20 @@
 #include "fragments/LineTemplate.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
-
-#include "core/Text.h"
 
 namespace scribant {
 
 void TemplateArg::AppendTo(std::string& out) const
 {
-    if (isNumber_)
-        out += DecimalText(number_);
-    else
+    if (!isNumber_) {
         out += text_;
+        return;
+    }
+    char digits[24];
+    auto result = std::to_chars(digits, digits + sizeof digits, number_);
+    out.append(digits, result.ptr);
 }
 
 namespace {

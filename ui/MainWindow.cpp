@@ -118,6 +118,7 @@ void MainWindow::Bind(QAction* action, Handler handler)
 void MainWindow::FormCreate(const std::string& appDir)
 {
     InitSession(state_, appDir);
+    UseUserDataDirWhenReadOnly(state_);
     LoadSettings(state_);
     ShowTitleAndPath();
     projectPage_->ShowNames(state_);

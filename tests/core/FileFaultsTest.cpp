@@ -110,5 +110,23 @@ TEST_F(FileFaults, UnreadableTemplateIsCannotOpenFile)
     EXPECT_NE(tabs.mmoPas.find("<#UnitName>"), std::string::npos);  // loaded before, left unfilled
 }
 
+TEST_F(FileFaults, ReadOnlyInstallKeepsItsDataInTheUsersDirectory)
+{
+    testing::TempDir home;
+    ::setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    WriteFile(DataPath("sbset.ini"), "[SYSTEM]\r\nPrgName=Installed\r\n");
+    ::chmod((dir.path() + "data").c_str(), 0555);
+    UseUserDataDirWhenReadOnly(state);
+    ::unsetenv("XDG_DATA_HOME");
+
+    EXPECT_EQ(state.DataDir, home.path() + "/scribant/data/");
+    LoadSettings(state);
+    EXPECT_EQ(state.PrgName, "Installed");  // the installed settings were copied
+    inputs.project.edtPrgName = "Mine";
+    actGenCodeExecute(state, inputs, tabs, nullptr);
+    EXPECT_NE(ReadFile(home.path() + "/scribant/data/sbset.ini").find("PrgName=Mine"), std::string::npos);
+    EXPECT_EQ(ReadFile(DataPath("sbset.ini")), "[SYSTEM]\r\nPrgName=Installed\r\n");
+}
+
 }  // namespace
 }  // namespace scribant
