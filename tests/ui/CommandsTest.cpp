@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <chrono>
 #include <filesystem>
 
 #include "core/Commands.h"
@@ -42,13 +43,13 @@ protected:
     }
 
     // The texts the engine generates for these inputs in a fresh session.
-    CodeTabs EngineTexts(const MainWindowInputs& inputs)
+    CodeTabs EngineTexts(const MainWindowInputs& inputs, ColumnSource* table = nullptr)
     {
         SessionState state;
         InitSession(state, dir.path());
         FakeColumns staff;
         CodeTabs tabs;
-        actGenCodeExecute(state, inputs, tabs, &staff);
+        actGenCodeExecute(state, inputs, tabs, table ? table : &staff);
         return tabs;
     }
 
@@ -184,6 +185,49 @@ TEST_P(Closing, AsksOnlyWhenTextsAreUnsaved)
 INSTANTIATE_TEST_SUITE_P(Window, Closing,
                          ::testing::Values(CloseCase{false, false, false, true}, CloseCase{true, false, true, false},
                                            CloseCase{true, true, true, true}));
+
+}  // namespace
+}  // namespace scribant::testing
+
+namespace scribant::testing {
+namespace {
+
+// Every count 9999 and a table of 1,024 columns: the window shows the texts
+// and saves them byte for byte as the engine makes them. The time is
+// reported, not asserted.
+TEST_F(WindowCommands, LargestInputsShowAndSaveWhole)
+{
+    columns.answer = {};
+    for (int i = 1; i <= 1024; ++i)
+        columns.answer.columns.push_back({"Column" + std::to_string(i), i % 2 ? "int" : "varchar"});
+    columns.answer.keyColumn = "Column1";
+    MainWindowInputs inputs;
+    for (const char* spin : {"seTLabelNum", "seTEditNum", "seTButtonNum", "seTAdoConNum", "seTAdoQryNum"})
+        Find<ui::SpinEdit>(spin)->setText("9999");
+    ControlSetInputs& k = inputs.controls;
+    k.seTLabelNum = k.seTEditNum = k.seTButtonNum = k.seTAdoConNum = k.seTAdoQryNum = 9999;
+    Find<ui::TableGroup>("grpTable")->ShowTableNames({"Wide"});
+    Find<QListWidget>("lbTable")->setCurrentRow(0);
+    inputs.dataAccess.edtTabName = "Wide";
+
+    const auto start = std::chrono::steady_clock::now();
+    Click("btnUpdateCode");
+    const auto generated = std::chrono::steady_clock::now();
+    Find<QLineEdit>("edtFileSavePath")->setText(QString::fromStdString(dir.path()));
+    Click("btnSaveFile");
+    const auto saved = std::chrono::steady_clock::now();
+    RecordProperty("generate_and_show_ms", static_cast<int>((generated - start) / std::chrono::milliseconds(1)));
+    RecordProperty("save_ms", static_cast<int>((saved - generated) / std::chrono::milliseconds(1)));
+    ASSERT_EQ(shown.size(), 1u) << "only the save confirmation";
+
+    const CodeTabs expected = EngineTexts(inputs, &columns);
+    const std::string files[] = {ReadFile(dir.path() + "Project1.dpr"), ReadFile(dir.path() + "Unit1.pas"),
+                                 ReadFile(dir.path() + "Unit1.dfm")};
+    EXPECT_TRUE(files[0] == expected.mmoDpr);
+    EXPECT_TRUE(files[1] == expected.mmoPas) << files[1].size() << " bytes, expected " << expected.mmoPas.size();
+    EXPECT_TRUE(files[2] == expected.mmoDfm) << files[2].size() << " bytes, expected " << expected.mmoDfm.size();
+    EXPECT_GT(expected.mmoDfm.size(), 4000000u);
+}
 
 }  // namespace
 }  // namespace scribant::testing

@@ -59,8 +59,9 @@ public:
     {
         requested.push_back(tableName);
         if (none) return {};
-        return {{{"ID", "int"}, {"Name", "varchar"}, {"Pay", "float"}}, "ID"};
+        return answer;
     }
+    TableColumns answer{{{"ID", "int"}, {"Name", "varchar"}, {"Pay", "float"}}, "ID"};
     std::vector<std::string> requested;
     bool none = false;
 };
