@@ -1,7 +1,11 @@
-// Placeholder filling with arbitrary templates and values. Invariants: a
-// template that fills completely with empty values also fills completely
-// with values holding no "<", "#" or ">" (values never disturb the search);
-// a text without "<#" is never changed.
+// Placeholder filling with arbitrary templates and values. Invariants: each
+// fill equals its steps applied one by one with ReplacePlaceholder (the
+// one-pass filling is only a faster way to the same text); a template that
+// fills completely with empty values also fills completely with values
+// holding no "<", "#" or ">"; a text without "<#" is never changed.
+#include <initializer_list>
+#include <utility>
+
 #include "core/Placeholders.h"
 #include "fuzz/FuzzInput.h"
 
@@ -12,6 +16,12 @@ namespace {
 bool HoldsPlaceholder(const std::string& text, std::string_view name)
 {
     return ReplacePlaceholder(text, name, "") != text;
+}
+
+std::string OneByOne(std::string text, std::initializer_list<std::pair<std::string_view, std::string>> steps)
+{
+    for (const auto& [name, value] : steps) text = ReplacePlaceholder(text, name, value);
+    return text;
 }
 
 }  // namespace
@@ -25,11 +35,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     s.FormName = pieces[2];
     s.FormCaption = pieces[3];
     s.Buffers.ControlDecls = {pieces[4]};
+    s.AddUseGlobal = pieces[1];
+    s.AddUseLocal = pieces[2];
     const std::string& tmpl = pieces[0];
 
     const std::string dpr = FillDpr(tmpl, s);
     const std::string pas = FillPas(tmpl, s);
     const std::string dfm = FillDfm(tmpl, s);
+    FUZZ_CHECK(dpr == OneByOne(tmpl, {{"PrgName", s.PrgName}, {"UnitName", s.UnitName}, {"FormName", s.FormName},
+                                      {"TFormName", s.FormClass}}));
+    FUZZ_CHECK(pas == OneByOne(tmpl, {{"UnitName", s.UnitName}, {"FormName", s.FormName}, {"TFormName", s.FormClass},
+                                      {"AddUseGlobal", s.AddUseGlobal}, {"AddUseLocal", s.AddUseLocal},
+                                      {"AddControl", BufferText(s.Buffers.ControlDecls)}, {"AddPrivateData", ""},
+                                      {"AddPrivateFunc", ""}, {"AddPublicData", ""}, {"AddPublicFunc", ""},
+                                      {"AddGlobalFunc", ""}, {"AddFormFunc", ""}, {"AddFormFuncHead", ""}}));
     bool plainValues = true;
     for (size_t i = 1; i < pieces.size(); ++i) plainValues = plainValues && pieces[i].find_first_of("<#>") == std::string::npos;
     SessionState empty;
