@@ -1,16 +1,7 @@
 #include "FpcCheck.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -19,10 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "DelphiLimits.h"
+#include "FpcProcess.h"
+
 namespace scribant::testing {
 namespace {
 
-namespace fs = std::filesystem;
+using detail::Run;
+using detail::RunOutcome;
+using detail::WorkDir;
+using detail::WriteFile;
 
 // Resources. Free Pascal on Linux honours {$R} the Delphi way: "*" stands for
 // the source file's name, and at link time fpcres merges the listed files into
@@ -32,91 +29,6 @@ namespace fs = std::filesystem;
 // resource file holding only the 32-byte empty header entry (data size 0,
 // header size 32, type and name ordinal 0).
 constexpr char kEmptyRes[32] = {0, 0, 0, 0, 32, 0, 0, 0, '\xff', '\xff', 0, 0, '\xff', '\xff', 0, 0};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
-}
-
-// A fresh directory under the system temp directory, removed when the check
-// passed and kept when it failed, so its files can be examined.
-class WorkDir {
- public:
-  WorkDir() {
-    std::string pattern = (fs::temp_directory_path() / "scribant-fpc-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-      throw std::runtime_error("mkdtemp: " + std::string(std::strerror(errno)));
-    path_ = pattern;
-  }
-  WorkDir(const WorkDir&) = delete;
-  WorkDir& operator=(const WorkDir&) = delete;
-  ~WorkDir() {
-    std::error_code ignored;
-    if (!keep_) fs::remove_all(path_, ignored);
-  }
-
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-  const fs::path& path() const { return path_; }
-
-  FpcCheckResult Finish(bool ok, std::string log) {
-    if (!ok) {
-      keep_ = true;
-      log += "files kept in: " + path_.string() + "\n";
-    }
-    return {ok, std::move(log)};
-  }
-
- private:
-  fs::path path_;
-  bool keep_ = false;
-};
-
-struct RunOutcome {
-  int exitCode;  // -1 when the program did not end normally
-  std::string out, err;
-};
-
-// Runs a program in dir without a shell, standard output and error captured in
-// files there.
-RunOutcome Run(std::vector<std::string> args, const WorkDir& dir) {
-  std::vector<char*> argv;
-  for (auto& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  const std::string cwd = dir.path().string();
-  const std::string outPath = (dir / "run.out").string();
-  const std::string errPath = (dir / "run.err").string();
-
-  const pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork: " + std::string(std::strerror(errno)));
-  if (pid == 0) {
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0 || err < 0 || chdir(cwd.c_str()) != 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
-      _exit(126);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) throw std::runtime_error("waitpid: " + std::string(std::strerror(errno)));
-  RunOutcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(outPath), ReadFile(errPath)};
-  if (outcome.exitCode == 127) outcome.err += "could not start " + args.front() + "\n";
-  return outcome;
-}
-
-std::string CommandLine(const std::vector<std::string>& args) {
-  std::string line = "$";
-  for (const auto& arg : args) line += " " + arg;
-  return line + "\n";
-}
 
 RunOutcome RunDfmCheck(const DelphiProject& project, const WorkDir& dir, bool caption) {
   const std::string file = project.unitName + ".dfm";
@@ -225,8 +137,9 @@ FpcCheckResult CompileWithFpc(const DelphiProject& project) {
   const std::vector<std::string> args{SCRIBANT_FPC_EXECUTABLE, "-Mdelphi", "-l-", "-viewn",
                                       "-Fu" SCRIBANT_FPC_STUB_UNITS, program};
   const RunOutcome run = Run(args, dir);
-  const std::string foreign = ForeignUsesFiles(project);
-  return dir.Finish(run.exitCode == 0 && foreign.empty(), foreign + CommandLine(args) + run.out + run.err);
+  const std::string faults = ForeignUsesFiles(project) + DelphiLimitFaults(program, project.dpr) +
+                             DelphiLimitFaults(project.unitName + ".pas", project.pas);
+  return dir.Finish(run.exitCode == 0 && faults.empty(), faults + detail::CommandLine(args) + run.out + run.err);
 }
 
 FpcCheckResult ParseFormFile(const DelphiProject& project) {

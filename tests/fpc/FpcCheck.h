@@ -5,6 +5,7 @@
 // failure messages.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace scribant::testing {
@@ -22,8 +23,10 @@ struct FpcCheckResult {
 };
 
 // Compiles and links the program in a fresh temporary directory with fpc -Mdelphi.
-// Also fails when the program's "Name in 'File'" clause names a file other than
-// the unit's, which Delphi rejects and Free Pascal would not notice.
+// Also fails where Delphi 7 would and Free Pascal does not notice: when the
+// program's "Name in 'File'" clause names a file other than the unit's, and when
+// the program or unit breaks Delphi 7's line or string-literal limit (the log
+// names file, line and limit; see DelphiLimits.h).
 FpcCheckResult CompileWithFpc(const DelphiProject& project);
 
 // Parses the form file with ObjectTextToBinary; text after the top object's final
@@ -38,6 +41,26 @@ FpcCheckResult CheckComponentsMatch(const DelphiProject& project);
 
 // All three checks above; ok when all pass, log holds every failing check's log.
 FpcCheckResult CheckDelphiProject(const DelphiProject& project);
+
+struct FpcRunResult {
+  bool ok = false;     // compiled, ran and exited with status 0 within the time limit
+  std::string log;     // compiler output; the driver's exit status and standard error
+                       // when it failed; the kept directory on failure
+  std::string output;  // the driver's standard output
+};
+
+// Compiles the project's unit and form file together with a driver program and
+// runs it. The driver is a whole Pascal program ("program X; uses ..., <unit>;
+// begin ... end.") that creates the form (TForm1.Create(nil)), creates the
+// components the methods use itself (no form file is loaded, so the form's
+// component fields start nil), calls the generated methods and writes what it
+// wants to standard output. The stand-in ADODB unit records what reaches the
+// database in StatementLog and serves canned field texts from FieldTexts (see
+// stubs/adodb.pas). So that the driver can call the generated methods, the
+// form class's private section is made public in the compiled copy of the unit.
+// A driver still running after timeLimit is killed and the run fails.
+FpcRunResult RunWithDriver(const DelphiProject& project, const std::string& driverProgram,
+                           std::chrono::milliseconds timeLimit = std::chrono::seconds(20));
 
 // The top object's Caption as read by Free Pascal, in UTF-8 (#nnnn characters
 // decoded). Throws std::runtime_error with the parser log if it cannot be read.

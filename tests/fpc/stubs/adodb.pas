@@ -1,11 +1,19 @@
 { Linux stand-in for the Delphi unit: a connection with transactions and a query
-  with SQL text. Nothing connects to a database. }
+  with SQL text. Nothing connects to a database; instead the unit records what
+  would reach it, for drivers that run generated methods:
+  - StatementLog gets the SQL text of every ExecSQL and Open (the SQL lines
+    joined with line breaks) and a line BeginTrans, CommitTrans or RollbackTrans
+    for every transaction call, in order;
+  - an opened query holds one record whose field texts are the Name=Text pairs
+    of FieldTexts; a field not listed there is not found, as in a real query;
+  - when ExecSQLError is not empty, ExecSQL records its statement and then
+    fails with that message, as a database that rejects the statement would. }
 unit ADODB;
 
 interface
 
 uses
-  Classes, DB;
+  Classes, SysUtils, DB;
 
 type
   TADOConnection = class(TComponent)
@@ -28,6 +36,11 @@ type
     FSQL: TStrings;
     FConnection: TADOConnection;
     procedure SetSQL(Value: TStrings);
+    function Statement: string;
+  protected
+    procedure InternalOpen; override;
+    function GetRecordCount: Integer; override;
+    function GetFieldText(const FieldName: string): string; override;
   public
     constructor Create(AOwner: TComponent); override;
     destructor Destroy; override;
@@ -37,21 +50,29 @@ type
     property SQL: TStrings read FSQL write SetSQL;
   end;
 
+var
+  StatementLog: TStringList;
+  FieldTexts: TStringList;
+  ExecSQLError: string;
+
 implementation
 
 function TADOConnection.BeginTrans: Integer;
 begin
+  StatementLog.Add('BeginTrans');
   FInTransaction := True;
   Result := 1;
 end;
 
 procedure TADOConnection.CommitTrans;
 begin
+  StatementLog.Add('CommitTrans');
   FInTransaction := False;
 end;
 
 procedure TADOConnection.RollbackTrans;
 begin
+  StatementLog.Add('RollbackTrans');
   FInTransaction := False;
 end;
 
@@ -72,9 +93,52 @@ begin
   FSQL.Assign(Value);
 end;
 
+function TADOQuery.Statement: string;
+var
+  I: Integer;
+begin
+  Result := '';
+  for I := 0 to FSQL.Count - 1 do
+  begin
+    if I > 0 then
+      Result := Result + sLineBreak;
+    Result := Result + FSQL[I];
+  end;
+end;
+
+procedure TADOQuery.InternalOpen;
+begin
+  StatementLog.Add(Statement);
+end;
+
+function TADOQuery.GetRecordCount: Integer;
+begin
+  Result := Ord(Active);
+end;
+
+function TADOQuery.GetFieldText(const FieldName: string): string;
+begin
+  if not Active then
+    raise EDatabaseError.CreateFmt('%s: Cannot perform this operation on a closed dataset', [Name]);
+  if FieldTexts.IndexOfName(FieldName) < 0 then
+    raise EDatabaseError.CreateFmt('%s: Field ''%s'' not found', [Name, FieldName]);
+  Result := FieldTexts.Values[FieldName];
+end;
+
 function TADOQuery.ExecSQL: Integer;
 begin
+  StatementLog.Add(Statement);
+  if ExecSQLError <> '' then
+    raise EDatabaseError.Create(ExecSQLError);
   Result := 0;
 end;
+
+initialization
+  StatementLog := TStringList.Create;
+  FieldTexts := TStringList.Create;
+
+finalization
+  FieldTexts.Free;
+  StatementLog.Free;
 
 end.

@@ -1,6 +1,7 @@
 { Linux stand-in for the Delphi unit: a field holds one value as text and a data
-  set hands out fields by name. FPC ships its own DB unit; the checker puts the
-  directory with this one first on the unit path, so this one is used. }
+  set hands out fields by name, with the texts its descendant supplies. FPC
+  ships its own DB unit; the checker puts the directory with this one first on
+  the unit path, so this one is used. }
 unit DB;
 
 interface
@@ -33,9 +34,19 @@ type
     property Value: Variant read GetValue write SetValue;
   end;
 
+  EDatabaseError = class(Exception);
+
+  { As in Delphi, a data set opens through the virtual InternalOpen and counts
+    its records through GetRecordCount, so a stand-in query can hold records. }
   TDataSet = class(TComponent)
   private
     FActive: Boolean;
+    FRecNo: Integer;
+    procedure SetActive(Value: Boolean);
+  protected
+    procedure InternalOpen; virtual;
+    function GetRecordCount: Integer; virtual;
+    function GetFieldText(const FieldName: string): string; virtual;
   public
     procedure Open;
     procedure Close;
@@ -43,10 +54,10 @@ type
     procedure Next;
     function Eof: Boolean;
     function IsEmpty: Boolean;
-    function RecordCount: Integer;
     function FieldByName(const FieldName: string): TField;
+    property RecordCount: Integer read GetRecordCount;
   published
-    property Active: Boolean read FActive write FActive;
+    property Active: Boolean read FActive write SetActive;
   end;
 
 implementation
@@ -106,43 +117,65 @@ begin
   Result := FText = '';
 end;
 
+procedure TDataSet.SetActive(Value: Boolean);
+begin
+  if Value = FActive then
+    Exit;
+  FActive := Value;
+  FRecNo := 1;
+  if Value then
+    InternalOpen;
+end;
+
+procedure TDataSet.InternalOpen;
+begin
+end;
+
+function TDataSet.GetRecordCount: Integer;
+begin
+  Result := 0;
+end;
+
+function TDataSet.GetFieldText(const FieldName: string): string;
+begin
+  Result := '';
+end;
+
 procedure TDataSet.Open;
 begin
-  FActive := True;
+  Active := True;
 end;
 
 procedure TDataSet.Close;
 begin
-  FActive := False;
+  Active := False;
 end;
 
 procedure TDataSet.First;
 begin
+  FRecNo := 1;
 end;
 
 procedure TDataSet.Next;
 begin
+  Inc(FRecNo);
 end;
 
 function TDataSet.Eof: Boolean;
 begin
-  Result := True;
+  Result := FRecNo > RecordCount;
 end;
 
 function TDataSet.IsEmpty: Boolean;
 begin
-  Result := True;
-end;
-
-function TDataSet.RecordCount: Integer;
-begin
-  Result := 0;
+  Result := RecordCount = 0;
 end;
 
 function TDataSet.FieldByName(const FieldName: string): TField;
 begin
   Result := TField.Create(Self);
   Result.FieldName := FieldName;
+  Result.AsString := GetFieldText(FieldName);
 end;
 
 end.
