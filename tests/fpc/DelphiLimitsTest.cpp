@@ -39,7 +39,7 @@ TEST(DelphiLimits, FindLiteralsAndLinesDelphi7Refuses) {
       {"bytes of the code page over the limit", Quoted(Repeat(yuan, 128)), TooMany(256)},
       {"literals joined with + count apart", Quoted(a255) + " +\r\n  " + Quoted(a255) + "+" + Quoted(a255), ""},
       {"one of the joined literals too long", Quoted(a255) + " + " + Quoted(a256), TooMany(256)},
-      {"quotes in a brace comment", "{ it's " + Quoted(a256) + " }", ""},
+      {"quotes in a brace comment", "{ " + Quoted(a256) + " it's }", ""},
       {"quotes in a paren-star comment", "(* " + Quoted(a256) + " } *)", ""},
       {"quotes in a line comment", "// " + Quoted(a256), ""},
       {"comment running over lines", "{ it's\r\n" + Quoted(a256) + "\r\n}", ""},

@@ -201,9 +201,9 @@ TEST(BrokenProjects, FailWithALogNamingTheFault) {
     const char* fault;
     std::string DelphiProject::*file;
     const char* from;
-    const char* to;
+    std::string to;
     Check check;
-    const char* inLog;
+    std::string inLog;
     bool keepsFiles;
   } cases[] = {
       {"unterminated string in the form file", &DelphiProject::dfm, "Caption = 'ID'", "Caption = 'ID",
@@ -213,6 +213,10 @@ TEST(BrokenProjects, FailWithALogNamingTheFault) {
       {"property without =", &DelphiProject::dfm, "Left = 64", "Left 64", ParseFormFile, "= expected", true},
       {"program names another unit file", &DelphiProject::dpr, "in 'StaffMain.pas'", "in 'Unit1.pas'",
        CompileWithFpc, "StaffMain in 'Unit1.pas'", true},
+      {"literal Delphi 7 refuses", &DelphiProject::pas, "'Staff list'", "'" + std::string(256, 's') + "'",
+       CompileWithFpc, "StaffMain.pas(42): String literals may have at most 255 elements: this one has 256", true},
+      {"line Delphi 7 refuses", &DelphiProject::dpr, "{$R *.res}", "{$R *.res}" + std::string(1014, ' '),
+       CompileWithFpc, "StaffAdmin.dpr(7): Line too long: 1024 characters (at most 1023)", true},
       {"unknown member", &DelphiProject::pas, "edtName.Text :=", "edtName.Txt :=", CompileWithFpc, "no member \"Txt\"", true},
       {"TEdit has no Caption", &DelphiProject::pas, "edtName.Text :=", "edtName.Caption :=", CompileWithFpc,
        "no member \"Caption\"", true},
