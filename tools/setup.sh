@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-arphic-uming
   unixodbc unixodbc-dev tdsodbc libsqlite3-dev
   fp-compiler fp-units-fcl fp-units-base fp-units-rtl
+  unicode-data bzip2
   clang libclang-rt-14-dev
 )
 missing=()

@@ -1,0 +1,131 @@
+#include "fragments/PascalNames.h"
+
+#include <cstdio>
+
+#include "core/CodePage.h"
+#include "fragments/Pinyin.h"
+#include "fragments/AsciiWords.h"
+
+namespace scribant {
+
+namespace {
+
+// Sorted as LessIgnoringAsciiCase orders them.
+constexpr std::string_view kReservedWords[] = {
+    "and", "array", "as", "asm", "at", "automated", "begin", "bitpacked", "case", "class", "const",
+    "constructor", "destructor", "dispinterface", "div", "do", "downto", "else", "end", "except",
+    "exports", "file", "finalization", "finally", "for", "function", "goto", "if", "implementation",
+    "in", "inherited", "initialization", "inline", "interface", "is", "label", "library", "mod",
+    "nil", "not", "object", "of", "on", "or", "otherwise", "out", "packed", "private", "procedure",
+    "program", "property", "protected", "public", "published", "raise", "record", "repeat",
+    "resourcestring", "set", "shl", "shr", "strict", "string", "then", "threadvar", "to", "try",
+    "type", "unit", "until", "uses", "var", "while", "with", "xor",
+};
+static_assert(std::ranges::is_sorted(kReservedWords, LessIgnoringAsciiCase{}));
+
+bool IsWordCharacter(char32_t c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'; }
+
+// The code points of code-page text; a surrogate pair is joined into one.
+std::u32string CodePoints(std::string_view text)
+{
+    const std::u16string units = DecodeToUtf16(text);
+    std::u32string points;
+    points.reserve(units.size());
+    for (size_t i = 0; i < units.size(); ++i) {
+        const char32_t unit = units[i];
+        const bool pair = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+                          units[i + 1] <= 0xDFFF;
+        points += pair ? 0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00) : unit;
+    }
+    return points;
+}
+
+void AppendNonAscii(std::string& out, char32_t c)
+{
+    const std::string_view pinyin = PinyinOf(c);
+    if (!pinyin.empty()) {
+        out += static_cast<char>(pinyin[0] - 'a' + 'A');
+        out += pinyin.substr(1);
+        return;
+    }
+    char code[16];
+    std::snprintf(code, sizeof code, "U%04X", static_cast<unsigned>(c));
+    out += code;
+}
+
+}  // namespace
+
+bool IsPascalReservedWord(std::string_view word) { return InWordList(kReservedWords, word); }
+
+bool IsPascalIdentifier(std::string_view text)
+{
+    if (text.empty() || text.size() > kPascalSignificantLength) return false;
+    if (IsAsciiDigit(static_cast<unsigned char>(text[0]))) return false;
+    for (char c : text)
+        if (!IsWordCharacter(static_cast<unsigned char>(c))) return false;
+    return !IsPascalReservedWord(text);
+}
+
+std::string IdentifierSpelling(std::string_view name)
+{
+    std::string out;
+    bool inGap = false;
+    for (char32_t c : CodePoints(name)) {
+        const bool gap = c < 0x80 && !IsWordCharacter(c);
+        if (gap && !inGap) out += '_';
+        inGap = gap;
+        if (gap) continue;
+        if (c < 0x80)
+            out += static_cast<char>(c);
+        else
+            AppendNonAscii(out, c);
+    }
+    return out;
+}
+
+std::string PascalIdentifier(std::string_view prefix, std::string_view name)
+{
+    std::string id = std::string(prefix) + IdentifierSpelling(name);
+    if (id.empty() || IsAsciiDigit(static_cast<unsigned char>(id[0])))
+        id.insert(0, "_");
+    else if (IsPascalReservedWord(id))
+        id += '_';
+    if (id.size() > kPascalSignificantLength) id.resize(kPascalSignificantLength);
+    return id;
+}
+
+std::string PascalScope::Key(std::string_view name)
+{
+    std::string key(name.substr(0, kPascalSignificantLength));
+    for (char& c : key) c = LessIgnoringAsciiCase::Fold(c);
+    return key;
+}
+
+void PascalScope::Reserve(std::string_view name) { taken_.insert(Key(name)); }
+
+bool PascalScope::Contains(std::string_view name) const { return taken_.contains(Key(name)); }
+
+std::string PascalScope::Claim(std::string_view candidate)
+{
+    std::string name(candidate);
+    for (unsigned number = 2; Contains(name); ++number) {
+        const std::string suffix = "_" + std::to_string(number);
+        name = std::string(candidate.substr(0, kPascalSignificantLength - suffix.size())) + suffix;
+    }
+    Reserve(name);
+    return name;
+}
+
+std::string PascalComment(std::string_view text)
+{
+    std::string body(text);
+    for (char& c : body)
+        if (static_cast<unsigned char>(c) < 32) c = ' ';
+    if (body.find('}') == std::string::npos) return "{ " + body + " }";
+    // "*" and ")" are never part of a double-byte character, so breaking every
+    // "*)" apart leaves each character of the text whole.
+    for (size_t at = body.find("*)"); at != std::string::npos; at = body.find("*)", at + 2)) body.insert(at + 1, " ");
+    return "(* " + body + " *)";
+}
+
+}  // namespace scribant
