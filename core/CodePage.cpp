@@ -146,3 +146,22 @@ std::string Utf8ToCodePage(std::string_view utf8)
 }
 
 }  // namespace scribant
+
+namespace scribant {
+
+size_t CodePageCharLength(std::string_view bytes, size_t pos)
+{
+    const auto at = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const size_t left = bytes.size() - pos;
+    const unsigned char lead = at(pos);
+    if (lead < 0x81 || lead == 0xFF || left < 2) return 1;
+    const unsigned char second = at(pos + 1);
+    if (second >= 0x30 && second <= 0x39) {
+        const bool four = left >= 4 && at(pos + 2) >= 0x81 && at(pos + 2) <= 0xFE && at(pos + 3) >= 0x30 &&
+                          at(pos + 3) <= 0x39;
+        return four ? 4 : 1;
+    }
+    return (second >= 0x40 && second <= 0xFE && second != 0x7F) ? 2 : 1;
+}
+
+}  // namespace scribant

@@ -26,3 +26,12 @@ std::string Utf8ToCodePage(std::string_view utf8);
 std::string CodePageToUtf8(std::string_view bytes);
 
 }  // namespace scribant
+
+namespace scribant {
+
+// The length in bytes of the code-page character starting at `pos`: 1, 2 or
+// 4. A malformed or cut sequence counts as one byte, so callers never split
+// a valid character and never stall on an invalid one.
+size_t CodePageCharLength(std::string_view bytes, size_t pos);
+
+}  // namespace scribant

@@ -9,6 +9,7 @@
 #include "core/Text.h"
 #include "dataaccess/DataAccessStage.h"
 #include "fragments/ControlSet.h"
+#include "fragments/TypedNames.h"
 
 namespace scribant {
 
@@ -46,10 +47,11 @@ void FillTemplates(const SessionState& state, CodeTabs& tabs)
 
 void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, CodeTabs& tabs, ColumnSource* columns)
 {
+    CheckTypedNames(inputs);
     actInitExecute(state, tabs);
     actPrgSetExecute(state, inputs.project);
-    const int labelsPlaced = actCtrlsSetExecute(state.Buffers, inputs.controls);
-    actDBSetExecute(state, inputs.dataAccess, columns, labelsPlaced);
+    const PlacedComponents placed = actCtrlsSetExecute(state.Buffers, inputs.controls);
+    actDBSetExecute(state, inputs.dataAccess, columns, placed);
     tabs = CodeTabs{};
     LoadTemplates(state, tabs);
     FillTemplates(state, tabs);

@@ -5,33 +5,20 @@
 #include "dataaccess/ColumnPass.h"
 #include "dataaccess/MethodHeads.h"
 #include "fragments/LineTemplate.h"
+#include "fragments/PascalText.h"
 
 namespace scribant {
 
 namespace {
 
-constexpr std::string_view kInsertDecl = "function %sInsert%s(%s): Boolean;";
-constexpr std::string_view kInsertStatement = "  voSql_Insert%s = 'insert into %s(%s) values(%s); '; ";
-constexpr std::string_view kInsertFormat = "  ExeSql := Format(voSql_Insert%s, [%s]);";
-
-constexpr std::string_view kUpdateDecl = "function %sUpdate%s(const SID: string; %s): Boolean;";
-constexpr std::string_view kUpdateStatement = "  voSql_Update%s = 'update %s set %s where %s = %s ; '; ";
-constexpr std::string_view kUpdateFormat = "  ExeSql := Format(voSql_Update%s, [%s]);";
-
-constexpr std::string_view kDelDecl = "function %sDel%s(const SID: string): Boolean;";
-constexpr std::string_view kDelStatement = "  voSql_Del%s = 'delete  from %s where %s = %s; '; ";
-constexpr std::string_view kDelFormat = "  ExeSql := Format(voSql_Del%s, [QuotedStr(SID)]);";
-
-// The body all three share; the statement constant and the Format call are
-// filled in per function.
+// The body all three share after their statement constant; the Format call
+// is filled in per function.
 constexpr std::string_view kChangeBody =
-    "const?"
-    "%s?"
     "var?"
     "  ExeSql: string; ?"
     "begin?"
-    "  Result := true; ?"
-    "%s?"
+    "  Result := true; ?";
+constexpr std::string_view kChangeRun =
     "  try?"
     "    %s.BeginTrans; ?"
     "    with %s do?"
@@ -48,42 +35,78 @@ constexpr std::string_view kChangeBody =
     "  end; ?"
     "end;?";
 
-void AddChangeBody(FragmentBuffers& buffers, std::string_view statement, std::string_view formatCall,
-                   std::string_view queryName, std::string_view connectionName)
+void AddChangeBody(FragmentBuffers& buffers, const MethodTarget& target, std::string_view method,
+                   std::string_view statement, std::string_view formatArgs)
 {
-    AddLineTemplate(buffers.FormFuncs, kChangeBody,
-                    {statement, formatCall, connectionName, queryName, connectionName, connectionName});
-    buffers.FormFuncs.emplace_back();
+    const std::string constant = "voSql_" + std::string(method);
+    LineList& out = buffers.FormFuncs;
+    out.emplace_back("const");
+    AddStringConst(out, "  ", constant, statement);
+    AddLineTemplate(out, kChangeBody, {});
+    AddSourceLine(out, "  ExeSql := Format(" + constant + ", [" + std::string(formatArgs) + "]);", "    ");
+    AddLineTemplate(out, kChangeRun,
+                    {target.connectionName, target.queryName, target.connectionName, target.connectionName});
+    out.emplace_back();
 }
+
+std::string MethodComment(const TableCode& table, std::string_view method, std::string_view prefix)
+{
+    return RenamedComment(method, prefix, table.name);
+}
+
+// Writes a Double so that it reads back as the same value: 15 significant
+// digits when they suffice, else 17.
+constexpr std::string_view kSqlFloatBody =
+    "var?"
+    "  Back: Double;?"
+    "begin?"
+    "  Result := FloatToStrF(Value, ffGeneral, 15, 0);?"
+    "  Back := StrToFloat(Result);?"
+    "  if Back <> Value then?"
+    "    Result := FloatToStrF(Value, ffGeneral, 17, 0);?"
+    "  Result := StringReplace(Result, DecimalSeparator, '.', []);?"
+    "end;?";
 
 }  // namespace
 
-void GenInsertFunc(FragmentBuffers& buffers, std::string_view formName, std::string_view tableName,
-                   std::string_view queryName, std::string_view connectionName, const std::vector<Column>& columns)
+void GenInsertFunc(FragmentBuffers& buffers, const MethodTarget& target)
 {
-    const ColumnLists lists = PassColumns(columns);
-    AddMethodHeads(buffers, formName, kInsertDecl, tableName, lists.params);
-    AddChangeBody(buffers, FormatTemplate(kInsertStatement, {tableName, tableName, lists.names, lists.values}),
-                  FormatTemplate(kInsertFormat, {tableName, lists.formatArgs}), queryName, connectionName);
+    const TableCode& table = target.table;
+    const ColumnLists lists = PassColumns(table.columns);
+    AddMethodHeads(buffers, target.formName, "function", table.insertMethod + "(" + lists.params + "): Boolean;",
+                   MethodComment(table, table.insertMethod, "Insert"));
+    AddChangeBody(buffers, target, table.insertMethod,
+                  "insert into " + table.sqlName + "(" + lists.names + ") values(" + lists.values + "); ",
+                  lists.formatArgs);
 }
 
-void GenUpdateFunc(FragmentBuffers& buffers, std::string_view formName, std::string_view tableName,
-                   std::string_view keyColumn, std::string_view queryName, std::string_view connectionName,
-                   const std::vector<Column>& columns)
+void GenUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target)
 {
-    const ColumnLists lists = PassColumns(columns, "QuotedStr(SID)");
-    AddMethodHeads(buffers, formName, kUpdateDecl, tableName, lists.params);
-    AddChangeBody(buffers,
-                  FormatTemplate(kUpdateStatement, {tableName, tableName, lists.assignments, keyColumn, " %s"}),
-                  FormatTemplate(kUpdateFormat, {tableName, lists.formatArgs}), queryName, connectionName);
+    const TableCode& table = target.table;
+    const ColumnLists lists = PassColumns(table.columns, "QuotedStr(SID)");
+    AddMethodHeads(buffers, target.formName, "function",
+                   table.updateMethod + "(const SID: string; " + lists.params + "): Boolean;",
+                   MethodComment(table, table.updateMethod, "Update"));
+    AddChangeBody(buffers, target, table.updateMethod,
+                  "update " + table.sqlName + " set " + lists.assignments + " where " + table.keySqlName +
+                      " =  %s ; ",
+                  lists.formatArgs);
 }
 
-void GenDelFunc(FragmentBuffers& buffers, std::string_view formName, std::string_view tableName,
-                std::string_view keyColumn, std::string_view queryName, std::string_view connectionName)
+void GenDelFunc(FragmentBuffers& buffers, const MethodTarget& target)
 {
-    AddMethodHeads(buffers, formName, kDelDecl, tableName);
-    AddChangeBody(buffers, FormatTemplate(kDelStatement, {tableName, tableName, keyColumn, "%s"}),
-                  FormatTemplate(kDelFormat, {tableName}), queryName, connectionName);
+    const TableCode& table = target.table;
+    AddMethodHeads(buffers, target.formName, "function", table.delMethod + "(const SID: string): Boolean;",
+                   MethodComment(table, table.delMethod, "Del"));
+    AddChangeBody(buffers, target, table.delMethod,
+                  "delete  from " + table.sqlName + " where " + table.keySqlName + " = %s; ", "QuotedStr(SID)");
+}
+
+void GenSqlFloatFunc(FragmentBuffers& buffers, std::string_view formName)
+{
+    AddMethodHeads(buffers, formName, "function", std::string(kSqlFloatMethod) + "(const Value: Double): string;");
+    AddLineTemplate(buffers.FormFuncs, kSqlFloatBody, {});
+    buffers.FormFuncs.emplace_back();
 }
 
 }  // namespace scribant

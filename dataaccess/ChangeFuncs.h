@@ -1,10 +1,7 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "core/SessionState.h"
-#include "dataaccess/TableColumns.h"
+#include "dataaccess/TableCode.h"
 
 namespace scribant {
 
@@ -13,14 +10,14 @@ namespace scribant {
 // succeeded. Insert and update take one parameter per column; update and
 // delete find their row by the key column equal to SID.
 
-void GenInsertFunc(FragmentBuffers& buffers, std::string_view formName, std::string_view tableName,
-                   std::string_view queryName, std::string_view connectionName, const std::vector<Column>& columns);
+void GenInsertFunc(FragmentBuffers& buffers, const MethodTarget& target);
+void GenUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target);
+void GenDelFunc(FragmentBuffers& buffers, const MethodTarget& target);
 
-void GenUpdateFunc(FragmentBuffers& buffers, std::string_view formName, std::string_view tableName,
-                   std::string_view keyColumn, std::string_view queryName, std::string_view connectionName,
-                   const std::vector<Column>& columns);
-
-void GenDelFunc(FragmentBuffers& buffers, std::string_view formName, std::string_view tableName,
-                std::string_view keyColumn, std::string_view queryName, std::string_view connectionName);
+// The helper the insert and update functions write floating values with:
+// every significant digit (the shortest text that reads back as the same
+// Double) and "." whatever the machine's decimal separator, using only what
+// Delphi 7's run-time library has.
+void GenSqlFloatFunc(FragmentBuffers& buffers, std::string_view formName);
 
 }  // namespace scribant

@@ -1,30 +1,8 @@
 #include "dataaccess/ColumnPass.h"
 
-#include "dataaccess/ColumnTypes.h"
-
 namespace scribant {
 
 namespace {
-
-// How a column of each kind appears in the generated code.
-struct KindTexts {
-    std::string_view param;  // after the name in the parameter list
-    std::string_view value;  // its directive in the SQL format text
-    bool quoted;             // whether its Format argument is QuotedStr(name)
-};
-
-constexpr KindTexts kIntTexts{": Integer; ", " %d", false};
-constexpr KindTexts kFloatTexts{": Single; ", " %f", false};
-constexpr KindTexts kStrTexts{": string; ", " %s", true};
-
-const KindTexts& TextsOfKind(int kind)
-{
-    switch (kind) {
-    case kIntKind: return kIntTexts;
-    case kFloatKind: return kFloatTexts;
-    default: return kStrTexts;
-    }
-}
 
 constexpr std::string_view kSeparator = ", ";
 
@@ -37,19 +15,28 @@ void AppendItem(std::string& list, std::string_view item)
 // Each list ends in a two-byte separator (", " or "; ") after its last item.
 void CutLastSeparator(std::string& list) { list.resize(list.size() - kSeparator.size()); }
 
+void AppendParam(std::string& params, const ColumnCode& column)
+{
+    params += column.param;
+    params += ": ";
+    params += column.kind->pascalType;
+    const std::string comment = RenamedComment(column.param, "", column.name);
+    if (!comment.empty()) params += " " + comment;
+    params += "; ";
+}
+
 }  // namespace
 
-ColumnLists PassColumns(const std::vector<Column>& columns, std::string_view lastArg)
+ColumnLists PassColumns(const std::vector<ColumnCode>& columns, std::string_view lastArg)
 {
     ColumnLists lists;
-    for (const Column& column : columns) {
-        const KindTexts& kind = TextsOfKind(ColumnTypeKind(column.type));
-        AppendItem(lists.names, column.name);
-        AppendItem(lists.values, kind.value);
-        AppendItem(lists.assignments, column.name + "=" + std::string(kind.value));
-        AppendItem(lists.formatArgs, kind.quoted ? "QuotedStr(" + column.name + ")" : column.name);
-        lists.params += column.name;
-        lists.params += kind.param;
+    for (const ColumnCode& column : columns) {
+        const ValueKind& kind = *column.kind;
+        AppendItem(lists.names, column.sqlName);
+        AppendItem(lists.values, kind.directive);
+        AppendItem(lists.assignments, column.sqlName + "=" + std::string(kind.directive));
+        AppendItem(lists.formatArgs, std::string(kind.argPrefix) + column.param + std::string(kind.argSuffix));
+        AppendParam(lists.params, column);
     }
     if (columns.empty()) return lists;
     if (!lastArg.empty()) AppendItem(lists.formatArgs, lastArg);

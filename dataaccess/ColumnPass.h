@@ -4,23 +4,26 @@
 #include <string_view>
 #include <vector>
 
-#include "dataaccess/TableColumns.h"
+#include "dataaccess/TableCode.h"
 
 namespace scribant {
 
 // The lists one pass over a table's columns gives the insert and update
-// functions; for columns ID int, Name varchar:
+// functions; for columns ID int, Name varchar, Pay float:
 struct ColumnLists {
-    std::string names;        // "ID, Name"                    the insert's column list
-    std::string values;       // " %d,  %s"                    the insert's values
-    std::string assignments;  // "ID= %d, Name= %s"            the update's set list
-    std::string formatArgs;   // "ID, QuotedStr(Name)"         the Format arguments
-    std::string params;       // "const ID: Integer; Name: string"
+    std::string names;        // "ID, Name, Pay"                    the insert's column list
+    std::string values;       // " %d,  %s,  %s"                    the insert's values
+    std::string assignments;  // "ID= %d, Name= %s, Pay= %s"        the update's set list
+    std::string formatArgs;   // "ID, QuotedStr(Name), SqlFloat(Pay)" the Format arguments
+    std::string params;       // "const ID: Integer; Name: string; Pay: Double"
 };
 
-// Text columns are quoted in the Format arguments, so a value cannot end the
-// SQL string. `lastArg`, when not empty, follows the columns' Format
-// arguments. Without columns every list is empty.
-ColumnLists PassColumns(const std::vector<Column>& columns, std::string_view lastArg = {});
+// Names and assignments use the columns' SQL names, the parameters and
+// arguments their Pascal names; a parameter spelled apart from its column
+// carries the column's name in a comment. Text values are quoted in the
+// Format arguments, so a value cannot end the SQL string. `lastArg`, when not
+// empty, follows the columns' Format arguments. Without columns every list is
+// empty.
+ColumnLists PassColumns(const std::vector<ColumnCode>& columns, std::string_view lastArg = {});
 
 }  // namespace scribant

@@ -1,23 +1,14 @@
 #include "dataaccess/ColumnTypes.h"
 
-#include <algorithm>
-
 #include "core/Text.h"
 
 namespace scribant {
 
-bool InTypeList(std::string_view name, std::span<const std::string_view> names)
+const ValueKind& ColumnTypeKind(std::string_view typeName)
 {
-    return std::any_of(names.begin(), names.end(),
-                       [name](std::string_view listed) { return EqualsIgnoringAsciiCase(name, listed); });
-}
-
-int ColumnTypeKind(std::string_view typeName)
-{
-    if (InTypeList(typeName, IntTypeNames)) return kIntKind;
-    if (InTypeList(typeName, FloatTypeNames)) return kFloatKind;
-    if (InTypeList(typeName, StrTypeNames)) return kStrKind;
-    return kOtherKind;
+    for (const ColumnType& row : kColumnTypes)
+        if (EqualsIgnoringAsciiCase(typeName, row.sqlType)) return *row.kind;
+    return kTextValue;
 }
 
 }  // namespace scribant

@@ -1,27 +1,42 @@
 #pragma once
 
-#include <array>
-#include <span>
 #include <string_view>
 
 namespace scribant {
 
-// The SQL Server type names of each kind of generated parameter.
-inline constexpr std::array<std::string_view, 5> IntTypeNames = {"tinyint", "smallint", "int", "bigint", "decimal"};
-inline constexpr std::array<std::string_view, 2> FloatTypeNames = {"float", "real"};
-inline constexpr std::array<std::string_view, 8> StrTypeNames = {
-    "char", "nchar", "varchar", "nvarchar", "text", "smalldatetime", "datetime", "timestamp"};
+// How values of one SQL Server type travel from a generated method's
+// parameter into its statement, chosen so that nothing is cut, rounded or
+// localised on the way:
+//   int     ID: Integer   " %d"   ID
+//   float   Pay: Double   " %s"   SqlFloat(Pay)    every digit, always "."
+//   decimal Price: string " %s"   QuotedStr(Price) the exact decimal text
+struct ValueKind {
+    std::string_view pascalType;  // the parameter's type
+    std::string_view directive;   // its Format directive in the statement
+    std::string_view argPrefix;   // wraps the parameter in the Format arguments:
+    std::string_view argSuffix;   //   argPrefix + name + argSuffix
+};
 
-// Whether `name` is one of `names`: same length and the same bytes once ASCII
-// letters are folded. Nothing is trimmed and a prefix does not count.
-bool InTypeList(std::string_view name, std::span<const std::string_view> names);
+inline constexpr ValueKind kIntegerValue{"Integer", " %d", "", ""};
+inline constexpr ValueKind kInt64Value{"Int64", " %d", "", ""};
+inline constexpr ValueKind kFloatValue{"Double", " %s", "SqlFloat(", ")"};
+inline constexpr ValueKind kTextValue{"string", " %s", "QuotedStr(", ")"};
 
-// The kind of a column type, tested in this order.
-inline constexpr int kIntKind = 1;
-inline constexpr int kFloatKind = 2;
-inline constexpr int kStrKind = 3;
-inline constexpr int kOtherKind = 0;  // generated like a string
+// One row of the type table.
+struct ColumnType {
+    std::string_view sqlType;
+    const ValueKind* kind;
+};
 
-int ColumnTypeKind(std::string_view typeName);
+// Every SQL Server type with a kind of its own; any other type (text, date,
+// exact numbers, binary, ...) travels as quoted text, which the server
+// converts exactly.
+inline constexpr ColumnType kColumnTypes[] = {
+    {"tinyint", &kIntegerValue}, {"smallint", &kIntegerValue}, {"int", &kIntegerValue},
+    {"bigint", &kInt64Value},    {"float", &kFloatValue},      {"real", &kFloatValue},
+};
+
+// The kind of a column type; names compare whole, folding ASCII letters only.
+const ValueKind& ColumnTypeKind(std::string_view typeName);
 
 }  // namespace scribant

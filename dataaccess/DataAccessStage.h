@@ -3,15 +3,18 @@
 #include "core/Inputs.h"
 #include "core/SessionState.h"
 #include "dataaccess/TableColumns.h"
+#include "fragments/ControlSet.h"
 
 namespace scribant {
 
 // The data-access stage: when a table is named (trimmed), reads its columns
 // from `columns` and writes the show, insert, update and delete methods for
-// the form of the session, numbering the column labels after the
-// `labelsPlaced` labels already on the form. Without a table name it does
+// the form of the session. The query and connection they work through are
+// added to the form when the control set did not place them; the column
+// labels are numbered after the control set's. Without a table name it does
 // nothing. Throws ScribantError naming the table when there is no column
 // source or the table has no columns (it may no longer exist).
-void actDBSetExecute(SessionState& state, const DataAccessInputs& inputs, ColumnSource* columns, int labelsPlaced);
+void actDBSetExecute(SessionState& state, const DataAccessInputs& inputs, ColumnSource* columns,
+                     const PlacedComponents& placed);
 
 }  // namespace scribant

@@ -5,15 +5,13 @@
 
 namespace scribant {
 
-void GenDataAccess(FragmentBuffers& buffers, std::string_view formName, std::string_view tableName,
-                   std::string_view queryName, std::string_view connectionName, const TableColumns& table,
-                   int firstLabelNumber)
+void GenDataAccess(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber)
 {
-    const std::string_view key = table.keyColumn;
-    GenShowProc(buffers, formName, tableName, key, queryName, table.columns, firstLabelNumber);
-    GenInsertFunc(buffers, formName, tableName, queryName, connectionName, table.columns);
-    GenUpdateFunc(buffers, formName, tableName, key, queryName, connectionName, table.columns);
-    GenDelFunc(buffers, formName, tableName, key, queryName, connectionName);
+    GenShowProc(buffers, target, firstLabelNumber);
+    GenInsertFunc(buffers, target);
+    GenUpdateFunc(buffers, target);
+    GenDelFunc(buffers, target);
+    if (target.table.HasFloat()) GenSqlFloatFunc(buffers, target.formName);
 }
 
 }  // namespace scribant

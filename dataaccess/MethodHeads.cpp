@@ -2,16 +2,18 @@
 
 #include <string>
 
-#include "fragments/LineTemplate.h"
+#include "fragments/PascalText.h"
 
 namespace scribant {
 
-void AddMethodHeads(FragmentBuffers& buffers, std::string_view formName, std::string_view declaration,
-                    std::string_view tableName, std::string_view params)
+void AddMethodHeads(FragmentBuffers& buffers, std::string_view formName, std::string_view kind,
+                    std::string_view signature, std::string_view comment)
 {
-    buffers.PrivateFuncs.push_back("    " + FormatTemplate(declaration, {"", tableName, params}));
-    const std::string classPrefix = "T" + std::string(formName) + ".";
-    buffers.FormFuncs.push_back(FormatTemplate(declaration, {classPrefix, tableName, params}));
+    std::string declaration = "    " + std::string(kind) + " " + std::string(signature);
+    if (!comment.empty()) declaration += " " + std::string(comment);
+    AddSourceLine(buffers.PrivateFuncs, std::move(declaration), "      ");
+    AddSourceLine(buffers.FormFuncs,
+                  std::string(kind) + " T" + std::string(formName) + "." + std::string(signature), "  ");
 }
 
 }  // namespace scribant

@@ -7,11 +7,14 @@
 namespace scribant {
 
 // Declares a method of the form class: the declaration, indented, goes to
-// PrivateFuncs and the implementation's head to FormFuncs. `declaration`
-// begins with "%s" for the class prefix ("" in the class, "TForm1." in the
-// implementation), then takes the table name and, where it has a third
-// directive, the parameter list.
-void AddMethodHeads(FragmentBuffers& buffers, std::string_view formName, std::string_view declaration,
-                    std::string_view tableName, std::string_view params = {});
+// PrivateFuncs (followed by `comment`, when given) and the implementation's
+// head to FormFuncs. `kind` is "procedure" or "function", `signature` the
+// rest of the declaration:
+//   "function", "DelStaff(const SID: string): Boolean;"
+//     ->  "    function DelStaff(const SID: string): Boolean;"
+//     ->  "function TForm1.DelStaff(const SID: string): Boolean;"
+// A declaration too long for one source line is wrapped.
+void AddMethodHeads(FragmentBuffers& buffers, std::string_view formName, std::string_view kind,
+                    std::string_view signature, std::string_view comment = {});
 
 }  // namespace scribant

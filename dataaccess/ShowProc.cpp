@@ -3,21 +3,19 @@
 #include "dataaccess/MethodHeads.h"
 #include "fragments/ComponentWriters.h"
 #include "fragments/LineTemplate.h"
+#include "fragments/PascalText.h"
 
 namespace scribant {
 
 namespace {
 
-constexpr std::string_view kShowDecl = "procedure %sShow%s(const SID: string);";
-
-// The method body, cut where one assignment line per column goes.
+// The method body after its statement constant, cut where one assignment
+// line per column goes.
 constexpr std::string_view kShowHead =
-    "const?"
-    "  voSql_Show%s = 'select top 1 * from %s where %s = %s; '; ?"
     "var?"
     "  ExeSql: string; ?"
     "begin?"
-    "  ExeSql := Format(voSql_Show%s, [QuotedStr(SID)]);?"
+    "  ExeSql := Format(%s, [QuotedStr(SID)]);?"
     "  with %s do?"
     "  begin?"
     "    close;?"
@@ -26,7 +24,7 @@ constexpr std::string_view kShowHead =
     "    Open;?"
     "    if RecordCount=1 then?"
     "    begin?";
-constexpr std::string_view kShowColumn = "      edt%s.Text :=  FieldByName('%s').AsString; // %s?";
+constexpr std::string_view kShowColumn = "      %s.Text :=  FieldByName(%s).AsString; // %s?";
 constexpr std::string_view kShowTail =
     "    end;?"
     "  end;?"
@@ -38,19 +36,23 @@ constexpr int kRowHeight = 20;
 
 }  // namespace
 
-void GenShowProc(FragmentBuffers& buffers, std::string_view formName, std::string_view tableName,
-                 std::string_view keyColumn, std::string_view queryName, const std::vector<Column>& columns,
-                 int firstLabelNumber)
+void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber)
 {
-    ReserveComponents(buffers, 2 * columns.size());
-    AddMethodHeads(buffers, formName, kShowDecl, tableName);
-    AddLineTemplate(buffers.FormFuncs, kShowHead, {tableName, tableName, keyColumn, "%s", tableName, queryName});
+    const TableCode& table = target.table;
+    ReserveComponents(buffers, 2 * table.columns.size());
+    AddMethodHeads(buffers, target.formName, "procedure", table.showMethod + "(const SID: string);",
+                   RenamedComment(table.showMethod, "Show", table.name));
+    const std::string constant = "voSql_" + table.showMethod;
+    buffers.FormFuncs.emplace_back("const");
+    AddStringConst(buffers.FormFuncs, "  ", constant,
+                   "select top 1 * from " + table.sqlName + " where " + table.keySqlName + " = %s; ");
+    AddLineTemplate(buffers.FormFuncs, kShowHead, {constant, target.queryName});
     int row = 0;
-    for (const Column& column : columns) {
+    for (const ColumnCode& column : table.columns) {
         ++row;
-        AddLineTemplate(buffers.FormFuncs, kShowColumn, {column.name, column.name, column.type});
+        AddLineTemplate(buffers.FormFuncs, kShowColumn, {column.edit, PascalLiteral(column.name), column.type});
         AddLabel(buffers, firstLabelNumber + row - 1, kLabelLeft, kRowHeight * row, column.name);
-        AddEdit(buffers, kEditLeft, kRowHeight * row, column.name);
+        AddEdit(buffers, kEditLeft, kRowHeight * row, column.edit, RenamedComment(column.edit, "edt", column.name));
     }
     AddLineTemplate(buffers.FormFuncs, kShowTail, {});
     buffers.FormFuncs.emplace_back();

@@ -1,19 +1,14 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "core/SessionState.h"
-#include "dataaccess/TableColumns.h"
+#include "dataaccess/TableCode.h"
 
 namespace scribant {
 
 // The show method: reads the row whose key column equals SID into one edit
-// per column, and places that edit (edt + column name) with a label captioned
-// with the column name. The labels are numbered from `firstLabelNumber`, so
-// they follow labels placed before; column k sits at top 20 * k.
-void GenShowProc(FragmentBuffers& buffers, std::string_view formName, std::string_view tableName,
-                 std::string_view keyColumn, std::string_view queryName, const std::vector<Column>& columns,
-                 int firstLabelNumber);
+// per column, and places that edit with a label captioned with the column
+// name. The labels are numbered from `firstLabelNumber`, so they follow
+// labels placed before; column k sits at top 20 * k.
+void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber);
 
 }  // namespace scribant

@@ -21,9 +21,9 @@ constexpr std::string_view kLabelObject =
     "    Caption = %s ?"
     "  end ?";
 
-constexpr std::string_view kEditDecl = "    edt%s: TEdit;";
+constexpr std::string_view kEditDecl = "    %s: TEdit;%s";
 constexpr std::string_view kEditObject =
-    "  object edt%s: TEdit?"
+    "  object %s: TEdit?"
     "    Left = %d ?"
     "    Top = %d ?"
     "    Width = 121 ?"
@@ -31,9 +31,9 @@ constexpr std::string_view kEditObject =
     "    Text = %s ?"
     "  end ?";
 
-constexpr std::string_view kButtonDecl = "    btn%s: TButton;";
+constexpr std::string_view kButtonDecl = "    %s: TButton;%s";
 constexpr std::string_view kButtonObject =
-    "  object btn%s: TButton?"
+    "  object %s: TButton?"
     "    Left = %d ?"
     "    Top = %d ?"
     "    Width = 75 ?"
@@ -41,16 +41,16 @@ constexpr std::string_view kButtonObject =
     "    Caption = %s ?"
     "  end ?";
 
-constexpr std::string_view kConnectionDecl = "    con%s: TADOConnection;";
+constexpr std::string_view kConnectionDecl = "    %s: TADOConnection;%s";
 constexpr std::string_view kConnectionObject =
-    "  object con%s: TADOConnection?"
+    "  object %s: TADOConnection?"
     "    Left = %d ?"
     "    Top = %d ?"
     "  end ?";
 
-constexpr std::string_view kQueryDecl = "    qry%s: TADOQuery;";
+constexpr std::string_view kQueryDecl = "    %s: TADOQuery;%s";
 constexpr std::string_view kQueryObject =
-    "  object qry%s: TADOQuery?"
+    "  object %s: TADOQuery?"
     "    Connection = %s?"
     "    Parameters = <> ?"
     "    Left = %d ?"
@@ -68,9 +68,9 @@ void Reserve(LineList& list, size_t more)
     if (needed > list.capacity()) list.reserve(std::max(needed, 2 * list.capacity()));
 }
 
-void AddDecl(FragmentBuffers& buffers, std::string_view decl, const TemplateArg& name)
+void AddDecl(FragmentBuffers& buffers, std::string_view decl, std::string_view name, std::string_view comment = {})
 {
-    buffers.ControlDecls.push_back(FormatTemplate(decl, {name}));
+    buffers.ControlDecls.push_back(FormatTemplate(decl, {name, comment.empty() ? "" : " " + std::string(comment)}));
 }
 
 }  // namespace
@@ -83,36 +83,34 @@ void ReserveComponents(FragmentBuffers& buffers, size_t count)
 
 void AddLabel(FragmentBuffers& buffers, int number, int left, int top, std::string_view caption)
 {
-    AddDecl(buffers, kLabelDecl, number);
+    buffers.ControlDecls.push_back(FormatTemplate(kLabelDecl, {number}));
     AddLineTemplate(buffers.ControlDfm, kLabelObject, {number, left, top, DfmStringValue(caption)});
 }
 
-void AddEdit(FragmentBuffers& buffers, int left, int top, std::string_view suffix)
+void AddEdit(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view comment)
 {
-    AddDecl(buffers, kEditDecl, suffix);
-    // The text is a literal too, so an apostrophe or a Chinese suffix keeps the form file valid.
-    const std::string text = DfmStringValue("edt" + std::string(suffix));
-    AddLineTemplate(buffers.ControlDfm, kEditObject, {suffix, left, top, text});
+    AddDecl(buffers, kEditDecl, name, comment);
+    AddLineTemplate(buffers.ControlDfm, kEditObject, {name, left, top, DfmStringValue(name)});
 }
 
-void AddButton(FragmentBuffers& buffers, int left, int top, std::string_view suffix, std::string_view caption)
+void AddButton(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view caption)
 {
-    AddDecl(buffers, kButtonDecl, suffix);
-    AddLineTemplate(buffers.ControlDfm, kButtonObject, {suffix, left, top, DfmStringValue(caption)});
+    AddDecl(buffers, kButtonDecl, name);
+    AddLineTemplate(buffers.ControlDfm, kButtonObject, {name, left, top, DfmStringValue(caption)});
 }
 
-void AddAdoConnection(FragmentBuffers& buffers, int left, int top, std::string_view suffix)
+void AddAdoConnection(FragmentBuffers& buffers, int left, int top, std::string_view name)
 {
-    AddDecl(buffers, kConnectionDecl, suffix);
-    AddLineTemplate(buffers.ControlDfm, kConnectionObject, {suffix, left, top});
+    AddDecl(buffers, kConnectionDecl, name);
+    AddLineTemplate(buffers.ControlDfm, kConnectionObject, {name, left, top});
 }
 
-void AddAdoQuery(FragmentBuffers& buffers, int left, int top, std::string_view suffix,
+void AddAdoQuery(FragmentBuffers& buffers, int left, int top, std::string_view name,
                  std::string_view connectionName)
 {
-    AddDecl(buffers, kQueryDecl, suffix);
+    AddDecl(buffers, kQueryDecl, name);
     buffers.ControlDfm.emplace_back();
-    AddLineTemplate(buffers.ControlDfm, kQueryObject, {suffix, connectionName, left, top});
+    AddLineTemplate(buffers.ControlDfm, kQueryObject, {name, connectionName, left, top});
 }
 
 }  // namespace scribant

@@ -9,12 +9,58 @@ namespace scribant {
 
 namespace {
 
-// A name or caption for the n-th component of a kind: the base text and n.
+// A caption for the n-th component of a kind: the base text and n.
 std::string Numbered(const std::string& text, int n) { return text + DecimalText(n); }
 
 size_t Count(int n) { return static_cast<size_t>(std::max(n, 0)); }
 
+// Whether `name` is prefix + suffix + n for some n from 1 to count, written
+// without leading zeros, folding ASCII case.
+bool IsNumberedName(std::string_view name, std::string_view prefix, std::string_view suffix, int count)
+{
+    const size_t head = prefix.size() + suffix.size();
+    if (count < 1 || name.size() <= head || name.size() - head > 4) return false;
+    if (!EqualsIgnoringAsciiCase(name.substr(0, prefix.size()), prefix) ||
+        !EqualsIgnoringAsciiCase(name.substr(prefix.size(), suffix.size()), suffix))
+        return false;
+    const std::string_view digits = name.substr(head);
+    if (digits[0] == '0') return false;
+    int n = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + (c - '0');
+    }
+    return n <= count;
+}
+
 }  // namespace
+
+std::string ComponentName(std::string_view prefix, std::string_view suffix, int n)
+{
+    return std::string(prefix) + std::string(suffix) + DecimalText(n);
+}
+
+int PlacedComponents::Labels() const { return static_cast<int>(Count(options_.LabelNum)); }
+int PlacedComponents::Connections() const { return static_cast<int>(Count(options_.AdoConNum)); }
+int PlacedComponents::Queries() const { return static_cast<int>(Count(options_.AdoQryNum)); }
+
+bool PlacedComponents::HasConnection(std::string_view name) const
+{
+    return IsNumberedName(name, "con", options_.AdoConName, options_.AdoConNum);
+}
+
+bool PlacedComponents::HasQuery(std::string_view name) const
+{
+    return IsNumberedName(name, "qry", options_.AdoQryName, options_.AdoQryNum);
+}
+
+bool PlacedComponents::Contains(std::string_view name) const
+{
+    return IsNumberedName(name, "lbl", "", options_.LabelNum) ||
+           IsNumberedName(name, "edt", options_.EdtAppend, options_.EditNum) ||
+           IsNumberedName(name, "btn", options_.BtnAppend, options_.ButtonNum) || HasConnection(name) ||
+           HasQuery(name);
+}
 
 ControlSetOptions ControlSetOptionsFrom(const ControlSetInputs& in)
 {
@@ -27,25 +73,25 @@ ControlSetOptions ControlSetOptionsFrom(const ControlSetInputs& in)
 // Labels and edits go down the form in steps of BaseTop, the edits to the
 // right of the labels; buttons go down a column at 400; connections and
 // queries go across two rows at the top.
-int GenControlSet(FragmentBuffers& buffers, const ControlSetOptions& o)
+PlacedComponents GenControlSet(FragmentBuffers& buffers, const ControlSetOptions& o)
 {
     ReserveComponents(buffers, Count(o.LabelNum) + Count(o.EditNum) + Count(o.ButtonNum) + Count(o.AdoConNum) +
                                    Count(o.AdoQryNum));
     for (int n = 1; n <= o.LabelNum; ++n)
         AddLabel(buffers, n, o.BaseLeft, o.BaseTop * n, Numbered(o.LabelCaption, n));
     for (int n = 1; n <= o.EditNum; ++n)
-        AddEdit(buffers, o.BaseLeft + o.EditLeftAdd, o.BaseTop * n, Numbered(o.EdtAppend, n));
+        AddEdit(buffers, o.BaseLeft + o.EditLeftAdd, o.BaseTop * n, ComponentName("edt", o.EdtAppend, n));
     for (int n = 1; n <= o.ButtonNum; ++n)
-        AddButton(buffers, 400, 25 * n, Numbered(o.BtnAppend, n), Numbered(o.BtnCaption, n));
+        AddButton(buffers, 400, 25 * n, ComponentName("btn", o.BtnAppend, n), Numbered(o.BtnCaption, n));
     for (int n = 1; n <= o.AdoConNum; ++n)
-        AddAdoConnection(buffers, 30 * n, 10, Numbered(o.AdoConName, n));
-    const std::string firstConnection = "con" + Numbered(o.AdoConName, 1);
+        AddAdoConnection(buffers, 30 * n, 10, ComponentName("con", o.AdoConName, n));
+    const std::string firstConnection = ComponentName("con", o.AdoConName, 1);
     for (int n = 1; n <= o.AdoQryNum; ++n)
-        AddAdoQuery(buffers, 30 * n, 30, Numbered(o.AdoQryName, n), firstConnection);
-    return static_cast<int>(Count(o.LabelNum));
+        AddAdoQuery(buffers, 30 * n, 30, ComponentName("qry", o.AdoQryName, n), firstConnection);
+    return PlacedComponents(o);
 }
 
-int actCtrlsSetExecute(FragmentBuffers& buffers, const ControlSetInputs& inputs)
+PlacedComponents actCtrlsSetExecute(FragmentBuffers& buffers, const ControlSetInputs& inputs)
 {
     return GenControlSet(buffers, ControlSetOptionsFrom(inputs));
 }

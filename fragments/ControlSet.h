@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/Inputs.h"
 #include "core/SessionState.h"
@@ -28,13 +29,36 @@ struct ControlSetOptions {
 
 ControlSetOptions ControlSetOptionsFrom(const ControlSetInputs& inputs);
 
+// The components a control set placed. Answered from its options rather than
+// a list of names, since there may be tens of thousands of them.
+class PlacedComponents {
+public:
+    PlacedComponents() = default;
+    explicit PlacedComponents(ControlSetOptions options) : options_(std::move(options)) {}
+
+    int Labels() const;
+    int Connections() const;
+    int Queries() const;
+    // Whether some placed component, or one of the kind, has this name
+    // (ASCII case folded, as Delphi compares identifiers).
+    bool Contains(std::string_view name) const;
+    bool HasConnection(std::string_view name) const;
+    bool HasQuery(std::string_view name) const;
+
+private:
+    ControlSetOptions options_;
+};
+
+// The name of the n-th component of a kind: "edt" + "Info" + 1 -> edtInfo1.
+std::string ComponentName(std::string_view prefix, std::string_view suffix, int n);
+
 // Places labels, edits, buttons, connections and queries, in that order, each
 // kind numbered from 1 (a count of 0 or less places none). Every query uses the
-// first connection. Returns the number of labels placed.
-int GenControlSet(FragmentBuffers& buffers, const ControlSetOptions& options);
+// first connection.
+PlacedComponents GenControlSet(FragmentBuffers& buffers, const ControlSetOptions& options);
 
 // The control-set stage: the options from the window's inputs, then
-// GenControlSet. Returns the number of labels placed.
-int actCtrlsSetExecute(FragmentBuffers& buffers, const ControlSetInputs& inputs);
+// GenControlSet.
+PlacedComponents actCtrlsSetExecute(FragmentBuffers& buffers, const ControlSetInputs& inputs);
 
 }  // namespace scribant

@@ -6,6 +6,7 @@
 
 #include "core/SessionState.h"
 #include "db/DatabaseLink.h"
+#include "fragments/ControlSet.h"
 #include "ui/Actions.h"
 
 class QPushButton;
@@ -82,7 +83,7 @@ private:
     DatabaseLink con1_;
     LinkedColumns linkedColumns_;
     ColumnSource* columns_;
-    int labelsPlaced_ = 0;      // by the last control-set stage, for the data-access stage
+    PlacedComponents placed_;   // by the last control-set stage, for the data-access stage
     bool commandFailed_ = false;
 
     WindowActions actions_{};

@@ -8,6 +8,7 @@
 #include "dataaccess/DataAccessStage.h"
 #include "db/ConnectCommand.h"
 #include "fragments/ControlSet.h"
+#include "fragments/TypedNames.h"
 #include "ui/BusyCursor.h"
 #include "ui/CodePages.h"
 #include "ui/ControlsPage.h"
@@ -47,11 +48,13 @@ void MainWindow::ShowError(const std::string& message)
     messages_->Error(this, FromCodePage(state_.AppTitle), FromCodePage(ErrorBoxText(message)));
 }
 
-// Reset, project settings, control set and data-access stage, each through
+// The typed names are checked first, so a bad one changes nothing. Then
+// reset, project settings, control set and data-access stage, each through
 // its action; then the templates are loaded into the emptied tabs and filled.
 // When a template cannot be loaded, the tabs loaded before it keep their text.
 void MainWindow::actGenCodeExecute()
 {
+    CheckTypedNames({projectPage_->Inputs(), controlsPage_->Inputs(), databasePage_->Inputs()});
     for (QAction* stage : {actions_.actInit, actions_.actPrgSet, actions_.actCtrlsSet, actions_.actDBSet})
         if (!RunStage(stage)) return;
     codePages_->Clear();
@@ -81,13 +84,13 @@ void MainWindow::actPrgSetExecute()
 
 void MainWindow::actCtrlsSetExecute()
 {
-    labelsPlaced_ = scribant::actCtrlsSetExecute(state_.Buffers, controlsPage_->Inputs());
+    placed_ = scribant::actCtrlsSetExecute(state_.Buffers, controlsPage_->Inputs());
 }
 
 void MainWindow::actDBSetExecute()
 {
     const BusyCursor busy;
-    scribant::actDBSetExecute(state_, databasePage_->Inputs(), columns_, labelsPlaced_);
+    scribant::actDBSetExecute(state_, databasePage_->Inputs(), columns_, placed_);
 }
 
 void MainWindow::actSaveFileExecute()

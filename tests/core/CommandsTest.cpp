@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 #include "core/Error.h"
 #include "core/Settings.h"
 #include "tests/core/SessionFixture.h"
@@ -130,20 +132,74 @@ TEST_F(Commands, SaveIntoMissingDirectoryWritesNothingAndNamesTheProjectFile)
     EXPECT_EQ(next.SavePath, missing);
 }
 
-TEST_F(Commands, ChineseNamesReachFilesAndPathsByteForByte)
+TEST_F(Commands, ChineseCaptionsAndPathsReachTheFilesByteForByte)
 {
-    inputs.project.edtPrgName = Cp("工程");
-    inputs.project.edtUnitName = Cp("单元");
     inputs.project.edtFormCaption = Cp("员工信息");
     CodeTabs tabs = Generate();
-    EXPECT_NE(tabs.mmoDpr.find(Cp("program 工程;")), std::string::npos);
     EXPECT_NE(tabs.mmoDfm.find("Caption = #21592#24037#20449#24687\r\n"), std::string::npos);
 
     const std::string out = dir.path() + "输出";  // UTF-8 on disk
     testing::MakeDir(out);
     actSaveFileExecute(state, Cp(out), tabs);
-    EXPECT_EQ(ReadFile(out + "/工程.dpr"), tabs.mmoDpr);
-    EXPECT_EQ(ReadFile(out + "/单元.pas"), tabs.mmoPas);
+    EXPECT_EQ(ReadFile(out + "/Project1.dpr"), tabs.mmoDpr);
+    EXPECT_EQ(ReadFile(out + "/Unit1.pas"), tabs.mmoPas);
+}
+
+// A typed name that cannot compile stops generate before anything changes:
+// the tabs, the buffers and the settings file stay as they were.
+TEST_F(Commands, TypedNamesThatCannotCompileStopGenerateFirst)
+{
+    struct Case {
+        std::function<void(MainWindowInputs&)> set;
+        std::string message;
+    } cases[] = {
+        {[](auto& in) { in.project.edtPrgName = "My Project"; },
+         "The project name \"My Project\" is not a valid Delphi identifier"},
+        {[](auto& in) { in.project.edtUnitName = Cp("单元"); },
+         Cp("The unit name \"单元\" is not a valid Delphi identifier")},
+        {[](auto& in) { in.project.edtFormName = "begin"; },
+         "The form name \"begin\" is not a valid Delphi identifier"},
+        {[](auto& in) { in.project.edtUnitName = " project1 "; },
+         "The unit name \"project1\" is also the project name"},
+        {[](auto& in) { in.project.edtPrgName = "Forms"; },
+         "The project name \"Forms\" is also the name of a unit the project uses"},
+        {[](auto& in) { in.project.edtFormName = "Form"; in.project.edtUnitName = "TForm"; },
+         "The form class TForm \"TForm\" is also the unit name"},
+        {[](auto& in) { in.controls.seTEditNum = 1; in.controls.edtEdtAppend = "a-b"; },
+         "The edit name suffix \"a-b\" makes the name \"edta-b1\", which is not a valid Delphi identifier"},
+        {[](auto& in) { in.controls.seTAdoQryNum = 2; in.controls.edtAdoQryName = "x y"; },
+         "The query name suffix \"x y\" makes the name \"qryx y1\", which is not a valid Delphi identifier"},
+        {[](auto& in) { in.dataAccess.edtTabName = "Staff"; in.dataAccess.edtFuncQryName = "qry 1"; },
+         "The query name \"qry 1\" is not a valid Delphi identifier"},
+        {[](auto& in) { in.dataAccess.edtTabName = "Staff"; in.dataAccess.edtFuncConName = "Qry1"; },
+         "The query name \"qry1\" is also the connection name"},
+        {[](auto& in) {
+             in.controls.seTLabelNum = 3;
+             in.dataAccess.edtTabName = "Staff";
+             in.dataAccess.edtFuncConName = "lbl2";
+         },
+         "The connection name \"lbl2\" is the name of another kind of component"},
+    };
+    const CodeTabs before = Generate();
+    const std::string settings = SettingsText();
+    for (const auto& c : cases) {
+        MainWindowInputs bad;
+        c.set(bad);
+        CodeTabs tabs = before;
+        const FragmentBuffers buffers = state.Buffers;
+        try {
+            actGenCodeExecute(state, bad, tabs, nullptr);
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const ScribantError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+        EXPECT_EQ(tabs.mmoPas, before.mmoPas) << c.message;
+        EXPECT_EQ(state.Buffers.ControlDecls, buffers.ControlDecls) << c.message;
+        EXPECT_EQ(SettingsText(), settings) << c.message;
+    }
+    // Unused suffixes are not checked: nothing of that kind is placed.
+    inputs.controls.edtEdtAppend = "a-b";
+    EXPECT_NO_THROW(Generate());
 }
 
 }  // namespace

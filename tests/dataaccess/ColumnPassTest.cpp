@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/dataaccess/StaffGolden.h"
 #include "tests/support/TestText.h"
 
 namespace scribant {
@@ -20,33 +21,36 @@ TEST(PassColumns, BuildsEveryListInOnePass)
 {
     const PassCase cases[] = {
         {"staff", {{"ID", "int"}, {"Name", "varchar"}, {"Pay", "float"}}, "",
-         {"ID, Name, Pay", " %d,  %s,  %f", "ID= %d, Name= %s, Pay= %f", "ID, QuotedStr(Name), Pay",
-          "const ID: Integer; Name: string; Pay: Single"}},
+         {"ID, Name, Pay", " %d,  %s,  %s", "ID= %d, Name= %s, Pay= %s", "ID, QuotedStr(Name), SqlFloat(Pay)",
+          "const ID: Integer; Name: string; Pay: Double"}},
         {"staff with a last argument", {{"ID", "int"}, {"Name", "varchar"}, {"Pay", "float"}}, "QuotedStr(SID)",
-         {"ID, Name, Pay", " %d,  %s,  %f", "ID= %d, Name= %s, Pay= %f", "ID, QuotedStr(Name), Pay, QuotedStr(SID)",
-          "const ID: Integer; Name: string; Pay: Single"}},
+         {"ID, Name, Pay", " %d,  %s,  %s", "ID= %d, Name= %s, Pay= %s",
+          "ID, QuotedStr(Name), SqlFloat(Pay), QuotedStr(SID)", "const ID: Integer; Name: string; Pay: Double"}},
         {"one column", {{"Code", "char"}}, "", {"Code", " %s", "Code= %s", "QuotedStr(Code)", "const Code: string"}},
         {"one column with a last argument", {{"N", "bigint"}}, "QuotedStr(SID)",
-         {"N", " %d", "N= %d", "N, QuotedStr(SID)", "const N: Integer"}},
+         {"N", " %d", "N= %d", "N, QuotedStr(SID)", "const N: Int64"}},
         // Nothing is cut and nothing added: no "const", no SID.
         {"no columns", {}, "", {"", "", "", "", ""}},
         {"no columns with a last argument", {}, "QuotedStr(SID)", {"", "", "", "", ""}},
-        {"other kinds are written like strings", {{"M", "money"}, {"B", "bit"}, {"X", ""}}, "",
+        {"other kinds are written as quoted text", {{"M", "money"}, {"B", "bit"}, {"X", ""}}, "",
          {"M, B, X", " %s,  %s,  %s", "M= %s, B= %s, X= %s", "QuotedStr(M), QuotedStr(B), QuotedStr(X)",
           "const M: string; B: string; X: string"}},
-        {"duplicate names", {{"A", "int"}, {"A", "int"}}, "",
-         {"A, A", " %d,  %d", "A= %d, A= %d", "A, A", "const A: Integer; A: Integer"}},
+        // The second column keeps its SQL name but needs a parameter of its own.
+        {"duplicate names", {{"A", "int"}, {"a", "int"}}, "",
+         {"A, a", " %d,  %d", "A= %d, a= %d", "A, a_2", "const A: Integer; a_2: Integer { a }"}},
         {"question marks in names and types", {{"a?b", "int"}, {"c", "in?t"}}, "",
-         {"a?b, c", " %d,  %s", "a?b= %d, c= %s", "a?b, QuotedStr(c)", "const a?b: Integer; c: string"}},
+         {"[a?b], c", " %d,  %s", "[a?b]= %d, c= %s", "a_b, QuotedStr(c)",
+          "const a_b: Integer { a?b }; c: string"}},
         {"a column named SID", {{"SID", "varchar"}}, "QuotedStr(SID)",
-         {"SID", " %s", "SID= %s", "QuotedStr(SID), QuotedStr(SID)", "const SID: string"}},
+         {"SID", " %s", "SID= %s", "QuotedStr(SID_2), QuotedStr(SID)", "const SID_2: string { SID }"}},
         {"Chinese name", {{Cp("工资"), "REAL"}}, "",
-         {Cp("工资"), " %f", Cp("工资= %f"), Cp("工资"), Cp("const 工资: Single")}},
-        {"separators inside names stay", {{"a, ", "int"}, {"b; ", "int"}}, "",
-         {"a, , b; ", " %d,  %d", "a, = %d, b; = %d", "a, , b; ", "const a, : Integer; b; : Integer"}},
+         {Cp("[工资]"), " %s", Cp("[工资]= %s"), "SqlFloat(GongZi)", Cp("const GongZi: Double { 工资 }")}},
+        {"separators inside names stay inside brackets", {{"a, ", "int"}, {"b; ", "int"}}, "",
+         {"[a, ], [b; ]", " %d,  %d", "[a, ]= %d, [b; ]= %d", "a_, b_", "const a_: Integer { a,  }; b_: Integer { b;  }"}},
     };
     for (const auto& c : cases) {
-        const ColumnLists lists = PassColumns(c.columns, c.lastArg);
+        const TableCode table = testing::CodeFor("T", {c.columns, ""});
+        const ColumnLists lists = PassColumns(table.columns, c.lastArg);
         EXPECT_EQ(lists.names, c.lists.names) << c.name;
         EXPECT_EQ(lists.values, c.lists.values) << c.name;
         EXPECT_EQ(lists.assignments, c.lists.assignments) << c.name;

@@ -7,41 +7,27 @@
 namespace scribant {
 namespace {
 
-TEST(ColumnTypeKind, SortsTypeNamesIntoKinds)
+TEST(ColumnTypeKind, GivesEachTypeAKindThatKeepsItsValuesWhole)
 {
-    struct Case { std::string type; int kind; } cases[] = {
-        {"int", kIntKind}, {"INT", kIntKind}, {"Int", kIntKind}, {"tinyint", kIntKind}, {"smallint", kIntKind},
-        {"bigint", kIntKind}, {"decimal", kIntKind},
-        {"float", kFloatKind}, {"REAL", kFloatKind}, {"real", kFloatKind},
-        {"char", kStrKind}, {"nchar", kStrKind}, {"varchar", kStrKind}, {"NVarChar", kStrKind}, {"text", kStrKind},
-        {"smalldatetime", kStrKind}, {"datetime", kStrKind}, {"timestamp", kStrKind},
-        {"numeric", kOtherKind}, {"money", kOtherKind}, {"smallmoney", kOtherKind}, {"bit", kOtherKind},
-        {"uniqueidentifier", kOtherKind}, {"ntext", kOtherKind}, {"image", kOtherKind}, {"sysname", kOtherKind},
-        {"sql_variant", kOtherKind}, {"binary", kOtherKind}, {"varbinary", kOtherKind},
+    struct Case { std::string type; const ValueKind* kind; } cases[] = {
+        {"int", &kIntegerValue}, {"INT", &kIntegerValue}, {"Int", &kIntegerValue}, {"tinyint", &kIntegerValue},
+        {"smallint", &kIntegerValue},
+        // Wider than Integer: a bigint value would wrap.
+        {"bigint", &kInt64Value}, {"BIGINT", &kInt64Value},
+        {"float", &kFloatValue}, {"REAL", &kFloatValue}, {"real", &kFloatValue},
+        // Exact numbers travel as their decimal text, never through Integer or a float.
+        {"decimal", &kTextValue}, {"numeric", &kTextValue}, {"money", &kTextValue}, {"smallmoney", &kTextValue},
+        {"char", &kTextValue}, {"nchar", &kTextValue}, {"varchar", &kTextValue}, {"NVarChar", &kTextValue},
+        {"text", &kTextValue}, {"smalldatetime", &kTextValue}, {"datetime", &kTextValue}, {"timestamp", &kTextValue},
+        {"bit", &kTextValue}, {"uniqueidentifier", &kTextValue}, {"ntext", &kTextValue}, {"image", &kTextValue},
+        {"sysname", &kTextValue}, {"sql_variant", &kTextValue}, {"binary", &kTextValue},
         // No trimming, no prefixes, no longer names, nothing for an empty name.
-        {"int ", kOtherKind}, {" int", kOtherKind}, {"in", kOtherKind}, {"integer", kOtherKind}, {"", kOtherKind},
-        {"varchar(50)", kOtherKind},
+        {"int ", &kTextValue}, {" int", &kTextValue}, {"in", &kTextValue}, {"integer", &kTextValue}, {"", &kTextValue},
+        {"float(53)", &kTextValue},
         // Only ASCII letters fold: the full-width "ｉｎｔ" and a NUL inside stay different.
-        {"\xA3\xE9\xA3\xEE\xA3\xF4", kOtherKind}, {std::string("int\0", 4), kOtherKind},
+        {"\xA3\xE9\xA3\xEE\xA3\xF4", &kTextValue}, {std::string("int\0", 4), &kTextValue},
     };
-    EXPECT_EQ(kIntKind, 1);
-    EXPECT_EQ(kFloatKind, 2);
-    EXPECT_EQ(kStrKind, 3);
-    EXPECT_EQ(kOtherKind, 0);
-    for (const auto& c : cases) EXPECT_EQ(ColumnTypeKind(c.type), c.kind) << '"' << c.type << '"';
-}
-
-TEST(InTypeList, ComparesWholeNamesFoldingAsciiCase)
-{
-    struct Case { std::string name; bool inInts; bool inStrs; } cases[] = {
-        {"BIGINT", true, false}, {"big", false, false}, {"char", false, true}, {"nchar", false, true},
-        {"cha", false, false}, {"", false, false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(InTypeList(c.name, IntTypeNames), c.inInts) << c.name;
-        EXPECT_EQ(InTypeList(c.name, StrTypeNames), c.inStrs) << c.name;
-    }
-    EXPECT_FALSE(InTypeList("int", {}));
+    for (const auto& c : cases) EXPECT_EQ(&ColumnTypeKind(c.type), c.kind) << '"' << c.type << '"';
 }
 
 }  // namespace

@@ -11,12 +11,24 @@ namespace {
 
 using testing::FixedColumns;
 
+// Two labels, a connection con1 and a query qry1, as the example control set.
+ControlSetOptions ExampleControlSet()
+{
+    ControlSetOptions options;
+    options.LabelNum = 2;
+    options.AdoConNum = 1;
+    options.AdoQryNum = 1;
+    return options;
+}
+
+PlacedComponents Placed(const ControlSetOptions& options) { return PlacedComponents(options); }
+
 class DataAccessStage : public ::testing::Test {
 protected:
     std::string ErrorOf(ColumnSource* source)
     {
         try {
-            actDBSetExecute(state, inputs, source, 0);
+            actDBSetExecute(state, inputs, source, PlacedComponents{});
         } catch (const ScribantError& e) {
             return e.what();
         }
@@ -37,8 +49,8 @@ TEST_F(DataAccessStage, WithoutATableNameDoesNothingAndReadsNothing)
 {
     for (const char* name : {"", " \t\r\n"}) {
         inputs.edtTabName = name;
-        actDBSetExecute(state, inputs, &staff, 0);
-        actDBSetExecute(state, inputs, nullptr, 0);
+        actDBSetExecute(state, inputs, &staff, PlacedComponents{});
+        actDBSetExecute(state, inputs, nullptr, PlacedComponents{});
     }
     EXPECT_TRUE(staff.requested.empty());
     EXPECT_TRUE(BuffersEmpty());
@@ -47,24 +59,55 @@ TEST_F(DataAccessStage, WithoutATableNameDoesNothingAndReadsNothing)
 TEST_F(DataAccessStage, WritesTheMethodsWithTrimmedNames)
 {
     inputs = {" Staff\t", " qry1 ", "\tcon1\r\n"};
-    actDBSetExecute(state, inputs, &staff, 0);
+    actDBSetExecute(state, inputs, &staff, Placed(ExampleControlSet()));
     EXPECT_EQ(staff.requested, std::vector<std::string>{"Staff"});
     EXPECT_EQ(state.Buffers.PrivateFuncs, testing::StaffPrivateFuncs());
     EXPECT_EQ(state.Buffers.FormFuncs,
               testing::Joined({testing::StaffShowLines(), testing::StaffInsertLines(), testing::StaffUpdateLines(),
-                               testing::StaffDelLines()}));
-    EXPECT_EQ(state.Buffers.ControlDecls.front(), "    lbl1: TLabel;");
+                               testing::StaffDelLines(), testing::SqlFloatLines()}));
+    EXPECT_EQ(state.Buffers.ControlDecls.front(), "    lbl3: TLabel;");
 }
 
 TEST_F(DataAccessStage, UsesTheSessionsFormAndNumbersLabelsAfterThosePlaced)
 {
     inputs.edtTabName = "Staff";
     state.FormName = "Main";
-    actDBSetExecute(state, inputs, &staff, 2);
+    actDBSetExecute(state, inputs, &staff, Placed(ExampleControlSet()));
     EXPECT_EQ(state.Buffers.FormFuncs.front(), "procedure TMain.ShowStaff(const SID: string);");
     EXPECT_EQ(state.Buffers.ControlDecls,
               (LineList{"    lbl3: TLabel;", "    edtID: TEdit;", "    lbl4: TLabel;", "    edtName: TEdit;",
                         "    lbl5: TLabel;", "    edtPay: TEdit;"}));
+}
+
+// The methods use the query and connection named on the database page; when
+// the control set did not place them, the stage does, after its own.
+TEST_F(DataAccessStage, AddsTheQueryAndConnectionTheMethodsUseWhenMissing)
+{
+    inputs = {"Staff", "qryMain", "con1"};
+    actDBSetExecute(state, inputs, &staff, Placed(ExampleControlSet()));
+    const LineList& decls = state.Buffers.ControlDecls;
+    EXPECT_EQ(LineList(decls.begin(), decls.begin() + 2), (LineList{"    qryMain: TADOQuery;", "    lbl3: TLabel;"}));
+    EXPECT_EQ(LineList(state.Buffers.ControlDfm.begin(), state.Buffers.ControlDfm.begin() + 8),
+              (LineList{"", "  object qryMain: TADOQuery", "    Connection = con1", "    Parameters = <> ",
+                        "    Left = 60 ", "    Top = 30 ", "  end ", "  object lbl3: TLabel"}));
+
+    state.Buffers.Clear();
+    actDBSetExecute(state, inputs, &staff, PlacedComponents{});
+    EXPECT_EQ(LineList(decls.begin(), decls.begin() + 3),
+              (LineList{"    con1: TADOConnection;", "    qryMain: TADOQuery;", "    lbl1: TLabel;"}));
+}
+
+// A column edit never takes the name of a control-set edit.
+TEST_F(DataAccessStage, ColumnEditsKeepClearOfTheControlSet)
+{
+    inputs.edtTabName = "Staff";
+    FixedColumns info{{{{"Info1", "int"}, {"info2", "int"}}, "Info1"}};
+    ControlSetOptions options = ExampleControlSet();
+    options.EditNum = 1;
+    options.EdtAppend = "Info";
+    actDBSetExecute(state, inputs, &info, Placed(options));
+    EXPECT_EQ(state.Buffers.ControlDecls[1], "    edtInfo1_2: TEdit; { Info1 }");
+    EXPECT_EQ(state.Buffers.ControlDecls[3], "    edtinfo2: TEdit;");
 }
 
 TEST_F(DataAccessStage, FailuresNameTheTableAndWriteNothing)

@@ -12,10 +12,11 @@ using testing::Joined;
 TEST(GenDataAccess, ShowInsertUpdateDeleteInThisOrder)
 {
     FragmentBuffers b;
-    GenDataAccess(b, "Form1", "Staff", "qry1", "con1", {testing::StaffColumns(), "ID"}, 1);
+    const TableCode staff = testing::StaffCode();
+    GenDataAccess(b, {"Form1", "qry1", "con1", staff}, 1);
     EXPECT_EQ(b.PrivateFuncs, testing::StaffPrivateFuncs());
     EXPECT_EQ(b.FormFuncs, Joined({testing::StaffShowLines(), testing::StaffInsertLines(),
-                                   testing::StaffUpdateLines(), testing::StaffDelLines()}));
+                                   testing::StaffUpdateLines(), testing::StaffDelLines(), testing::SqlFloatLines()}));
     EXPECT_EQ(b.ControlDecls.size(), 6u);  // a label and an edit per column, from the show method only
 }
 
@@ -23,12 +24,24 @@ TEST(GenDataAccess, ShowInsertUpdateDeleteInThisOrder)
 TEST(GenDataAccess, TheKeyColumnIsTheTablesKey)
 {
     FragmentBuffers b;
-    GenDataAccess(b, "Form1", "Staff", "qry1", "con1", {testing::StaffColumns(), "Name"}, 1);
+    const TableCode staff = testing::CodeFor("Staff", {testing::StaffColumns(), "Name"});
+    GenDataAccess(b, {"Form1", "qry1", "con1", staff}, 1);
     const LineList& f = b.FormFuncs;
     EXPECT_EQ(f[2], "  voSql_ShowStaff = 'select top 1 * from Staff where Name = %s; '; ");
     const size_t update = testing::StaffShowLines().size() + testing::StaffInsertLines().size();
-    EXPECT_EQ(f[update + 2], "  voSql_UpdateStaff = 'update Staff set ID= %d, Name= %s, Pay= %f where Name =  %s ; '; ");
-    EXPECT_EQ(f[f.size() - 22], "  voSql_DelStaff = 'delete  from Staff where Name = %s; '; ");
+    EXPECT_EQ(f[update + 2], "  voSql_UpdateStaff = 'update Staff set ID= %d, Name= %s, Pay= %s where Name =  %s ; '; ");
+    const size_t del = update + testing::StaffUpdateLines().size();
+    EXPECT_EQ(f[del + 2], "  voSql_DelStaff = 'delete  from Staff where Name = %s; '; ");
+}
+
+// Without a float column there is no float helper.
+TEST(GenDataAccess, TheFloatHelperOnlyWhereAFloatColumnNeedsIt)
+{
+    FragmentBuffers b;
+    const TableCode table = testing::CodeFor("T", {{{"ID", "int"}, {"Rate", "decimal"}}, "ID"});
+    GenDataAccess(b, {"Form1", "qry1", "con1", table}, 1);
+    EXPECT_EQ(b.PrivateFuncs.size(), 4u);
+    EXPECT_EQ(b.PrivateFuncs.back(), "    function DelT(const SID: string): Boolean;");
 }
 
 }  // namespace

@@ -8,13 +8,14 @@
 namespace scribant {
 namespace {
 
+using testing::CodeFor;
 using testing::Cp;
-using testing::StaffColumns;
 
 TEST(ShowProc, StaffGolden)
 {
     FragmentBuffers b;
-    GenShowProc(b, "Form1", "Staff", "ID", "qry1", StaffColumns(), 1);
+    const TableCode staff = testing::StaffCode();
+    GenShowProc(b, {"Form1", "qry1", "con1", staff}, 1);
     EXPECT_EQ(b.PrivateFuncs, LineList{"    procedure ShowStaff(const SID: string);"});
     EXPECT_EQ(b.FormFuncs, testing::StaffShowLines());
     EXPECT_EQ(b.ControlDecls, (LineList{"    lbl1: TLabel;", "    edtID: TEdit;", "    lbl2: TLabel;",
@@ -69,7 +70,8 @@ TEST(ShowProc, LabelsFollowThoseAlreadyPlacedWhilePositionsFollowTheColumn)
 {
     FragmentBuffers b;
     b.ControlDecls = {"    lbl1: TLabel;", "    lbl2: TLabel;"};
-    GenShowProc(b, "Form1", "Staff", "ID", "qry1", {{"ID", "int"}, {"Name", "varchar"}}, 3);
+    const TableCode table = CodeFor("Staff", {{{"ID", "int"}, {"Name", "varchar"}}, "ID"});
+    GenShowProc(b, {"Form1", "qry1", "con1", table}, 3);
     EXPECT_EQ(b.ControlDecls, (LineList{"    lbl1: TLabel;", "    lbl2: TLabel;", "    lbl3: TLabel;",
                                         "    edtID: TEdit;", "    lbl4: TLabel;", "    edtName: TEdit;"}));
     EXPECT_EQ(b.ControlDfm[0], "  object lbl3: TLabel");
@@ -90,15 +92,17 @@ TEST(ShowProc, OneAssignmentLinePerColumn)
     const BodyCase cases[] = {
         {"no columns", {}, {}},
         {"question marks", {{"a?b", "in?t"}, {"?", "?"}},
-         {"      edta?b.Text :=  FieldByName('a?b').AsString; // in?t",
-          "      edt?.Text :=  FieldByName('?').AsString; // ?"}},
+         {"      edta_b.Text :=  FieldByName('a?b').AsString; // in?t",
+          "      edt_.Text :=  FieldByName('?').AsString; // ?"}},
         {"Chinese name", {{Cp("姓名"), "nvarchar"}},
-         {Cp("      edt姓名.Text :=  FieldByName('姓名').AsString; // nvarchar")}},
-        {"directive-like name", {{"%s", "%d"}}, {"      edt%s.Text :=  FieldByName('%s').AsString; // %d"}},
+         {Cp("      edtXingMing.Text :=  FieldByName('姓名').AsString; // nvarchar")}},
+        {"directive-like name", {{"%s", "%d"}}, {"      edt_s.Text :=  FieldByName('%s').AsString; // %d"}},
+        {"apostrophe", {{"O'Brien", "int"}}, {"      edtO_Brien.Text :=  FieldByName('O''Brien').AsString; // int"}},
     };
     for (const auto& c : cases) {
         FragmentBuffers b;
-        GenShowProc(b, "F", "T", "K", "q", c.columns, 1);
+        const TableCode table = CodeFor("T", {c.columns, "K"}, "q");
+        GenShowProc(b, {"F", "q", "c", table}, 1);
         const LineList& f = b.FormFuncs;
         ASSERT_EQ(f.size(), 19 + c.body.size()) << c.name;
         EXPECT_EQ(f[14], "    begin") << c.name;
@@ -108,20 +112,24 @@ TEST(ShowProc, OneAssignmentLinePerColumn)
     }
 }
 
-TEST(ShowProc, NamesWithQuestionMarksAndChineseStayWhole)
+// Names that are not identifiers are spelled as identifiers, with the real
+// name in a comment; the SQL names the real table and key, bracketed.
+TEST(ShowProc, AwkwardNamesBecomeIdentifiersAndBracketedSql)
 {
     FragmentBuffers b;
     b.FormFuncs = {"before"};
-    GenShowProc(b, Cp("窗体"), "S?t", "K?", "q?1", {{Cp("姓名"), "char"}}, 1);
-    EXPECT_EQ(b.PrivateFuncs, LineList{"    procedure ShowS?t(const SID: string);"});
+    const TableCode table = CodeFor("S?t", {{{Cp("姓名"), "char"}}, "K?"}, "q1");
+    const std::string form = Cp("窗体");
+    GenShowProc(b, {form, "q1", "c1", table}, 1);
+    EXPECT_EQ(b.PrivateFuncs, LineList{"    procedure ShowS_t(const SID: string); { S?t }"});
     EXPECT_EQ(LineList(b.FormFuncs.begin(), b.FormFuncs.begin() + 9),
-              (LineList{"before", Cp("procedure T窗体.ShowS?t(const SID: string);"), "const",
-                        "  voSql_ShowS?t = 'select top 1 * from S?t where K? = %s; '; ", "var",
-                        "  ExeSql: string; ", "begin", "  ExeSql := Format(voSql_ShowS?t, [QuotedStr(SID)]);",
-                        "  with q?1 do"}));
-    EXPECT_EQ(b.ControlDecls, (LineList{"    lbl1: TLabel;", Cp("    edt姓名: TEdit;")}));
+              (LineList{"before", Cp("procedure T窗体.ShowS_t(const SID: string);"), "const",
+                        "  voSql_ShowS_t = 'select top 1 * from [S?t] where [K?] = %s; '; ", "var",
+                        "  ExeSql: string; ", "begin", "  ExeSql := Format(voSql_ShowS_t, [QuotedStr(SID)]);",
+                        "  with q1 do"}));
+    EXPECT_EQ(b.ControlDecls, (LineList{"    lbl1: TLabel;", Cp("    edtXingMing: TEdit; { 姓名 }")}));
     EXPECT_EQ(b.ControlDfm[5], "    Caption = #22995#21517 ");
-    EXPECT_EQ(b.ControlDfm[12], "    Text = 'edt'#22995#21517 ");
+    EXPECT_EQ(b.ControlDfm[12], "    Text = 'edtXingMing' ");
 }
 
 }  // namespace

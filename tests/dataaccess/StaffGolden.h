@@ -7,11 +7,25 @@
 #include <vector>
 
 #include "core/SessionState.h"
-#include "dataaccess/TableColumns.h"
+#include "dataaccess/FormScope.h"
+#include "dataaccess/TableCode.h"
 
 namespace scribant::testing {
 
 inline std::vector<Column> StaffColumns() { return {{"ID", "int"}, {"Name", "varchar"}, {"Pay", "float"}}; }
+
+// A table named as the data-access stage names it, on a form with no other
+// components.
+inline TableCode CodeFor(std::string_view tableName, const TableColumns& table, std::string_view query = "qry1",
+                         std::string_view connection = "con1")
+{
+    static const PlacedComponents none;
+    FormScope scope(none);
+    for (const std::string_view name : {query, connection, kSqlFloatMethod}) scope.Reserve(name);
+    return NameTable(tableName, table, scope, query, connection);
+}
+
+inline TableCode StaffCode() { return CodeFor("Staff", {StaffColumns(), "ID"}); }
 
 inline LineList StaffShowLines()
 {
@@ -78,17 +92,17 @@ inline LineList ChangeFunctionLines(const std::string& head, const std::string& 
 inline LineList StaffInsertLines()
 {
     return ChangeFunctionLines(
-        "function TForm1.InsertStaff(const ID: Integer; Name: string; Pay: Single): Boolean;",
-        "  voSql_InsertStaff = 'insert into Staff(ID, Name, Pay) values( %d,  %s,  %f); '; ",
-        "  ExeSql := Format(voSql_InsertStaff, [ID, QuotedStr(Name), Pay]);");
+        "function TForm1.InsertStaff(const ID: Integer; Name: string; Pay: Double): Boolean;",
+        "  voSql_InsertStaff = 'insert into Staff(ID, Name, Pay) values( %d,  %s,  %s); '; ",
+        "  ExeSql := Format(voSql_InsertStaff, [ID, QuotedStr(Name), SqlFloat(Pay)]);");
 }
 
 inline LineList StaffUpdateLines()
 {
     return ChangeFunctionLines(
-        "function TForm1.UpdateStaff(const SID: string; const ID: Integer; Name: string; Pay: Single): Boolean;",
-        "  voSql_UpdateStaff = 'update Staff set ID= %d, Name= %s, Pay= %f where ID =  %s ; '; ",
-        "  ExeSql := Format(voSql_UpdateStaff, [ID, QuotedStr(Name), Pay, QuotedStr(SID)]);");
+        "function TForm1.UpdateStaff(const SID: string; const ID: Integer; Name: string; Pay: Double): Boolean;",
+        "  voSql_UpdateStaff = 'update Staff set ID= %d, Name= %s, Pay= %s where ID =  %s ; '; ",
+        "  ExeSql := Format(voSql_UpdateStaff, [ID, QuotedStr(Name), SqlFloat(Pay), QuotedStr(SID)]);");
 }
 
 inline LineList StaffDelLines()
@@ -98,13 +112,32 @@ inline LineList StaffDelLines()
                                "  ExeSql := Format(voSql_DelStaff, [QuotedStr(SID)]);");
 }
 
+// The helper that writes a float column's values.
+inline LineList SqlFloatLines(const std::string& formName = "Form1")
+{
+    return {
+        "function T" + formName + ".SqlFloat(const Value: Double): string;",
+        "var",
+        "  Back: Double;",
+        "begin",
+        "  Result := FloatToStrF(Value, ffGeneral, 15, 0);",
+        "  Back := StrToFloat(Result);",
+        "  if Back <> Value then",
+        "    Result := FloatToStrF(Value, ffGeneral, 17, 0);",
+        "  Result := StringReplace(Result, DecimalSeparator, '.', []);",
+        "end;",
+        "",
+    };
+}
+
 inline LineList StaffPrivateFuncs()
 {
     return {
         "    procedure ShowStaff(const SID: string);",
-        "    function InsertStaff(const ID: Integer; Name: string; Pay: Single): Boolean;",
-        "    function UpdateStaff(const SID: string; const ID: Integer; Name: string; Pay: Single): Boolean;",
+        "    function InsertStaff(const ID: Integer; Name: string; Pay: Double): Boolean;",
+        "    function UpdateStaff(const SID: string; const ID: Integer; Name: string; Pay: Double): Boolean;",
         "    function DelStaff(const SID: string): Boolean;",
+        "    function SqlFloat(const Value: Double): string;",
     };
 }
 

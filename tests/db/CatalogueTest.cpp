@@ -84,11 +84,15 @@ TEST_F(Catalogue, ChineseNamesRoundTripIntoTheCodeAndItCompiles)
 {
     LinkedColumns fromServer(link);
     CodeTabs tabs = Generate(Cp("员工"), fromServer);
-    EXPECT_NE(tabs.mmoPas.find(Cp("    procedure Show员工(const SID: string);")), std::string::npos);
-    EXPECT_NE(tabs.mmoPas.find(Cp("FieldByName('姓名').AsString; // nvarchar")), std::string::npos);
+    EXPECT_NE(tabs.mmoPas.find(Cp("    procedure ShowYuanGong(const SID: string); { 员工 }")), std::string::npos);
+    EXPECT_NE(tabs.mmoPas.find(Cp("select top 1 * from [员工] where")), std::string::npos);
+    EXPECT_NE(tabs.mmoPas.find(Cp("edtXingMing.Text :=  FieldByName('姓名').AsString; // nvarchar")),
+              std::string::npos);
+    auto result = testing::CheckDelphiProject({"Project1", "Unit1", tabs.mmoDpr, tabs.mmoPas, tabs.mmoDfm});
+    EXPECT_TRUE(result.ok) << result.log;
 
     tabs = Generate("Staff", fromServer);
-    auto result = testing::CheckDelphiProject({"Project1", "Unit1", tabs.mmoDpr, tabs.mmoPas, tabs.mmoDfm});
+    result = testing::CheckDelphiProject({"Project1", "Unit1", tabs.mmoDpr, tabs.mmoPas, tabs.mmoDfm});
     EXPECT_TRUE(result.ok) << result.log;
 }
 

@@ -55,10 +55,9 @@ void ExpectKeptAndRemove(const std::string& log) {
   fs::remove_all(m.str(1));
 }
 
-// Pay as the generated unit writes it today: Format's %f keeps two decimals, so
-// 0.125 arrives as 0.13. When floats arrive whole these become "0.125" and "-3.5".
-constexpr const char* kPay0125 = "0.13";
-constexpr const char* kPayMinus35 = "-3.50";
+// Pay as the generated unit writes it: every digit, nothing rounded.
+constexpr const char* kPay0125 = "0.125";
+constexpr const char* kPayMinus35 = "-3.5";
 
 TEST(DriverRun, StaffMethodsSendTheseStatements) {
   const FpcRunResult result = RunWithDriver(StaffGolden(), StaffDriver(

@@ -35,22 +35,26 @@ TEST(ComponentWriters, WriteOneDeclarationAndOneObjectBlock)
          {"    lbl7: TLabel;"},
          {"  object lbl7: TLabel", "    Left = 50 ", "    Top = 30 ", "    Width = 50 ", "    Height = 13 ",
           "    Caption = 'Param1' ", "  end "}},
-        {"edit", [](FragmentBuffers& b) { AddEdit(b, 150, 60, "Info2"); },
+        {"edit", [](FragmentBuffers& b) { AddEdit(b, 150, 60, "edtInfo2"); },
          {"    edtInfo2: TEdit;"},
          {"  object edtInfo2: TEdit", "    Left = 150 ", "    Top = 60 ", "    Width = 121 ", "    Height = 21 ",
           "    Text = 'edtInfo2' ", "  end "}},
-        {"button", [](FragmentBuffers& b) { AddButton(b, 400, 25, "Set1", "Go"); },
+        {"button", [](FragmentBuffers& b) { AddButton(b, 400, 25, "btnSet1", "Go"); },
          {"    btnSet1: TButton;"},
          {"  object btnSet1: TButton", "    Left = 400 ", "    Top = 25 ", "    Width = 75 ", "    Height = 25 ",
           "    Caption = 'Go' ", "  end "}},
-        {"connection", [](FragmentBuffers& b) { AddAdoConnection(b, 60, 10, "Main2"); },
+        {"connection", [](FragmentBuffers& b) { AddAdoConnection(b, 60, 10, "conMain2"); },
          {"    conMain2: TADOConnection;"},
          {"  object conMain2: TADOConnection", "    Left = 60 ", "    Top = 10 ", "  end "}},
-        {"query", [](FragmentBuffers& b) { AddAdoQuery(b, 90, 30, "3", "conMain1"); },
+        {"query", [](FragmentBuffers& b) { AddAdoQuery(b, 90, 30, "qry3", "conMain1"); },
          {"    qry3: TADOQuery;"},
          {"", "  object qry3: TADOQuery", "    Connection = conMain1", "    Parameters = <> ", "    Left = 90 ",
           "    Top = 30 ", "  end "}},
-        {"negative positions", [](FragmentBuffers& b) { AddAdoConnection(b, -5, -10, ""); },
+        {"edit with a comment", [](FragmentBuffers& b) { AddEdit(b, 180, 20, "edtFirst_Name", "{ First Name }"); },
+         {"    edtFirst_Name: TEdit; { First Name }"},
+         {"  object edtFirst_Name: TEdit", "    Left = 180 ", "    Top = 20 ", "    Width = 121 ", "    Height = 21 ",
+          "    Text = 'edtFirst_Name' ", "  end "}},
+        {"negative positions", [](FragmentBuffers& b) { AddAdoConnection(b, -5, -10, "con"); },
          {"    con: TADOConnection;"},
          {"  object con: TADOConnection", "    Left = -5 ", "    Top = -10 ", "  end "}},
     };
@@ -59,7 +63,7 @@ TEST(ComponentWriters, WriteOneDeclarationAndOneObjectBlock)
 
 // "?" never cuts a line here: the writers cut only at their templates' own
 // markers. Apostrophes and Chinese reach the form file as literals.
-TEST(ComponentWriters, QuestionMarksApostrophesAndChineseInCaptionsAndSuffixes)
+TEST(ComponentWriters, QuestionMarksApostrophesAndChineseInCaptionsAndNames)
 {
     const WriterCase cases[] = {
         {"label caption", [](FragmentBuffers& b) { AddLabel(b, 1, 0, 0, "Who's there?"); },
@@ -74,22 +78,22 @@ TEST(ComponentWriters, QuestionMarksApostrophesAndChineseInCaptionsAndSuffixes)
          {"    lbl2: TLabel;"},
          {"  object lbl2: TLabel", "    Left = 0 ", "    Top = 0 ", "    Width = 50 ", "    Height = 13 ",
           "    Caption = #22995#21517 ", "  end "}},
-        {"edit suffix", [](FragmentBuffers& b) { AddEdit(b, 1, 2, "A?B'C"); },
+        {"edit name", [](FragmentBuffers& b) { AddEdit(b, 1, 2, "edtA?B'C"); },
          {"    edtA?B'C: TEdit;"},
          {"  object edtA?B'C: TEdit", "    Left = 1 ", "    Top = 2 ", "    Width = 121 ", "    Height = 21 ",
           "    Text = 'edtA?B''C' ", "  end "}},
-        {"Chinese edit suffix", [](FragmentBuffers& b) { AddEdit(b, 1, 2, Cp("姓名")); },
+        {"Chinese edit name", [](FragmentBuffers& b) { AddEdit(b, 1, 2, Cp("edt姓名")); },
          {Cp("    edt姓名: TEdit;")},
          {Cp("  object edt姓名: TEdit"), "    Left = 1 ", "    Top = 2 ", "    Width = 121 ", "    Height = 21 ",
           "    Text = 'edt'#22995#21517 ", "  end "}},
-        {"button suffix and caption", [](FragmentBuffers& b) { AddButton(b, 3, 4, "?", Cp("保存?'")); },
+        {"button name and caption", [](FragmentBuffers& b) { AddButton(b, 3, 4, "btn?", Cp("保存?'")); },
          {"    btn?: TButton;"},
          {"  object btn?: TButton", "    Left = 3 ", "    Top = 4 ", "    Width = 75 ", "    Height = 25 ",
           "    Caption = #20445#23384'?''' ", "  end "}},
-        {"connection suffix", [](FragmentBuffers& b) { AddAdoConnection(b, 5, 6, "a?b"); },
+        {"connection name", [](FragmentBuffers& b) { AddAdoConnection(b, 5, 6, "cona?b"); },
          {"    cona?b: TADOConnection;"},
          {"  object cona?b: TADOConnection", "    Left = 5 ", "    Top = 6 ", "  end "}},
-        {"query suffix and connection", [](FragmentBuffers& b) { AddAdoQuery(b, 7, 8, "?1", "con?1"); },
+        {"query name and connection", [](FragmentBuffers& b) { AddAdoQuery(b, 7, 8, "qry?1", "con?1"); },
          {"    qry?1: TADOQuery;"},
          {"", "  object qry?1: TADOQuery", "    Connection = con?1", "    Parameters = <> ", "    Left = 7 ",
           "    Top = 8 ", "  end "}},
@@ -102,8 +106,8 @@ TEST(ComponentWriters, AppendAfterWhatTheBuffersHold)
     FragmentBuffers buffers;
     buffers.ControlDecls = {"old decl"};
     buffers.ControlDfm = {"old object"};
-    AddAdoConnection(buffers, 30, 10, "1");
-    AddAdoQuery(buffers, 30, 30, "1", "con1");
+    AddAdoConnection(buffers, 30, 10, "con1");
+    AddAdoQuery(buffers, 30, 30, "qry1", "con1");
     EXPECT_EQ(buffers.ControlDecls, (LineList{"old decl", "    con1: TADOConnection;", "    qry1: TADOQuery;"}));
     EXPECT_EQ(buffers.ControlDfm,
               (LineList{"old object", "  object con1: TADOConnection", "    Left = 30 ", "    Top = 10 ", "  end ", "",
@@ -122,7 +126,7 @@ TEST(ComponentWriters, ReservingRoomKeepsTheLinesAndFitsTheLargestBlocks)
     const auto* decls = buffers.ControlDecls.data();
     const auto* dfm = buffers.ControlDfm.data();
     AddLabel(buffers, 1, 0, 0, "");
-    AddAdoQuery(buffers, 0, 0, "1", "con1");
+    AddAdoQuery(buffers, 0, 0, "qry1", "con1");
     EXPECT_EQ(buffers.ControlDecls.data(), decls);  // no list grew again
     EXPECT_EQ(buffers.ControlDfm.data(), dfm);
 }

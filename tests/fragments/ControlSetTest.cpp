@@ -25,7 +25,7 @@ ControlSetInputs ExampleInputs()
 TEST(ControlSet, ExampleWithDefaultTexts)
 {
     FragmentBuffers buffers;
-    EXPECT_EQ(actCtrlsSetExecute(buffers, ExampleInputs()), 2);
+    EXPECT_EQ(actCtrlsSetExecute(buffers, ExampleInputs()).Labels(), 2);
     EXPECT_EQ(buffers.ControlDecls,
               (LineList{"    lbl1: TLabel;", "    lbl2: TLabel;", "    edtInfo1: TEdit;", "    btnSet1: TButton;",
                         "    con1: TADOConnection;", "    qry1: TADOQuery;"}));
@@ -145,7 +145,7 @@ TEST(ControlSet, ReturnsTheNumberOfLabelsPlaced)
     for (auto [count, placed] : cases) {
         ControlSetOptions o{};
         o.LabelNum = count;
-        EXPECT_EQ(GenControlSet(buffers, o), placed) << count;
+        EXPECT_EQ(GenControlSet(buffers, o).Labels(), placed) << count;
     }
 }
 

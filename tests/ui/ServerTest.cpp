@@ -54,7 +54,7 @@ TEST_F(WindowWithServer, GeneratesAndSavesTheStaffTable)
 
     DelphiProject project{"Project1", "Unit1", ReadFile(dir.path() + "Project1.dpr"), ReadFile(dir.path() + "Unit1.pas"),
                           ReadFile(dir.path() + "Unit1.dfm")};
-    EXPECT_NE(project.pas.find("  ExeSql := Format(voSql_UpdateStaff, [ID, QuotedStr(Name), Pay, QuotedStr(SID)]);\r\n"),
+    EXPECT_NE(project.pas.find("  ExeSql := Format(voSql_UpdateStaff, [ID, QuotedStr(Name), SqlFloat(Pay), QuotedStr(SID)]);\r\n"),
               std::string::npos);
     FpcCheckResult check = CheckDelphiProject(project);
     EXPECT_TRUE(check.ok) << check.log;

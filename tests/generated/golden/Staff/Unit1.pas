@@ -23,9 +23,10 @@ type
   private
     { Private declarations }
     procedure ShowStaff(const SID: string);
-    function InsertStaff(const ID: Integer; Name: string; Pay: Single): Boolean;
-    function UpdateStaff(const SID: string; const ID: Integer; Name: string; Pay: Single): Boolean;
+    function InsertStaff(const ID: Integer; Name: string; Pay: Double): Boolean;
+    function UpdateStaff(const SID: string; const ID: Integer; Name: string; Pay: Double): Boolean;
     function DelStaff(const SID: string): Boolean;
+    function SqlFloat(const Value: Double): string;
   public
     { Public declarations }
   end;
@@ -59,14 +60,14 @@ begin
   end;
 end;
 
-function TForm1.InsertStaff(const ID: Integer; Name: string; Pay: Single): Boolean;
+function TForm1.InsertStaff(const ID: Integer; Name: string; Pay: Double): Boolean;
 const
-  voSql_InsertStaff = 'insert into Staff(ID, Name, Pay) values( %d,  %s,  %f); '; 
+  voSql_InsertStaff = 'insert into Staff(ID, Name, Pay) values( %d,  %s,  %s); '; 
 var
   ExeSql: string; 
 begin
   Result := true; 
-  ExeSql := Format(voSql_InsertStaff, [ID, QuotedStr(Name), Pay]);
+  ExeSql := Format(voSql_InsertStaff, [ID, QuotedStr(Name), SqlFloat(Pay)]);
   try
     con1.BeginTrans; 
     with qry1 do
@@ -83,14 +84,14 @@ begin
   end; 
 end;
 
-function TForm1.UpdateStaff(const SID: string; const ID: Integer; Name: string; Pay: Single): Boolean;
+function TForm1.UpdateStaff(const SID: string; const ID: Integer; Name: string; Pay: Double): Boolean;
 const
-  voSql_UpdateStaff = 'update Staff set ID= %d, Name= %s, Pay= %f where ID =  %s ; '; 
+  voSql_UpdateStaff = 'update Staff set ID= %d, Name= %s, Pay= %s where ID =  %s ; '; 
 var
   ExeSql: string; 
 begin
   Result := true; 
-  ExeSql := Format(voSql_UpdateStaff, [ID, QuotedStr(Name), Pay, QuotedStr(SID)]);
+  ExeSql := Format(voSql_UpdateStaff, [ID, QuotedStr(Name), SqlFloat(Pay), QuotedStr(SID)]);
   try
     con1.BeginTrans; 
     with qry1 do
@@ -129,6 +130,17 @@ begin
     con1.RollbackTrans; 
     Result := false; 
   end; 
+end;
+
+function TForm1.SqlFloat(const Value: Double): string;
+var
+  Back: Double;
+begin
+  Result := FloatToStrF(Value, ffGeneral, 15, 0);
+  Back := StrToFloat(Result);
+  if Back <> Value then
+    Result := FloatToStrF(Value, ffGeneral, 17, 0);
+  Result := StringReplace(Result, DecimalSeparator, '.', []);
 end;
 
 end.

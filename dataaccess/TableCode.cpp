@@ -1,0 +1,80 @@
+#include "dataaccess/TableCode.h"
+
+#include <algorithm>
+
+#include "dataaccess/FormScope.h"
+#include "fragments/PascalNames.h"
+#include "fragments/SqlNames.h"
+
+namespace scribant {
+
+namespace {
+
+// A SQL name inside a Format text, where "%" starts a directive.
+std::string FormatSqlName(std::string_view name)
+{
+    if (name.empty()) return {};
+    std::string escaped;
+    for (const char c : SqlName(name)) {
+        escaped += c;
+        if (c == '%') escaped += c;
+    }
+    return escaped;
+}
+
+// What a method body names besides its parameters, which a parameter must
+// not hide: its locals and result, the routines and types it uses, and the
+// components it works through.
+PascalScope ParameterScope(const TableCode& code, std::string_view queryName, std::string_view connectionName)
+{
+    PascalScope scope;
+    for (const std::string_view name :
+         {"SID", "ExeSql", "Result", "Self", "True", "False", "Format", "QuotedStr", "Boolean", "Integer", "Int64",
+          "Double"})
+        scope.Reserve(name);
+    scope.Reserve(kSqlFloatMethod);
+    scope.Reserve(queryName);
+    scope.Reserve(connectionName);
+    for (const std::string* method : {&code.showMethod, &code.insertMethod, &code.updateMethod, &code.delMethod})
+        scope.Reserve("voSql_" + *method);
+    return scope;
+}
+
+}  // namespace
+
+bool TableCode::HasFloat() const
+{
+    return std::any_of(columns.begin(), columns.end(),
+                       [](const ColumnCode& column) { return column.kind == &kFloatValue; });
+}
+
+TableCode NameTable(std::string_view tableName, const TableColumns& table, FormScope& formScope,
+                    std::string_view queryName, std::string_view connectionName)
+{
+    TableCode code;
+    code.name = tableName;
+    code.sqlName = FormatSqlName(tableName);
+    code.keySqlName = FormatSqlName(table.keyColumn);
+    code.showMethod = formScope.Claim(PascalIdentifier("Show", tableName));
+    code.insertMethod = formScope.Claim(PascalIdentifier("Insert", tableName));
+    code.updateMethod = formScope.Claim(PascalIdentifier("Update", tableName));
+    code.delMethod = formScope.Claim(PascalIdentifier("Del", tableName));
+    PascalScope params = ParameterScope(code, queryName, connectionName);
+    code.columns.reserve(table.columns.size());
+    for (const Column& column : table.columns) {
+        code.columns.push_back({column.name, column.type, &ColumnTypeKind(column.type), FormatSqlName(column.name),
+                                params.Claim(PascalIdentifier("", column.name)),
+                                formScope.Claim(PascalIdentifier("edt", column.name))});
+    }
+    return code;
+}
+
+std::string RenamedComment(std::string_view identifier, std::string_view prefix, std::string_view name)
+{
+    const bool spelledAsIs = identifier.size() == prefix.size() + name.size() &&
+                             identifier.substr(0, prefix.size()) == prefix &&
+                             identifier.substr(prefix.size()) == name;
+    return spelledAsIs ? std::string() : PascalComment(name);
+}
+
+}  // namespace scribant

@@ -1,0 +1,131 @@
+#include "fragments/PascalText.h"
+
+#include <vector>
+
+#include "core/CodePage.h"
+#include "core/Text.h"
+
+namespace scribant {
+
+namespace {
+
+bool IsControl(unsigned char byte) { return byte < 32 || byte == 127; }
+
+// Where to cut `text` from `start` so that the piece holds at most
+// kMaxLiteralElements bytes: after the last ", " of its second half, else at
+// the last whole character that fits.
+size_t PieceEnd(std::string_view text, size_t start)
+{
+    const size_t limit = start + kMaxLiteralElements;
+    const size_t comma = text.rfind(", ", limit - 2);
+    if (comma != std::string_view::npos && comma + 2 > start + kMaxLiteralElements / 2) return comma + 2;
+    size_t end = start;
+    while (end < text.size()) {
+        const size_t next = end + CodePageCharLength(text, end);
+        if (next > limit) break;
+        end = next;
+    }
+    return end;
+}
+
+std::vector<std::string_view> LiteralPieces(std::string_view text)
+{
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    while (text.size() - start > kMaxLiteralElements) {
+        const size_t end = PieceEnd(text, start);
+        pieces.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+constexpr size_t kWrapWidth = 100;
+
+// Positions just after each "; " or ", " that stands outside comments and
+// string literals: the places a long line may be broken.
+std::vector<size_t> BreakPoints(std::string_view line)
+{
+    std::vector<size_t> points;
+    char closing = 0;  // the character that ends the comment or literal we are in
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (closing != 0) {
+            if (c == closing) closing = 0;
+            continue;
+        }
+        if (c == '{') closing = '}';
+        else if (c == '\'') closing = '\'';
+        else if (c == '(' && i + 1 < line.size() && line[i + 1] == '*') closing = ')';
+        else if ((c == ';' || c == ',') && i + 1 < line.size() && line[i + 1] == ' ') points.push_back(i + 2);
+    }
+    return points;
+}
+
+std::string_view TrimRightBlanks(std::string_view text)
+{
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+std::string PascalLiteral(std::string_view text)
+{
+    std::string literal;
+    literal.reserve(text.size() + 2);
+    bool quoted = false;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (IsControl(byte)) {
+            if (quoted) literal += '\'';
+            quoted = false;
+            literal += '#';
+            literal += DecimalText(byte);
+            continue;
+        }
+        if (!quoted) literal += '\'';
+        quoted = true;
+        literal += c;
+        if (c == '\'') literal += c;
+    }
+    if (quoted || literal.empty()) literal += quoted ? "'" : "''";
+    return literal;
+}
+
+void AddStringConst(LineList& out, std::string_view indent, std::string_view name, std::string_view text)
+{
+    const std::vector<std::string_view> pieces = LiteralPieces(text);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        std::string line(indent);
+        line += i == 0 ? std::string(name) + " = " : "  ";
+        line += PascalLiteral(pieces[i]);
+        line += i + 1 < pieces.size() ? " +" : "; ";
+        out.push_back(std::move(line));
+    }
+}
+
+void AddSourceLine(LineList& out, std::string line, std::string_view indent)
+{
+    if (line.size() <= kMaxSourceLine) {
+        out.push_back(std::move(line));
+        return;
+    }
+    const std::string_view text = line;
+    size_t start = 0;
+    const auto emit = [&](size_t end) {
+        const std::string_view piece = text.substr(start, end - start);
+        out.push_back((start == 0 ? "" : std::string(indent)) + std::string(end < text.size() ? TrimRightBlanks(piece) : piece));
+        start = end;
+    };
+    size_t lastBreak = 0;
+    for (const size_t point : BreakPoints(text)) {
+        if (point - start > kWrapWidth && lastBreak > start) emit(lastBreak);
+        lastBreak = point;
+    }
+    if (text.size() - start > kWrapWidth && lastBreak > start) emit(lastBreak);
+    emit(text.size());
+}
+
+}  // namespace scribant
