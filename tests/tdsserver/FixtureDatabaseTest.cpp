@@ -32,6 +32,8 @@ TEST_P(Fixtures, DescribeOneConsistentCatalogue)
         const char* what;
         const char* offenders;
     };
+    // Objects are matched through object_id with their owner, as SQL Server
+    // would, since two owners may each have an object of one name.
     const Rule rules[] = {
         {"info is the number of columns",
          "select o.name from sysobjects o where o.type = 'U' "
@@ -42,23 +44,43 @@ TEST_P(Fixtures, DescribeOneConsistentCatalogue)
         {"every column's type exists and shares its base type",
          "select c.name from syscolumns c left join systypes t on t.xusertype = c.xusertype "
          "where t.xtype is null or t.xtype <> c.xtype"},
-        {"every key constraint belongs to a user table",
-         "select k.name from sysobjects k where k.type = 'K' "
-         "and not exists (select 1 from sysobjects t where t.id = k.parent_obj and t.type = 'U')"},
-        {"every INFORMATION_SCHEMA constraint has its sysobjects row",
+        {"alias types are numbered from 257 on",
+         "select name from systypes where xusertype <> xtype and xusertype < 256"},
+        {"every object's owner is a user",
+         "select o.name from sysobjects o where o.uid not in (select uid from sysusers)"},
+        {"every constraint belongs to a user table of its owner",
+         "select k.name from sysobjects k where k.type in ('K', 'F', 'C') and not exists ("
+         "select 1 from sysobjects t where t.id = k.parent_obj and t.type = 'U' and t.uid = k.uid)"},
+        {"every INFORMATION_SCHEMA constraint is its table's constraint object of that kind",
          "select tc.CONSTRAINT_NAME from INFORMATION_SCHEMA.TABLE_CONSTRAINTS tc where not exists ("
-         "select 1 from sysobjects k join sysobjects t on t.id = k.parent_obj "
-         "where k.name = tc.CONSTRAINT_NAME and t.name = tc.TABLE_NAME and k.xtype = 'PK')"},
+         "select 1 from sysobjects k "
+         "where k.id = object_id(quotename(tc.CONSTRAINT_SCHEMA) || '.' || quotename(tc.CONSTRAINT_NAME)) "
+         "and k.parent_obj = object_id(quotename(tc.TABLE_SCHEMA) || '.' || quotename(tc.TABLE_NAME)) "
+         "and k.xtype = case tc.CONSTRAINT_TYPE when 'PRIMARY KEY' then 'PK' when 'FOREIGN KEY' then 'F' "
+         "when 'CHECK' then 'C' when 'UNIQUE' then 'UQ' end)"},
+        {"every constraint object is in INFORMATION_SCHEMA",
+         "select k.name from sysobjects k where k.type in ('K', 'F', 'C') and not exists ("
+         "select 1 from INFORMATION_SCHEMA.TABLE_CONSTRAINTS tc "
+         "where object_id(quotename(tc.CONSTRAINT_SCHEMA) || '.' || quotename(tc.CONSTRAINT_NAME)) = k.id)"},
+        {"key and foreign key constraints have key columns, numbered 1..n",
+         "select tc.CONSTRAINT_NAME from INFORMATION_SCHEMA.TABLE_CONSTRAINTS tc "
+         "left join INFORMATION_SCHEMA.KEY_COLUMN_USAGE k on k.CONSTRAINT_SCHEMA = tc.CONSTRAINT_SCHEMA "
+         "and k.CONSTRAINT_NAME = tc.CONSTRAINT_NAME where tc.CONSTRAINT_TYPE in ('PRIMARY KEY', 'FOREIGN KEY') "
+         "group by tc.CONSTRAINT_SCHEMA, tc.CONSTRAINT_NAME "
+         "having count(k.COLUMN_NAME) = 0 or max(k.ORDINAL_POSITION) <> count(*) or min(k.ORDINAL_POSITION) <> 1"},
         {"every key column is a column of its table",
          "select k.COLUMN_NAME from INFORMATION_SCHEMA.KEY_COLUMN_USAGE k where not exists ("
-         "select 1 from syscolumns c join sysobjects o on o.id = c.id "
-         "where o.name = k.TABLE_NAME and c.name = k.COLUMN_NAME)"},
-        {"every catalogued column exists in the real table",
-         "select o.name || '.' || c.name from sysobjects o join syscolumns c on c.id = o.id where o.type = 'U' "
-         "and not exists (select 1 from pragma_table_info(o.name) p where p.name = c.name)"},
-        {"every real table is catalogued",
+         "select 1 from syscolumns c "
+         "where c.id = object_id(quotename(k.TABLE_SCHEMA) || '.' || quotename(k.TABLE_NAME)) "
+         "and c.name = k.COLUMN_NAME)"},
+        {"dbo's catalogued columns are the real table's, in the same places",
+         "select o.name || '.' || c.name from sysobjects o join syscolumns c on c.id = o.id "
+         "where o.type = 'U' and o.uid = 1 "
+         "and not exists (select 1 from pragma_table_info(o.name) p where p.name = c.name and p.cid + 1 = c.colid)"},
+        {"every real table is dbo's catalogued table",
          "select name from sqlite_master where type = 'table' and name not in "
-         "('sysobjects', 'syscolumns', 'systypes') and name not in (select name from sysobjects where type = 'U')"},
+         "('sysobjects', 'syscolumns', 'systypes', 'sysusers') "
+         "and name not in (select name from sysobjects where type = 'U' and uid = 1)"},
     };
     for (const Rule& rule : rules) {
         StatementResult result = RunQuery(engine, rule.offenders);
@@ -67,8 +89,12 @@ TEST_P(Fixtures, DescribeOneConsistentCatalogue)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(UserTables, Fixtures, ::testing::Values("staff.sql", "empty.sql"),
-                         [](const auto& info) { return std::string(info.param).substr(0, 5); });
+INSTANTIATE_TEST_SUITE_P(UserTables, Fixtures,
+                         ::testing::Values("staff.sql", "empty.sql", "northwind.sql", "pubs.sql", "owners.sql"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             return name.substr(0, name.find('.'));
+                         });
 
 TEST(SqlEngine, PicksTheNarrowestWireTypeThatHoldsEveryValue)
 {
@@ -125,6 +151,67 @@ TEST(SqlEngine, ReportsFailuresWithSqlServerNumbers)
         const auto& message = std::get<ServerMessage>(outcome);
         EXPECT_EQ(message.number, c.number) << c.sql;
         EXPECT_EQ(message.text, c.text) << c.sql;
+    }
+}
+
+// owners.sql: clerk.Ledger (85575343) comes before dbo.Ledger (133575514);
+// clerk.Drafts (117575457) has no dbo namesake.
+TEST(SqlEngine, ObjectIdResolvesNamesForTheLoginAsSqlServerDoes)
+{
+    const std::vector<std::string> scripts{LoadFixture("catalogue.sql"), LoadFixture("owners.sql")};
+    SqlEngine asSa(scripts), asClerk(scripts, "clerk");
+    const SqlValue none;
+    struct Case {
+        const char* name;
+        SqlValue sa, clerk;
+    };
+    const Case cases[] = {
+        {"Ledger", int64_t{133575514}, int64_t{85575343}},  // the login's own first, then dbo's
+        {"LEDGER", int64_t{133575514}, int64_t{85575343}},  // names compare without regard to case
+        {"[Ledger]", int64_t{133575514}, int64_t{85575343}},
+        {"dbo.Ledger", int64_t{133575514}, int64_t{133575514}},
+        {"[clerk].[Ledger]", int64_t{85575343}, int64_t{85575343}},
+        {"\"clerk\".Ledger", int64_t{85575343}, int64_t{85575343}},
+        {"Ledgers..Ledger", int64_t{133575514}, int64_t{85575343}},  // no owner: as unqualified
+        {"Ledgers.clerk.Ledger", int64_t{85575343}, int64_t{85575343}},
+        {"Drafts", none, int64_t{117575457}},
+        {"guest.Ledger", none, none},
+        {"srv.Ledgers.dbo.Ledger", none, none},  // a linked server's
+        {"[Ledger", none, none},
+        {"[Ledger]x", none, none},
+        {"Gone", none, none},
+        {"", none, none},
+    };
+    for (const Case& c : cases) {
+        for (auto [engine, expected] : {std::pair{&asSa, c.sa}, std::pair{&asClerk, c.clerk}}) {
+            EngineOutcome outcome = engine->Execute("select object_id(@P1)", {{"@P1", SqlValue{c.name}}});
+            ASSERT_TRUE(std::holds_alternative<StatementResult>(outcome)) << c.name;
+            EXPECT_EQ(std::get<StatementResult>(outcome).rows.at(0).at(0), expected)
+                << c.name << (engine == &asSa ? " as sa" : " as clerk");
+        }
+    }
+}
+
+TEST(SqlEngine, QuoteNameBracketsUpToASysnameOfText)
+{
+    SqlEngine engine({LoadFixture("catalogue.sql")});
+    std::string longest;
+    for (int i = 0; i < 128; ++i) longest += "\u5458";  // 128 characters, 384 bytes
+    struct Case {
+        SqlValue name, quoted;
+    };
+    const Case cases[] = {
+        {SqlValue{"Order Details"}, SqlValue{"[Order Details]"}},
+        {SqlValue{"a]b[c"}, SqlValue{"[a]]b[c]"}},
+        {SqlValue{""}, SqlValue{"[]"}},
+        {SqlValue{longest}, SqlValue{"[" + longest + "]"}},
+        {SqlValue{longest + "x"}, SqlValue{}},
+        {SqlValue{}, SqlValue{}},
+    };
+    for (const Case& c : cases) {
+        EngineOutcome outcome = engine.Execute("select quotename(@P1)", {{"@P1", c.name}});
+        ASSERT_TRUE(std::holds_alternative<StatementResult>(outcome));
+        EXPECT_EQ(std::get<StatementResult>(outcome).rows.at(0).at(0), c.quoted);
     }
 }
 

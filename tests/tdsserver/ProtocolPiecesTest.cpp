@@ -417,6 +417,8 @@ TEST(SqlTranslator, RewritesOnlyWhatSqliteSpellsDifferently)
         {"select * from master.dbo.sysobjects, master..systypes", "select * from sysobjects, systypes"},
         {"select @@spid, '@@spid' -- @@spid", "select 51, '@@spid' -- @@spid"},
         {"select c.name from syscolumns c where c.id = @P1", "select c.name from syscolumns c where c.id = @P1"},
+        {"select quotename(s) + N'.' +quotename(t), 'a'+'b', a + 1, '1' -- +",
+         "select quotename(s) || '.' ||quotename(t), 'a'||'b', a + 1, '1' -- +"},
     };
     for (const Case& c : cases) EXPECT_EQ(TranslateToSqlite(c.tsql), c.sqlite) << c.tsql;
     EXPECT_NE(TranslateToSqlite("select @@version").find("Microsoft SQL Server  2000 - 8.00.2039"), std::string::npos);

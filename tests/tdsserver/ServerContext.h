@@ -15,7 +15,7 @@ class ServerContext {
 public:
     explicit ServerContext(const ServerOptions& options)
         : user(options.user), password(options.password), rowDelayMs(options.rowDelayMs),
-          engine(options.fixtureSql), fault_(options.fault)
+          engine(options.fixtureSql, options.user), fault_(options.fault)
     {
     }
 

@@ -1,5 +1,7 @@
 #include "SqlEngine.h"
 
+#include "CatalogueFunctions.h"
+
 #include <sqlite3.h>
 
 #include <cctype>
@@ -116,9 +118,15 @@ std::string After(std::string_view text, std::string_view prefix)
 
 }  // namespace
 
-SqlEngine::SqlEngine(const std::vector<std::string>& fixtureScripts)
+SqlEngine::SqlEngine(const std::vector<std::string>& fixtureScripts, const std::string& loginUser)
 {
     if (sqlite3_open(":memory:", &db_) != SQLITE_OK) throw std::runtime_error("cannot open SQLite in memory");
+    try {
+        AddCatalogueFunctions(db_, loginUser);
+    } catch (...) {
+        sqlite3_close(db_);
+        throw;
+    }
     std::vector<std::string> scripts{"ATTACH DATABASE ':memory:' AS INFORMATION_SCHEMA"};
     scripts.insert(scripts.end(), fixtureScripts.begin(), fixtureScripts.end());
     for (size_t i = 0; i < scripts.size(); ++i) {

@@ -32,12 +32,13 @@ using EngineOutcome = std::variant<StatementResult, ServerMessage>;
 // The in-memory SQLite database behind the server, shared by all sessions.
 // An empty database named INFORMATION_SCHEMA is attached before the fixture
 // scripts run, so they can create INFORMATION_SCHEMA.TABLE_CONSTRAINTS and
-// queries can name it exactly as on SQL Server.
+// queries can name it exactly as on SQL Server. object_id and quotename work
+// as on SQL Server, resolving names for the login `loginUser`.
 class SqlEngine {
 public:
     // Throws std::runtime_error naming the script and SQLite's message when a
     // fixture fails.
-    explicit SqlEngine(const std::vector<std::string>& fixtureScripts);
+    explicit SqlEngine(const std::vector<std::string>& fixtureScripts, const std::string& loginUser = "sa");
     ~SqlEngine();
     SqlEngine(const SqlEngine&) = delete;
     SqlEngine& operator=(const SqlEngine&) = delete;

@@ -81,6 +81,22 @@ void DropNationalPrefix(Tokens& tokens)
     }
 }
 
+// T-SQL joins strings with +, SQLite with ||. A + beside a string literal
+// joins strings; every other + stays an addition. (SQL Server adds when the
+// other side is a number, which no query sent here relies on.)
+void JoinStringsWithBars(Tokens& tokens)
+{
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (!IsSymbol(tokens, i, '+')) continue;
+        size_t before = i;
+        while (before > 0 && !tokens[before - 1].IsSignificant()) --before;
+        size_t after = NextSignificant(tokens, i + 1);
+        bool stringBefore = before > 0 && tokens[before - 1].kind == Kind::String;
+        bool stringAfter = after < tokens.size() && tokens[after].kind == Kind::String;
+        if (stringBefore || stringAfter) tokens[i].text = "||";
+    }
+}
+
 // "dbo.x" and "[dbo].x" become "x"; "master.dbo.x" and "master..x" too,
 // since the fixture database has one flat namespace.
 void DropOwnerQualifiers(Tokens& tokens)
@@ -176,6 +192,7 @@ std::string TranslateToSqlite(std::string_view tsql)
 {
     Tokens tokens = LexTsql(tsql);
     DropNationalPrefix(tokens);
+    JoinStringsWithBars(tokens);
     ReplaceServerFunctions(tokens);
     DropOwnerQualifiers(tokens);
     MoveTopToLimit(tokens);

@@ -25,10 +25,10 @@ std::string UseTarget(std::string_view tsql);
 std::vector<std::string> SplitStatements(std::string_view batch);
 
 // Rewrites what T-SQL spells differently from SQLite and leaves the rest:
-// N'...' literals lose the N, SELECT [DISTINCT] TOP n becomes LIMIT n, dbo.
-// and database qualifiers are dropped, and @@version, @@spid and similar
-// server functions become literals. @P1-style parameters are SQLite syntax
-// already.
+// N'...' literals lose the N, a + beside a string literal becomes ||,
+// SELECT [DISTINCT] TOP n becomes LIMIT n, dbo. and database qualifiers are
+// dropped, and @@version, @@spid and similar server functions become
+// literals. @P1-style parameters are SQLite syntax already.
 std::string TranslateToSqlite(std::string_view tsql);
 
 // The parameter names in an sp_executesql declaration list, e.g.

@@ -19,7 +19,7 @@ enum class Fault {
 };
 
 struct ServerOptions {
-    std::string user = "sa";
+    std::string user = "sa";  // the one login accepted; object_id resolves names for it (sa is dbo)
     std::string password = "Secret#1";
     std::vector<std::string> fixtureSql;  // SQL scripts run, in order, into a fresh in-memory SQLite database
     Fault fault = Fault::None;

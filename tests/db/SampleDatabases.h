@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace scribant::testing {
+
+// A database the TDS test server can serve: the name a link's Initial
+// Catalog gives, and the fixture scripts (tests/tdsserver/fixtures) that
+// make it, in order.
+struct SampleDatabase {
+    std::string name;
+    std::vector<std::string> fixtures;
+};
+
+// The catalogues of SQL Server 2000's two sample databases.
+const SampleDatabase& Northwind();
+const SampleDatabase& Pubs();
+const std::vector<SampleDatabase>& SampleDatabases();  // Northwind, then pubs
+
+// The user tables the database's fixtures describe, in the order the table
+// list gives them, read straight from the fixture catalogue (no server, no
+// driver): what connecting to the database should list.
+std::vector<std::string> FixtureTableNames(const SampleDatabase& database);
+
+}  // namespace scribant::testing
