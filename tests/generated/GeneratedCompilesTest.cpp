@@ -82,6 +82,39 @@ MainWindowInputs QuestionMarksAndApostrophes()
     return inputs;
 }
 
+// Column names no Delphi identifier may carry as they are, and names that
+// clash once spelled or folded.
+std::vector<Column> AwkwardColumns()
+{
+    return {{"ID", "int"},          {"id", "int"},        {"SID", "varchar"},        {"type", "varchar"},
+            {"First Name", "char"}, {"2020Sales", "money"}, {Cp("姓名"), "nvarchar"}, {"Info1", "int"},
+            {"Format", "float"},    {"Result", "real"},   {"O'Brien%", "decimal"},  {"end", "bigint"},
+            {"qry1", "int"},        {"First_Name", "text"}, {"a]b", "bit"},          {"ExeSql", "datetime"}};
+}
+
+MainWindowInputs AwkwardTable()
+{
+    MainWindowInputs inputs = Counts(1, 1, 0, 1, 1);  // edtInfo1 is taken by the control set
+    inputs.dataAccess.edtTabName = Cp("员工 档案");
+    return inputs;
+}
+
+// No query or connection placed: generate adds the two the methods use.
+MainWindowInputs TableAlone()
+{
+    MainWindowInputs inputs;
+    inputs.dataAccess.edtTabName = "Order Details";
+    return inputs;
+}
+
+// Sixty columns: the statements and declarations outgrow one literal and one line.
+std::vector<Column> SixtyColumns()
+{
+    std::vector<Column> columns;
+    for (int i = 1; i <= 60; ++i) columns.push_back({"Column_" + std::to_string(i), i % 3 ? "varchar" : "float"});
+    return columns;
+}
+
 std::vector<ProjectCase> Cases()
 {
     return {
@@ -97,6 +130,9 @@ std::vector<ProjectCase> Cases()
         {"OwnNames", OwnNames(), testing::StaffColumns()},
         {"ChineseCaptions", ChineseCaptions(), {}},
         {"QuestionMarksAndApostrophes", QuestionMarksAndApostrophes(), testing::StaffColumns()},
+        {"AwkwardNames", AwkwardTable(), AwkwardColumns()},
+        {"TableWithoutComponents", TableAlone(), testing::StaffColumns()},
+        {"SixtyColumns", WithTable("Wide"), SixtyColumns()},
     };
 }
 

@@ -1,0 +1,95 @@
+// The generated data-access methods run for real against the recording ADODB
+// stand-in: every value reaches the statement whole, whatever the machine's
+// decimal separator, and no value can change the statement.
+#include <gtest/gtest.h>
+
+#include "FpcCheck.h"
+#include "core/Commands.h"
+#include "tests/core/SessionFixture.h"
+#include "tests/dataaccess/FixedColumns.h"
+#include "tests/support/TestText.h"
+
+namespace scribant {
+namespace {
+
+using testing::Cp;
+
+class GeneratedMethods : public testing::SessionTest {
+protected:
+    // A table with a column of each kind of value, its methods on a form with
+    // nothing else (generate adds the query and connection).
+    testing::DelphiProject Generate()
+    {
+        testing::FixedColumns table{{{{"ID", "int"},
+                                      {"Name", "varchar"},
+                                      {"Pay", "float"},
+                                      {"Rate", "real"},
+                                      {"Price", "decimal"},
+                                      {"Amount", "money"},
+                                      {"Big", "bigint"}},
+                                     "ID"}};
+        MainWindowInputs inputs;
+        inputs.dataAccess.edtTabName = "Payroll";
+        CodeTabs tabs;
+        actGenCodeExecute(state, inputs, tabs, &table);
+        return {state.PrgName, state.UnitName, tabs.mmoDpr, tabs.mmoPas, tabs.mmoDfm};
+    }
+
+    // Calls every method with awkward values under the given decimal
+    // separator, then prints what reached the database.
+    static std::string Driver(char decimalSeparator)
+    {
+        return "program Driver;\n\nuses\n  SysUtils, StdCtrls, ADODB, Unit1;\n\n"
+               "var\n  Form: TForm1;\n\nbegin\n"
+               "  DecimalSeparator := '" + std::string(1, decimalSeparator) + "';\n"
+               "  Form := TForm1.Create(nil);\n"
+               "  Form.con1 := TADOConnection.Create(Form);\n"
+               "  Form.qry1 := TADOQuery.Create(Form);\n"
+               "  Form.qry1.Name := 'qry1';\n"
+               "  Form.edtID := TEdit.Create(Form);\n"
+               "  Form.edtName := TEdit.Create(Form);\n"
+               "  Form.edtPay := TEdit.Create(Form);\n"
+               "  Form.edtRate := TEdit.Create(Form);\n"
+               "  Form.edtPrice := TEdit.Create(Form);\n"
+               "  Form.edtAmount := TEdit.Create(Form);\n"
+               "  Form.edtBig := TEdit.Create(Form);\n"
+               "  Form.InsertPayroll(1, 'O''Brien', 0.125, 1234567.891, '9.99', '1234.5678', -9007199254740993);\n"
+               "  Form.UpdatePayroll('1'' or ''1''=''1', -2, '" + Cp("张三") + "', 0.30000000000000004, -0.5, '-0.01', "
+               "'-922337203685477.5808', 9223372036854775807);\n"
+               "  Form.DelPayroll(''';drop table Payroll--');\n"
+               "  FieldTexts.Text := 'ID=7'#10'Name=O''Brien'#10'Pay=0.125'#10'Rate=2.5'#10'Price=9.99'#10"
+               "'Amount=1.5'#10'Big=42';\n"
+               "  Form.ShowPayroll('7');\n"
+               "  WriteLn(Form.edtID.Text, '|', Form.edtName.Text, '|', Form.edtPay.Text, '|', Form.edtBig.Text);\n"
+               "  Write(StatementLog.Text);\n"
+               "  Form.Free;\n"
+               "end.\n";
+    }
+};
+
+TEST_F(GeneratedMethods, EveryValueArrivesWholeUnderEitherDecimalSeparator)
+{
+    const testing::DelphiProject project = Generate();
+    const std::string expected =
+        "7|O'Brien|0.125|42\n"
+        "BeginTrans\n"
+        "insert into Payroll(ID, Name, Pay, Rate, Price, Amount, Big) values( 1,  'O''Brien',  0.125,  1234567.891,  "
+        "'9.99',  '1234.5678',  -9007199254740993); \n"
+        "CommitTrans\n"
+        "BeginTrans\n" +
+        Cp("update Payroll set ID= -2, Name= '张三', Pay= 0.30000000000000004, Rate= -0.5, Price= '-0.01', "
+           "Amount= '-922337203685477.5808', Big= 9223372036854775807 where ID =  '1'' or ''1''=''1' ; \n") +
+        "CommitTrans\n"
+        "BeginTrans\n"
+        "delete  from Payroll where ID = ''';drop table Payroll--'; \n"
+        "CommitTrans\n"
+        "select top 1 * from Payroll where ID = '7'; \n";
+    for (const char separator : {'.', ','}) {
+        const testing::FpcRunResult result = testing::RunWithDriver(project, Driver(separator));
+        ASSERT_TRUE(result.ok) << result.log;
+        EXPECT_EQ(result.output, expected) << "decimal separator " << separator;
+    }
+}
+
+}  // namespace
+}  // namespace scribant
