@@ -2,6 +2,9 @@
 // Staff table, generate and save, then check the project compiles.
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "core/CodePage.h"
 
 #include "db/LinkFile.h"
 #include "tests/fpc/FpcCheck.h"
@@ -17,8 +20,13 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
+        Serve("staff.sql");
+    }
+    // A fresh server of the catalogue and `fixture`, and a window linked to it.
+    void Serve(const char* fixture)
+    {
         tds::ServerOptions options;
-        options.fixtureSql = {tds::LoadFixture("catalogue.sql"), tds::LoadFixture("staff.sql")};
+        options.fixtureSql = {tds::LoadFixture("catalogue.sql"), tds::LoadFixture(fixture)};
         server = std::make_unique<tds::TdsTestServer>(options);
         server->Start();
         WriteLinkFile(DataPath("DbLink.udl"),
@@ -58,6 +66,28 @@ TEST_F(WindowWithServer, GeneratesAndSavesTheStaffTable)
               std::string::npos);
     FpcCheckResult check = CheckDelphiProject(project);
     EXPECT_TRUE(check.ok) << check.log;
+}
+
+// Every table of Northwind, chosen in the list and generated in the window
+// with no components asked for, gives a project that compiles.
+TEST_F(WindowWithServer, EveryNorthwindTableGivesAProjectThatCompiles)
+{
+    Serve("northwind.sql");
+    Click("btnLinkDB");
+    auto* list = Find<QListWidget>("lbTable");
+    ASSERT_EQ(list->count(), 13) << (shown.empty() ? "" : shown[0].text.toStdString());
+    for (int row = 0; row < list->count(); ++row) {
+        list->setCurrentRow(row);
+        Click("btnUpdateCode");
+        const std::string table = list->item(row)->text().toStdString();
+        ASSERT_TRUE(shown.empty()) << table << ": " << shown[0].text.toStdString();
+        const auto memo = [this](const char* name) {
+            return Utf8ToCodePage(Find<QPlainTextEdit>(name)->toPlainText().toStdString());
+        };
+        const FpcCheckResult check =
+            CheckDelphiProject({"Project1", "Unit1", memo("mmoDpr"), memo("mmoPas"), memo("mmoDfm")});
+        EXPECT_TRUE(check.ok) << table << "\n" << check.log;
+    }
 }
 
 }  // namespace
