@@ -12,53 +12,24 @@ namespace scribant {
 
 namespace {
 
-size_t BufferTextSize(const LineList& lines)
-{
-    size_t size = 0;
-    for (const auto& line : lines) size += kCrLf.size() + line.size();
-    return size;
-}
-
-void AppendBufferText(std::string& out, const LineList& lines)
-{
-    for (const auto& line : lines) {
-        out += kCrLf;
-        out += line;
-    }
-}
-
-// What a step puts in place of its placeholder: a text, or a buffer's lines
-// joined as BufferText joins them, written straight into the result.
+// What a step puts in place of its placeholder: a name, or a buffer's whole
+// text (CR LF before every line).
 class StepValue {
 public:
     StepValue(std::string_view text) : text_(text) {}
     StepValue(const std::string& text) : text_(text) {}
-    StepValue(const LineList& lines) : lines_(&lines) {}
+    StepValue(const LineBuffer& lines) : text_(lines.Text()) {}
 
-    size_t Size() const { return lines_ ? BufferTextSize(*lines_) : text_.size(); }
-    void AppendTo(std::string& out) const
-    {
-        if (lines_)
-            AppendBufferText(out, *lines_);
-        else
-            out += text_;
-    }
-    std::string Text() const { return lines_ ? BufferText(*lines_) : std::string(text_); }
+    size_t Size() const { return text_.size(); }
+    void AppendTo(std::string& out) const { out += text_; }
+    std::string_view Text() const { return text_; }
 
     // Whether a later step could find a placeholder that this value begins:
-    // a "<#" inside it, or a "<" at its end meeting a "#" after it. Line
-    // breaks come between lines, so no "<#" spans two of them.
-    bool MayFormPlaceholder() const
-    {
-        if (!lines_) return text_.find("<#") != std::string_view::npos || text_.ends_with('<');
-        return std::any_of(lines_->begin(), lines_->end(),
-                           [](const std::string& line) { return line.find("<#") != std::string::npos; }) ||
-               (!lines_->empty() && lines_->back().ends_with('<'));
-    }
+    // a "<#" inside it, or a "<" at its end meeting a "#" after it.
+    bool MayFormPlaceholder() const { return text_.find("<#") != std::string_view::npos || text_.ends_with('<'); }
 
 private:
     std::string_view text_;
-    const LineList* lines_ = nullptr;
 };
 
 struct Step {
@@ -160,14 +131,6 @@ std::string ReplacePlaceholder(std::string_view text, std::string_view name, std
     }
     result.append(text.substr(from));
     return result;
-}
-
-std::string BufferText(const LineList& lines)
-{
-    std::string text;
-    text.reserve(BufferTextSize(lines));
-    AppendBufferText(text, lines);
-    return text;
 }
 
 std::string FillDpr(std::string_view text, const SessionState& s)

@@ -11,9 +11,6 @@ namespace scribant {
 // by `value`, inserted unchanged and not searched again by this call.
 std::string ReplacePlaceholder(std::string_view text, std::string_view name, std::string_view value);
 
-// CR LF before every line, nothing after the last; empty for no lines.
-std::string BufferText(const LineList& lines);
-
 // The three fills: each a function of the template text and the session.
 // Placeholders a fill does not handle stay as they are.
 std::string FillDpr(std::string_view text, const SessionState& state);

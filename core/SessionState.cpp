@@ -11,7 +11,7 @@ namespace scribant {
 
 void FragmentBuffers::Clear()
 {
-    for (LineList* list : {&ControlDecls, &ControlDfm, &PrivateData, &PrivateFuncs, &PublicData, &PublicFuncs,
+    for (LineBuffer* list : {&ControlDecls, &ControlDfm, &PrivateData, &PrivateFuncs, &PublicData, &PublicFuncs,
                            &GlobalFuncs, &FormFuncs, &FormFuncHeads})
         list->clear();
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/LineBuffer.h"
+
 namespace scribant {
 
 using LineList = std::vector<std::string>;
@@ -10,15 +12,15 @@ using LineList = std::vector<std::string>;
 // Ordered line lists the generators append to; template filling reads them.
 // No line holds a line break.
 struct FragmentBuffers {
-    LineList ControlDecls;
-    LineList ControlDfm;
-    LineList PrivateData;   // no writer: always empty
-    LineList PrivateFuncs;
-    LineList PublicData;    // no writer: always empty
-    LineList PublicFuncs;   // no writer: always empty
-    LineList GlobalFuncs;   // no writer: always empty
-    LineList FormFuncs;
-    LineList FormFuncHeads; // no writer: always empty
+    LineBuffer ControlDecls;
+    LineBuffer ControlDfm;
+    LineBuffer PrivateData;   // no writer: always empty
+    LineBuffer PrivateFuncs;
+    LineBuffer PublicData;    // no writer: always empty
+    LineBuffer PublicFuncs;   // no writer: always empty
+    LineBuffer GlobalFuncs;   // no writer: always empty
+    LineBuffer FormFuncs;
+    LineBuffer FormFuncHeads; // no writer: always empty
 
     void Clear();
 };

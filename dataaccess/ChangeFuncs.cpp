@@ -39,8 +39,8 @@ void AddChangeBody(FragmentBuffers& buffers, const MethodTarget& target, std::st
                    std::string_view statement, std::string_view formatArgs)
 {
     const std::string constant = "voSql_" + std::string(method);
-    LineList& out = buffers.FormFuncs;
-    out.emplace_back("const");
+    LineBuffer& out = buffers.FormFuncs;
+    out.push_back("const");
     AddStringConst(out, "  ", constant, statement);
     AddLineTemplate(out, kChangeBody, {});
     AddSourceLine(out, "  ExeSql := Format(" + constant + ", [" + std::string(formatArgs) + "]);", "    ");

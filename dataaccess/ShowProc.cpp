@@ -43,7 +43,7 @@ void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, int first
     AddMethodHeads(buffers, target.formName, "procedure", table.showMethod + "(const SID: string);",
                    RenamedComment(table.showMethod, "Show", table.name));
     const std::string constant = "voSql_" + table.showMethod;
-    buffers.FormFuncs.emplace_back("const");
+    buffers.FormFuncs.push_back("const");
     AddStringConst(buffers.FormFuncs, "  ", constant,
                    "select top 1 * from " + table.sqlName + " where " + table.keySqlName + " = %s; ");
     AddLineTemplate(buffers.FormFuncs, kShowHead, {constant, target.queryName});

@@ -11,7 +11,7 @@ namespace scribant {
 namespace {
 
 // One declaration and one form-file object per kind; every "?" closes a line.
-constexpr std::string_view kLabelDecl = "    lbl%d: TLabel;";
+constexpr std::string_view kLabelDecl = "    lbl%d: TLabel;?";
 constexpr std::string_view kLabelObject =
     "  object lbl%d: TLabel?"
     "    Left = %d ?"
@@ -21,7 +21,7 @@ constexpr std::string_view kLabelObject =
     "    Caption = %s ?"
     "  end ?";
 
-constexpr std::string_view kEditDecl = "    %s: TEdit;%s";
+constexpr std::string_view kEditDecl = "    %s: TEdit;%s?";
 constexpr std::string_view kEditObject =
     "  object %s: TEdit?"
     "    Left = %d ?"
@@ -31,7 +31,7 @@ constexpr std::string_view kEditObject =
     "    Text = %s ?"
     "  end ?";
 
-constexpr std::string_view kButtonDecl = "    %s: TButton;%s";
+constexpr std::string_view kButtonDecl = "    %s: TButton;%s?";
 constexpr std::string_view kButtonObject =
     "  object %s: TButton?"
     "    Left = %d ?"
@@ -41,14 +41,14 @@ constexpr std::string_view kButtonObject =
     "    Caption = %s ?"
     "  end ?";
 
-constexpr std::string_view kConnectionDecl = "    %s: TADOConnection;%s";
+constexpr std::string_view kConnectionDecl = "    %s: TADOConnection;%s?";
 constexpr std::string_view kConnectionObject =
     "  object %s: TADOConnection?"
     "    Left = %d ?"
     "    Top = %d ?"
     "  end ?";
 
-constexpr std::string_view kQueryDecl = "    %s: TADOQuery;%s";
+constexpr std::string_view kQueryDecl = "    %s: TADOQuery;%s?";
 constexpr std::string_view kQueryObject =
     "  object %s: TADOQuery?"
     "    Connection = %s?"
@@ -60,30 +60,30 @@ constexpr std::string_view kQueryObject =
 // The longest object block: seven lines, the query's leading empty line included.
 constexpr size_t kMaxObjectLines = 7;
 
-// Room for `more` lines, growing at least twofold so that many small
-// reservations stay linear.
-void Reserve(LineList& list, size_t more)
-{
-    const size_t needed = list.size() + more;
-    if (needed > list.capacity()) list.reserve(std::max(needed, 2 * list.capacity()));
-}
+// Typical sizes of a declaration and an object block, for reserving room.
+constexpr size_t kDeclBytes = 32;
+constexpr size_t kObjectBytes = 128;
 
 void AddDecl(FragmentBuffers& buffers, std::string_view decl, std::string_view name, std::string_view comment = {})
 {
-    buffers.ControlDecls.push_back(FormatTemplate(decl, {name, comment.empty() ? "" : " " + std::string(comment)}));
+    if (comment.empty()) {
+        AddLineTemplate(buffers.ControlDecls, decl, {name, ""});
+        return;
+    }
+    AddLineTemplate(buffers.ControlDecls, decl, {name, " " + std::string(comment)});
 }
 
 }  // namespace
 
 void ReserveComponents(FragmentBuffers& buffers, size_t count)
 {
-    Reserve(buffers.ControlDecls, count);
-    Reserve(buffers.ControlDfm, count * kMaxObjectLines);
+    buffers.ControlDecls.reserve(count, count * kDeclBytes);
+    buffers.ControlDfm.reserve(count * kMaxObjectLines, count * kObjectBytes);
 }
 
 void AddLabel(FragmentBuffers& buffers, int number, int left, int top, std::string_view caption)
 {
-    buffers.ControlDecls.push_back(FormatTemplate(kLabelDecl, {number}));
+    AddLineTemplate(buffers.ControlDecls, kLabelDecl, {number});
     AddLineTemplate(buffers.ControlDfm, kLabelObject, {number, left, top, DfmStringValue(caption)});
 }
 

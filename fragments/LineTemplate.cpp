@@ -19,24 +19,31 @@ void TemplateArg::AppendTo(std::string& out) const
 
 namespace {
 
-// Walks the template once, handing literal bytes, filled directives and the
-// template's own markers to `sink`.
+// Walks the template once, handing runs of literal bytes, filled directives
+// and the template's own markers to `sink`.
 template <typename Sink>
 void WalkTemplate(std::string_view format, std::initializer_list<TemplateArg> args, Sink&& sink)
 {
     auto next = args.begin();
-    for (size_t i = 0; i < format.size(); ++i) {
-        char c = format[i];
-        bool directive = c == '%' && i + 1 < format.size() && (format[i + 1] == 'd' || format[i + 1] == 's');
-        if (directive && next != args.end()) {
-            sink.Argument(*next++);
+    size_t runStart = 0;
+    for (size_t i = format.find_first_of("%?"); i != std::string_view::npos; i = format.find_first_of("%?", i)) {
+        const bool directive = format[i] == '%' && i + 1 < format.size() &&
+                               (format[i + 1] == 'd' || format[i + 1] == 's') && next != args.end();
+        if (!directive && format[i] != kMarker) {
             ++i;
-        } else if (c == kMarker) {
-            sink.Marker();
-        } else {
-            sink.Byte(c);
+            continue;
         }
+        if (i > runStart) sink.Bytes(format.substr(runStart, i - runStart));
+        if (directive) {
+            sink.Argument(*next++);
+            i += 2;
+        } else {
+            sink.Marker();
+            ++i;
+        }
+        runStart = i;
     }
+    if (runStart < format.size()) sink.Bytes(format.substr(runStart));
 }
 
 }  // namespace
@@ -47,22 +54,30 @@ std::string FormatTemplate(std::string_view format, std::initializer_list<Templa
         std::string text;
         void Argument(const TemplateArg& arg) { arg.AppendTo(text); }
         void Marker() { text += kMarker; }
-        void Byte(char c) { text += c; }
+        void Bytes(std::string_view bytes) { text += bytes; }
     } sink;
     WalkTemplate(format, args, sink);
     return std::move(sink.text);
 }
 
-void AddLineTemplate(LineList& buffer, std::string_view lineTemplate, std::initializer_list<TemplateArg> args)
+// Writes each segment straight onto a new line of the buffer; a segment no
+// marker closes (bytes after the last one) is taken back at the end.
+void AddLineTemplate(LineBuffer& buffer, std::string_view lineTemplate, std::initializer_list<TemplateArg> args)
 {
     struct {
-        LineList& buffer;
-        std::string line;
-        void Argument(const TemplateArg& arg) { arg.AppendTo(line); }
-        void Marker() { buffer.push_back(std::exchange(line, std::string())); }
-        void Byte(char c) { line += c; }
-    } sink{buffer, {}};
+        LineBuffer& buffer;
+        std::string* line = nullptr;
+        std::string& Line() { return line ? *line : *(line = &buffer.NewLine()); }
+        void Argument(const TemplateArg& arg) { arg.AppendTo(Line()); }
+        void Marker()
+        {
+            Line();
+            line = nullptr;
+        }
+        void Bytes(std::string_view bytes) { Line() += bytes; }
+    } sink{buffer};
     WalkTemplate(lineTemplate, args, sink);
+    if (sink.line) buffer.pop_back();
 }
 
 size_t MarkerPos(std::string_view text, long long n)

@@ -35,7 +35,7 @@ std::string FormatTemplate(std::string_view format, std::initializer_list<Templa
 // Fills the template and appends each segment that the template's own markers
 // close as one line of `buffer`. A "?" that an argument brings in is an
 // ordinary character; bytes after the template's last marker are dropped.
-void AddLineTemplate(LineList& buffer, std::string_view lineTemplate, std::initializer_list<TemplateArg> args);
+void AddLineTemplate(LineBuffer& buffer, std::string_view lineTemplate, std::initializer_list<TemplateArg> args);
 
 // Byte operations on "?"-separated texts; positions count from 1, marker 0
 // stands for the start of the text.

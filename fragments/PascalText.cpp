@@ -94,7 +94,7 @@ std::string PascalLiteral(std::string_view text)
     return literal;
 }
 
-void AddStringConst(LineList& out, std::string_view indent, std::string_view name, std::string_view text)
+void AddStringConst(LineBuffer& out, std::string_view indent, std::string_view name, std::string_view text)
 {
     const std::vector<std::string_view> pieces = LiteralPieces(text);
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -106,7 +106,7 @@ void AddStringConst(LineList& out, std::string_view indent, std::string_view nam
     }
 }
 
-void AddSourceLine(LineList& out, std::string line, std::string_view indent)
+void AddSourceLine(LineBuffer& out, std::string line, std::string_view indent)
 {
     if (line.size() <= kMaxSourceLine) {
         out.push_back(std::move(line));

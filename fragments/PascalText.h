@@ -22,11 +22,11 @@ std::string PascalLiteral(std::string_view text);
 // one piece per line, each cut after ", " where it can be:
 //   voSql_InsertX = 'insert into X(A, B, ' +
 //     'C) values( %d,  %s,  %s); '; 
-void AddStringConst(LineList& out, std::string_view indent, std::string_view name, std::string_view text);
+void AddStringConst(LineBuffer& out, std::string_view indent, std::string_view name, std::string_view text);
 
 // Appends `line` to `out`; a line longer than 1023 characters is broken
 // after "; " or ", " (never inside a comment) into lines of about 100
 // characters, the later ones starting with `indent`.
-void AddSourceLine(LineList& out, std::string line, std::string_view indent);
+void AddSourceLine(LineBuffer& out, std::string line, std::string_view indent);
 
 }  // namespace scribant

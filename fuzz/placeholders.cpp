@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       {"TFormName", s.FormClass}}));
     FUZZ_CHECK(pas == OneByOne(tmpl, {{"UnitName", s.UnitName}, {"FormName", s.FormName}, {"TFormName", s.FormClass},
                                       {"AddUseGlobal", s.AddUseGlobal}, {"AddUseLocal", s.AddUseLocal},
-                                      {"AddControl", BufferText(s.Buffers.ControlDecls)}, {"AddPrivateData", ""},
+                                      {"AddControl", s.Buffers.ControlDecls.Text()}, {"AddPrivateData", ""},
                                       {"AddPrivateFunc", ""}, {"AddPublicData", ""}, {"AddPublicFunc", ""},
                                       {"AddGlobalFunc", ""}, {"AddFormFunc", ""}, {"AddFormFuncHead", ""}}));
     bool plainValues = true;

@@ -17,11 +17,24 @@ TEST(ReplacePlaceholder, FindsEverySpellingAndKeepsTheRest)
     EXPECT_EQ(ReplacePlaceholder("<#X><#X>", "X", "<#X>"), "<#X><#X>");
 }
 
-TEST(BufferText, PrecedesEveryLineWithCrLf)
+TEST(LineBuffer, KeepsItsLinesAsOneTextWithCrLfBeforeEach)
 {
-    EXPECT_EQ(BufferText({}), "");
-    EXPECT_EQ(BufferText({"A"}), "\r\nA");
-    EXPECT_EQ(BufferText({"A", "", "B"}), "\r\nA\r\n\r\nB");
+    EXPECT_EQ(LineBuffer{}.Text(), "");
+    EXPECT_EQ((LineBuffer{"A"}).Text(), "\r\nA");
+    LineBuffer lines{"A", "", "B"};
+    EXPECT_EQ(lines.Text(), "\r\nA\r\n\r\nB");
+    EXPECT_EQ(lines, (LineList{"A", "", "B"}));
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines.back(), "B");
+    lines.NewLine() += "C";
+    lines.pop_back();
+    lines.pop_back();
+    lines.emplace_back();
+    EXPECT_EQ(lines, (LineList{"A", "", ""}));
+    EXPECT_EQ(LineList(lines.begin() + 1, lines.end()), (LineList{"", ""}));
+    lines.clear();
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(lines.Text(), "");
 }
 
 class Fills : public ::testing::Test {
@@ -77,7 +90,8 @@ TEST_F(Fills, PlaceholdersThatStepsMakeAreFilledByLaterSteps)
     s.Buffers.FormFuncs = {"body"};
     for (const auto& c : cases) {
         s.AddUseGlobal = c.useGlobal;
-        s.Buffers.ControlDecls = c.decls;
+        s.Buffers.ControlDecls.clear();
+        for (const std::string& line : c.decls) s.Buffers.ControlDecls.push_back(line);
         EXPECT_EQ(FillPas(c.tmpl, s), c.filled) << c.what;
     }
 }

@@ -166,8 +166,8 @@ TEST(ChangeFuncs, LongStatementsAndDeclarationsStayWithinDelphiLimits)
     FragmentBuffers b;
     GenInsertFunc(b, {"Form1", "qry1", "con1", table});
     GenUpdateFunc(b, {"Form1", "qry1", "con1", table});
-    for (const LineList* lines : {&b.PrivateFuncs, &b.FormFuncs})
-        for (const std::string& line : *lines) EXPECT_LE(line.size(), 1023u) << line;
+    for (const LineBuffer* lines : {&b.PrivateFuncs, &b.FormFuncs})
+        for (const std::string_view line : *lines) EXPECT_LE(line.size(), 1023u) << line;
     EXPECT_GT(b.PrivateFuncs.size(), 2u);
     // The insert constant: pieces joined by "+", each within 255 bytes.
     std::string statement;
@@ -175,7 +175,7 @@ TEST(ChangeFuncs, LongStatementsAndDeclarationsStayWithinDelphiLimits)
     ASSERT_LT(i, b.FormFuncs.size());
     EXPECT_EQ(b.FormFuncs[i].rfind("  voSql_InsertWide = 'insert into Wide(Column_Number_1, ", 0), 0u);
     for (;; ++i) {
-        const std::string& line = b.FormFuncs[i];
+        const std::string_view line = b.FormFuncs[i];
         const size_t open = line.find('\''), close = line.rfind('\'');
         EXPECT_LE(close - open - 1, 255u) << line;
         statement += line.substr(open + 1, close - open - 1);

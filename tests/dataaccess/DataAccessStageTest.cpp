@@ -85,7 +85,7 @@ TEST_F(DataAccessStage, AddsTheQueryAndConnectionTheMethodsUseWhenMissing)
 {
     inputs = {"Staff", "qryMain", "con1"};
     actDBSetExecute(state, inputs, &staff, Placed(ExampleControlSet()));
-    const LineList& decls = state.Buffers.ControlDecls;
+    const LineBuffer& decls = state.Buffers.ControlDecls;
     EXPECT_EQ(LineList(decls.begin(), decls.begin() + 2), (LineList{"    qryMain: TADOQuery;", "    lbl3: TLabel;"}));
     EXPECT_EQ(LineList(state.Buffers.ControlDfm.begin(), state.Buffers.ControlDfm.begin() + 8),
               (LineList{"", "  object qryMain: TADOQuery", "    Connection = con1", "    Parameters = <> ",

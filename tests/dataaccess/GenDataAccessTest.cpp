@@ -26,7 +26,7 @@ TEST(GenDataAccess, TheKeyColumnIsTheTablesKey)
     FragmentBuffers b;
     const TableCode staff = testing::CodeFor("Staff", {testing::StaffColumns(), "Name"});
     GenDataAccess(b, {"Form1", "qry1", "con1", staff}, 1);
-    const LineList& f = b.FormFuncs;
+    const LineBuffer& f = b.FormFuncs;
     EXPECT_EQ(f[2], "  voSql_ShowStaff = 'select top 1 * from Staff where Name = %s; '; ");
     const size_t update = testing::StaffShowLines().size() + testing::StaffInsertLines().size();
     EXPECT_EQ(f[update + 2], "  voSql_UpdateStaff = 'update Staff set ID= %d, Name= %s, Pay= %s where Name =  %s ; '; ");

@@ -103,7 +103,7 @@ TEST(ShowProc, OneAssignmentLinePerColumn)
         FragmentBuffers b;
         const TableCode table = CodeFor("T", {c.columns, "K"}, "q");
         GenShowProc(b, {"F", "q", "c", table}, 1);
-        const LineList& f = b.FormFuncs;
+        const LineBuffer& f = b.FormFuncs;
         ASSERT_EQ(f.size(), 19 + c.body.size()) << c.name;
         EXPECT_EQ(f[14], "    begin") << c.name;
         EXPECT_EQ(LineList(f.begin() + 15, f.end() - 4), c.body) << c.name;

@@ -123,12 +123,12 @@ TEST(ComponentWriters, ReservingRoomKeepsTheLinesAndFitsTheLargestBlocks)
     ReserveComponents(buffers, 2);
     EXPECT_EQ(buffers.ControlDecls, LineList{"d"});
     EXPECT_EQ(buffers.ControlDfm, LineList{"o"});
-    const auto* decls = buffers.ControlDecls.data();
-    const auto* dfm = buffers.ControlDfm.data();
+    const auto* decls = buffers.ControlDecls.Text().data();
+    const auto* dfm = buffers.ControlDfm.Text().data();
     AddLabel(buffers, 1, 0, 0, "");
     AddAdoQuery(buffers, 0, 0, "qry1", "con1");
-    EXPECT_EQ(buffers.ControlDecls.data(), decls);  // no list grew again
-    EXPECT_EQ(buffers.ControlDfm.data(), dfm);
+    EXPECT_EQ(buffers.ControlDecls.Text().data(), decls);  // no text grew again
+    EXPECT_EQ(buffers.ControlDfm.Text().data(), dfm);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST(ControlSet, ExampleWithDefaultTexts)
                                       "    Top = 30 ",
                                       "  end ",
                                   }));
-    for (const LineList* other : {&buffers.PrivateFuncs, &buffers.FormFuncs}) EXPECT_TRUE(other->empty());
+    for (const LineBuffer* other : {&buffers.PrivateFuncs, &buffers.FormFuncs}) EXPECT_TRUE(other->empty());
 }
 
 TEST(ControlSet, OptionsTakeTheNumbersAndTrimmedTexts)
@@ -97,11 +97,11 @@ struct PlacementCase {
     LineList leftTop;  // the Left and Top lines of every object, in order
 };
 
-LineList LeftTopLines(const LineList& dfm)
+LineList LeftTopLines(const LineBuffer& dfm)
 {
     LineList lines;
     for (const auto& line : dfm)
-        if (line.starts_with("    Left = ") || line.starts_with("    Top = ")) lines.push_back(line);
+        if (line.starts_with("    Left = ") || line.starts_with("    Top = ")) lines.emplace_back(line);
     return lines;
 }
 
@@ -174,7 +174,7 @@ TEST(ControlSet, QuestionMarksApostrophesAndChineseInTheTexts)
     actCtrlsSetExecute(buffers, inputs);
     EXPECT_EQ(buffers.ControlDecls,
               (LineList{"    lbl1: TLabel;", "    edta'?1: TEdit;", Cp("    btn存1: TButton;")}));
-    const LineList& dfm = buffers.ControlDfm;
+    const LineBuffer& dfm = buffers.ControlDfm;
     ASSERT_EQ(dfm.size(), 21u);  // three blocks of seven lines: no "?" cut a line
     EXPECT_EQ(dfm[5], "    Caption = 'Who''s?1' ");
     EXPECT_EQ(dfm[7], "  object edta'?1: TEdit");

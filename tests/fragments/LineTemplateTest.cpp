@@ -43,9 +43,9 @@ TEST(FormatTemplate, FillsDirectivesInOrderAndKeepsMarkers)
 
 LineList Lines(std::string_view tmpl, std::initializer_list<TemplateArg> args)
 {
-    LineList lines;
+    LineBuffer lines;
     AddLineTemplate(lines, tmpl, args);
-    return lines;
+    return LineList(lines.begin(), lines.end());
 }
 
 TEST(AddLineTemplate, AppendsOneLinePerTemplateMarker)
@@ -54,6 +54,7 @@ TEST(AddLineTemplate, AppendsOneLinePerTemplateMarker)
               (LineList{"  object con1: TADOConnection", "    Left = 30 ", "    Top = 10 ", "  end "}));
     EXPECT_EQ(Lines("a??b?", {}), (LineList{"a", "", "b"}));      // adjacent markers: an empty line
     EXPECT_EQ(Lines("a?b?after", {}), (LineList{"a", "b"}));       // bytes after the last marker dropped
+    EXPECT_EQ(Lines("a?%s", {"arg"}), (LineList{"a"}));
     EXPECT_EQ(Lines("no marker %s", {"x"}), LineList{});
     EXPECT_EQ(Lines("", {}), LineList{});
 }
@@ -67,7 +68,7 @@ TEST(AddLineTemplate, MarkerBroughtByAnArgumentIsAnOrdinaryCharacter)
 
 TEST(AddLineTemplate, AppendsAfterWhatTheBufferHolds)
 {
-    LineList buffer{"first"};
+    LineBuffer buffer{"first"};
     AddLineTemplate(buffer, "x%d?", {1});
     AddLineTemplate(buffer, "y%d?", {2});
     EXPECT_EQ(buffer, (LineList{"first", "x1", "y2"}));

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace scribant {
+
+// An ordered list of text lines kept as one text, a CR LF before every line:
+// the form in which a buffer fills its placeholder. Appending a line costs
+// no allocation of its own, so a generate of 400,000 lines grows a few
+// texts instead of making 400,000 strings. Lines hold no line break.
+class LineBuffer {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = std::string_view;
+
+        const_iterator() = default;
+        const_iterator(const LineBuffer* buffer, size_t index) : buffer_(buffer), index_(index) {}
+        std::string_view operator*() const { return (*buffer_)[index_]; }
+        std::string_view operator[](difference_type n) const { return (*buffer_)[index_ + n]; }
+        const_iterator& operator++() { ++index_; return *this; }
+        const_iterator operator++(int) { auto old = *this; ++index_; return old; }
+        const_iterator& operator--() { --index_; return *this; }
+        const_iterator operator--(int) { auto old = *this; --index_; return old; }
+        const_iterator& operator+=(difference_type n) { index_ += n; return *this; }
+        const_iterator& operator-=(difference_type n) { index_ -= n; return *this; }
+        friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
+        friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
+        friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b)
+        {
+            return static_cast<difference_type>(a.index_) - static_cast<difference_type>(b.index_);
+        }
+        friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.index_ <=> b.index_; }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.index_ == b.index_; }
+
+    private:
+        const LineBuffer* buffer_ = nullptr;
+        size_t index_ = 0;
+    };
+    using iterator = const_iterator;
+    using value_type = std::string_view;
+    using size_type = size_t;
+
+    LineBuffer() = default;
+    LineBuffer(std::initializer_list<std::string_view> lines);
+
+    // Starts a new line and returns the text to write its bytes onto; the
+    // line ends where the next one starts.
+    std::string& NewLine();
+    void push_back(std::string_view line) { NewLine() += line; }
+    void emplace_back() { NewLine(); }
+    void pop_back();
+    void clear();
+    // Room for `lines` more lines of `bytes` bytes in all.
+    void reserve(size_t lines, size_t bytes);
+
+    size_t size() const { return starts_.size(); }
+    bool empty() const { return starts_.empty(); }
+    std::string_view operator[](size_t i) const;
+    std::string_view front() const { return (*this)[0]; }
+    std::string_view back() const { return (*this)[size() - 1]; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    // CR LF before every line, nothing after the last; empty for no lines.
+    const std::string& Text() const { return text_; }
+
+    friend bool operator==(const LineBuffer& a, const LineBuffer& b) { return a.text_ == b.text_ && a.size() == b.size(); }
+    friend bool operator==(const LineBuffer& a, const std::vector<std::string>& b);
+
+private:
+    std::string text_;
+    std::vector<size_t> starts_;  // where each line's bytes begin in text_
+};
+
+}  // namespace scribant
