@@ -18,36 +18,44 @@ LineBuffer::LineBuffer(std::initializer_list<std::string_view> lines)
 std::string& LineBuffer::NewLine()
 {
     text_ += kBreak;
-    starts_.push_back(text_.size());
+    ++lines_;
+    return text_;
+}
+
+std::string& LineBuffer::AppendLines(size_t lines)
+{
+    lines_ += lines;
     return text_;
 }
 
 void LineBuffer::pop_back()
 {
-    text_.resize(starts_.back() - kBreak.size());
-    starts_.pop_back();
+    text_.resize(text_.rfind(kBreak));
+    --lines_;
 }
 
 void LineBuffer::clear()
 {
     text_.clear();
-    starts_.clear();
+    lines_ = 0;
 }
 
 void LineBuffer::reserve(size_t lines, size_t bytes)
 {
     // At least twofold, so that many small reservations stay linear.
-    const auto grow = [](auto& container, size_t needed) {
-        if (needed > container.capacity()) container.reserve(std::max(needed, 2 * container.capacity()));
+    const auto grow = [](std::string& text, size_t needed) {
+        if (needed > text.capacity()) text.reserve(std::max(needed, 2 * text.capacity()));
     };
-    grow(starts_, starts_.size() + lines);
     grow(text_, text_.size() + bytes + lines * kBreak.size());
 }
 
 std::string_view LineBuffer::operator[](size_t i) const
 {
-    const size_t end = i + 1 < starts_.size() ? starts_[i + 1] - kBreak.size() : text_.size();
-    return std::string_view(text_).substr(starts_[i], end - starts_[i]);
+    const std::string_view text = text_;
+    size_t start = kBreak.size();
+    for (; i > 0; --i) start = text.find(kBreak, start) + kBreak.size();
+    const size_t end = text.find(kBreak, start);
+    return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
 bool operator==(const LineBuffer& a, const std::vector<std::string>& b)

@@ -12,7 +12,8 @@ namespace scribant {
 // An ordered list of text lines kept as one text, a CR LF before every line:
 // the form in which a buffer fills its placeholder. Appending a line costs
 // no allocation of its own, so a generate of 400,000 lines grows a few
-// texts instead of making 400,000 strings. Lines hold no line break.
+// texts instead of making 400,000 strings. Lines hold no line break, so the
+// text alone tells where each one starts.
 class LineBuffer {
 public:
     class const_iterator {
@@ -57,6 +58,9 @@ public:
     // Starts a new line and returns the text to write its bytes onto; the
     // line ends where the next one starts.
     std::string& NewLine();
+    // Counts `lines` new lines and returns the text to write them onto, each
+    // with its own leading CR LF: for writers that make many lines at once.
+    std::string& AppendLines(size_t lines);
     void push_back(std::string_view line) { NewLine() += line; }
     void emplace_back() { NewLine(); }
     void pop_back();
@@ -64,8 +68,9 @@ public:
     // Room for `lines` more lines of `bytes` bytes in all.
     void reserve(size_t lines, size_t bytes);
 
-    size_t size() const { return starts_.size(); }
-    bool empty() const { return starts_.empty(); }
+    size_t size() const { return lines_; }
+    bool empty() const { return lines_ == 0; }
+    // Finds the line by walking the text: meant for tests and short buffers.
     std::string_view operator[](size_t i) const;
     std::string_view front() const { return (*this)[0]; }
     std::string_view back() const { return (*this)[size() - 1]; }
@@ -75,12 +80,12 @@ public:
     // CR LF before every line, nothing after the last; empty for no lines.
     const std::string& Text() const { return text_; }
 
-    friend bool operator==(const LineBuffer& a, const LineBuffer& b) { return a.text_ == b.text_ && a.size() == b.size(); }
+    friend bool operator==(const LineBuffer& a, const LineBuffer& b) { return a.text_ == b.text_; }
     friend bool operator==(const LineBuffer& a, const std::vector<std::string>& b);
 
 private:
     std::string text_;
-    std::vector<size_t> starts_;  // where each line's bytes begin in text_
+    size_t lines_ = 0;
 };
 
 }  // namespace scribant

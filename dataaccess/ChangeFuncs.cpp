@@ -13,12 +13,12 @@ namespace {
 
 // The body all three share after their statement constant; the Format call
 // is filled in per function.
-constexpr std::string_view kChangeBody =
+const PreparedTemplate kChangeBody{
     "var?"
     "  ExeSql: string; ?"
     "begin?"
-    "  Result := true; ?";
-constexpr std::string_view kChangeRun =
+    "  Result := true; ?"};
+const PreparedTemplate kChangeRun{
     "  try?"
     "    %s.BeginTrans; ?"
     "    with %s do?"
@@ -33,7 +33,7 @@ constexpr std::string_view kChangeRun =
     "    %s.RollbackTrans; ?"
     "    Result := false; ?"
     "  end; ?"
-    "end;?";
+    "end;?"};
 
 void AddChangeBody(FragmentBuffers& buffers, const MethodTarget& target, std::string_view method,
                    std::string_view statement, std::string_view formatArgs)
@@ -56,7 +56,7 @@ std::string MethodComment(const TableCode& table, std::string_view method, std::
 
 // Writes a Double so that it reads back as the same value: 15 significant
 // digits when they suffice, else 17.
-constexpr std::string_view kSqlFloatBody =
+const PreparedTemplate kSqlFloatBody{
     "var?"
     "  Back: Double;?"
     "begin?"
@@ -65,7 +65,7 @@ constexpr std::string_view kSqlFloatBody =
     "  if Back <> Value then?"
     "    Result := FloatToStrF(Value, ffGeneral, 17, 0);?"
     "  Result := StringReplace(Result, DecimalSeparator, '.', []);?"
-    "end;?";
+    "end;?"};
 
 }  // namespace
 

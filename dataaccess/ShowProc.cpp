@@ -11,7 +11,7 @@ namespace {
 
 // The method body after its statement constant, cut where one assignment
 // line per column goes.
-constexpr std::string_view kShowHead =
+const PreparedTemplate kShowHead{
     "var?"
     "  ExeSql: string; ?"
     "begin?"
@@ -23,12 +23,12 @@ constexpr std::string_view kShowHead =
     "    sql.add(ExeSql);?"
     "    Open;?"
     "    if RecordCount=1 then?"
-    "    begin?";
-constexpr std::string_view kShowColumn = "      %s.Text :=  FieldByName(%s).AsString; // %s?";
-constexpr std::string_view kShowTail =
+    "    begin?"};
+const PreparedTemplate kShowColumn{"      %s.Text :=  FieldByName(%s).AsString; // %s?"};
+const PreparedTemplate kShowTail{
     "    end;?"
     "  end;?"
-    "end;?";
+    "end;?"};
 
 constexpr int kLabelLeft = 80;
 constexpr int kEditLeft = 180;

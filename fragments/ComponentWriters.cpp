@@ -11,51 +11,51 @@ namespace scribant {
 namespace {
 
 // One declaration and one form-file object per kind; every "?" closes a line.
-constexpr std::string_view kLabelDecl = "    lbl%d: TLabel;?";
-constexpr std::string_view kLabelObject =
+const PreparedTemplate kLabelDecl{"    lbl%d: TLabel;?"};
+const PreparedTemplate kLabelObject{
     "  object lbl%d: TLabel?"
     "    Left = %d ?"
     "    Top = %d ?"
     "    Width = 50 ?"
     "    Height = 13 ?"
     "    Caption = %s ?"
-    "  end ?";
+    "  end ?"};
 
-constexpr std::string_view kEditDecl = "    %s: TEdit;%s?";
-constexpr std::string_view kEditObject =
+const PreparedTemplate kEditDecl{"    %s: TEdit;%s?"};
+const PreparedTemplate kEditObject{
     "  object %s: TEdit?"
     "    Left = %d ?"
     "    Top = %d ?"
     "    Width = 121 ?"
     "    Height = 21 ?"
     "    Text = %s ?"
-    "  end ?";
+    "  end ?"};
 
-constexpr std::string_view kButtonDecl = "    %s: TButton;%s?";
-constexpr std::string_view kButtonObject =
+const PreparedTemplate kButtonDecl{"    %s: TButton;%s?"};
+const PreparedTemplate kButtonObject{
     "  object %s: TButton?"
     "    Left = %d ?"
     "    Top = %d ?"
     "    Width = 75 ?"
     "    Height = 25 ?"
     "    Caption = %s ?"
-    "  end ?";
+    "  end ?"};
 
-constexpr std::string_view kConnectionDecl = "    %s: TADOConnection;%s?";
-constexpr std::string_view kConnectionObject =
+const PreparedTemplate kConnectionDecl{"    %s: TADOConnection;%s?"};
+const PreparedTemplate kConnectionObject{
     "  object %s: TADOConnection?"
     "    Left = %d ?"
     "    Top = %d ?"
-    "  end ?";
+    "  end ?"};
 
-constexpr std::string_view kQueryDecl = "    %s: TADOQuery;%s?";
-constexpr std::string_view kQueryObject =
+const PreparedTemplate kQueryDecl{"    %s: TADOQuery;%s?"};
+const PreparedTemplate kQueryObject{
     "  object %s: TADOQuery?"
     "    Connection = %s?"
     "    Parameters = <> ?"
     "    Left = %d ?"
     "    Top = %d ?"
-    "  end ?";
+    "  end ?"};
 
 // The longest object block: seven lines, the query's leading empty line included.
 constexpr size_t kMaxObjectLines = 7;
@@ -64,7 +64,7 @@ constexpr size_t kMaxObjectLines = 7;
 constexpr size_t kDeclBytes = 32;
 constexpr size_t kObjectBytes = 128;
 
-void AddDecl(FragmentBuffers& buffers, std::string_view decl, std::string_view name, std::string_view comment = {})
+void AddDecl(FragmentBuffers& buffers, const PreparedTemplate& decl, std::string_view name, std::string_view comment = {})
 {
     if (comment.empty()) {
         AddLineTemplate(buffers.ControlDecls, decl, {name, ""});
@@ -83,8 +83,13 @@ void ReserveComponents(FragmentBuffers& buffers, size_t count)
 
 void AddLabel(FragmentBuffers& buffers, int number, int left, int top, std::string_view caption)
 {
+    AddLabelWithValue(buffers, number, left, top, DfmStringValue(caption));
+}
+
+void AddLabelWithValue(FragmentBuffers& buffers, int number, int left, int top, std::string_view captionValue)
+{
     AddLineTemplate(buffers.ControlDecls, kLabelDecl, {number});
-    AddLineTemplate(buffers.ControlDfm, kLabelObject, {number, left, top, DfmStringValue(caption)});
+    AddLineTemplate(buffers.ControlDfm, kLabelObject, {number, left, top, captionValue});
 }
 
 void AddEdit(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view comment)
@@ -95,8 +100,14 @@ void AddEdit(FragmentBuffers& buffers, int left, int top, std::string_view name,
 
 void AddButton(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view caption)
 {
+    AddButtonWithValue(buffers, left, top, name, DfmStringValue(caption));
+}
+
+void AddButtonWithValue(FragmentBuffers& buffers, int left, int top, std::string_view name,
+                        std::string_view captionValue)
+{
     AddDecl(buffers, kButtonDecl, name);
-    AddLineTemplate(buffers.ControlDfm, kButtonObject, {name, left, top, DfmStringValue(caption)});
+    AddLineTemplate(buffers.ControlDfm, kButtonObject, {name, left, top, captionValue});
 }
 
 void AddAdoConnection(FragmentBuffers& buffers, int left, int top, std::string_view name)

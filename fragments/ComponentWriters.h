@@ -20,6 +20,11 @@ void ReserveComponents(FragmentBuffers& buffers, size_t count);
 void AddLabel(FragmentBuffers& buffers, int number, int left, int top, std::string_view caption);
 void AddEdit(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view comment = {});
 void AddButton(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view caption);
+// The same two with the caption already a form-file value (DfmStringValue),
+// for callers that make many captions from one text.
+void AddLabelWithValue(FragmentBuffers& buffers, int number, int left, int top, std::string_view captionValue);
+void AddButtonWithValue(FragmentBuffers& buffers, int left, int top, std::string_view name,
+                        std::string_view captionValue);
 void AddAdoConnection(FragmentBuffers& buffers, int left, int top, std::string_view name);
 // The query's block is preceded by one empty line of ControlDfm.
 void AddAdoQuery(FragmentBuffers& buffers, int left, int top, std::string_view name,

@@ -4,13 +4,11 @@
 
 #include "core/Text.h"
 #include "fragments/ComponentWriters.h"
+#include "fragments/DfmLiteral.h"
 
 namespace scribant {
 
 namespace {
-
-// A caption for the n-th component of a kind: the base text and n.
-std::string Numbered(const std::string& text, int n) { return text + DecimalText(n); }
 
 size_t Count(int n) { return static_cast<size_t>(std::max(n, 0)); }
 
@@ -77,12 +75,14 @@ PlacedComponents GenControlSet(FragmentBuffers& buffers, const ControlSetOptions
 {
     ReserveComponents(buffers, Count(o.LabelNum) + Count(o.EditNum) + Count(o.ButtonNum) + Count(o.AdoConNum) +
                                    Count(o.AdoQryNum));
+    NumberedDfmLiteral labelCaption(o.LabelCaption);
     for (int n = 1; n <= o.LabelNum; ++n)
-        AddLabel(buffers, n, o.BaseLeft, o.BaseTop * n, Numbered(o.LabelCaption, n));
+        AddLabelWithValue(buffers, n, o.BaseLeft, o.BaseTop * n, labelCaption.For(n));
     for (int n = 1; n <= o.EditNum; ++n)
         AddEdit(buffers, o.BaseLeft + o.EditLeftAdd, o.BaseTop * n, ComponentName("edt", o.EdtAppend, n));
+    NumberedDfmLiteral buttonCaption(o.BtnCaption);
     for (int n = 1; n <= o.ButtonNum; ++n)
-        AddButton(buffers, 400, 25 * n, ComponentName("btn", o.BtnAppend, n), Numbered(o.BtnCaption, n));
+        AddButtonWithValue(buffers, 400, 25 * n, ComponentName("btn", o.BtnAppend, n), buttonCaption.For(n));
     for (int n = 1; n <= o.AdoConNum; ++n)
         AddAdoConnection(buffers, 30 * n, 10, ComponentName("con", o.AdoConName, n));
     const std::string firstConnection = ComponentName("con", o.AdoConName, 1);

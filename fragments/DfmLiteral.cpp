@@ -47,6 +47,23 @@ std::string DfmLiteral(std::string_view text)
     return EncodeUnits(DecodeToUtf16(text), text.size());
 }
 
+NumberedDfmLiteral::NumberedDfmLiteral(std::string_view text) : literal_(DfmLiteral(text))
+{
+    if (literal_.ends_with('\'')) literal_.pop_back();
+    else literal_ += '\'';
+    stem_ = literal_.size();
+}
+
+std::string_view NumberedDfmLiteral::For(int number)
+{
+    literal_.resize(stem_);
+    char digits[16];
+    const auto result = std::to_chars(digits, digits + sizeof digits, number);
+    literal_.append(digits, result.ptr);
+    literal_ += '\'';
+    return literal_;
+}
+
 std::string DfmStringValue(std::string_view text)
 {
     return text.empty() ? std::string("''") : DfmLiteral(text);

@@ -16,4 +16,18 @@ std::string DfmLiteral(std::string_view text);
 // property line is never left without a value.
 std::string DfmStringValue(std::string_view text);
 
+// The literals of one text followed by 1, 2, 3, ...: the text is encoded
+// once, and each number joins its last quoted run.
+//   Param -> 'Param1', 'Param2'     设置 -> #35774#32622'1'
+class NumberedDfmLiteral {
+public:
+    explicit NumberedDfmLiteral(std::string_view text);
+    // Valid until the next call.
+    std::string_view For(int number);
+
+private:
+    std::string literal_;
+    size_t stem_;  // the bytes every numbered literal begins with
+};
+
 }  // namespace scribant

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <utility>
 
 namespace scribant {
@@ -19,23 +20,33 @@ void TemplateArg::AppendTo(std::string& out) const
 
 namespace {
 
-// Walks the template once, handing runs of literal bytes, filled directives
-// and the template's own markers to `sink`.
-template <typename Sink>
-void WalkTemplate(std::string_view format, std::initializer_list<TemplateArg> args, Sink&& sink)
+// The next "%" or marker at or after `from`. A plain loop: find_first_of
+// calls memchr on its two-byte set for every byte of the template.
+size_t NextSpecial(std::string_view format, size_t from)
 {
-    auto next = args.begin();
+    for (size_t i = from; i < format.size(); ++i)
+        if (format[i] == '%' || format[i] == kMarker) return i;
+    return std::string_view::npos;
+}
+
+// Walks the template once, handing runs of literal bytes, the indexes of
+// the `argCount` arguments its directives take, and the template's own
+// markers to `sink`.
+template <typename Sink>
+void WalkTemplate(std::string_view format, size_t argCount, Sink&& sink)
+{
+    size_t next = 0;
     size_t runStart = 0;
-    for (size_t i = format.find_first_of("%?"); i != std::string_view::npos; i = format.find_first_of("%?", i)) {
+    for (size_t i = NextSpecial(format, 0); i != std::string_view::npos; i = NextSpecial(format, i)) {
         const bool directive = format[i] == '%' && i + 1 < format.size() &&
-                               (format[i + 1] == 'd' || format[i + 1] == 's') && next != args.end();
+                               (format[i + 1] == 'd' || format[i + 1] == 's') && next < argCount;
         if (!directive && format[i] != kMarker) {
             ++i;
             continue;
         }
         if (i > runStart) sink.Bytes(format.substr(runStart, i - runStart));
         if (directive) {
-            sink.Argument(*next++);
+            sink.Argument(next++);
             i += 2;
         } else {
             sink.Marker();
@@ -46,17 +57,20 @@ void WalkTemplate(std::string_view format, std::initializer_list<TemplateArg> ar
     if (runStart < format.size()) sink.Bytes(format.substr(runStart));
 }
 
+constexpr std::string_view kBreak = "\r\n";
+
 }  // namespace
 
 std::string FormatTemplate(std::string_view format, std::initializer_list<TemplateArg> args)
 {
     struct {
+        const TemplateArg* args;
         std::string text;
-        void Argument(const TemplateArg& arg) { arg.AppendTo(text); }
+        void Argument(size_t i) { args[i].AppendTo(text); }
         void Marker() { text += kMarker; }
         void Bytes(std::string_view bytes) { text += bytes; }
-    } sink;
-    WalkTemplate(format, args, sink);
+    } sink{args.begin(), {}};
+    WalkTemplate(format, args.size(), sink);
     return std::move(sink.text);
 }
 
@@ -66,18 +80,89 @@ void AddLineTemplate(LineBuffer& buffer, std::string_view lineTemplate, std::ini
 {
     struct {
         LineBuffer& buffer;
+        const TemplateArg* args;
         std::string* line = nullptr;
         std::string& Line() { return line ? *line : *(line = &buffer.NewLine()); }
-        void Argument(const TemplateArg& arg) { arg.AppendTo(Line()); }
+        void Argument(size_t i) { args[i].AppendTo(Line()); }
         void Marker()
         {
             Line();
             line = nullptr;
         }
         void Bytes(std::string_view bytes) { Line() += bytes; }
-    } sink{buffer};
-    WalkTemplate(lineTemplate, args, sink);
+    } sink{buffer, args.begin()};
+    WalkTemplate(lineTemplate, args.size(), sink);
     if (sink.line) buffer.pop_back();
+}
+
+// Reads the template as if every directive had its argument, each segment
+// a marker closes opening with CR LF; what follows the last marker is left
+// out.
+PreparedTemplate::PreparedTemplate(std::string_view lineTemplate) : source_(lineTemplate)
+{
+    struct {
+        PreparedTemplate& t;
+        bool open = false;
+        size_t closedText = 0, closedPieces = 0;
+        void Open()
+        {
+            if (!open) Literal(kBreak);
+            open = true;
+        }
+        void Literal(std::string_view bytes)
+        {
+            if (!t.pieces_.empty() && t.pieces_.back().length > 0 &&
+                t.pieces_.back().offset + t.pieces_.back().length == t.text_.size())
+                t.pieces_.back().length += bytes.size();
+            else
+                t.pieces_.push_back({t.text_.size(), bytes.size()});
+            t.text_ += bytes;
+        }
+        void Argument(size_t)
+        {
+            Open();
+            t.pieces_.push_back({0, 0});
+            ++t.directives_;
+        }
+        void Marker()
+        {
+            Open();
+            open = false;
+            ++t.lines_;
+            closedText = t.text_.size();
+            closedPieces = t.pieces_.size();
+        }
+        void Bytes(std::string_view bytes)
+        {
+            Open();
+            Literal(bytes);
+        }
+    } sink{*this};
+    WalkTemplate(source_, SIZE_MAX, sink);
+    text_.resize(sink.closedText);
+    pieces_.resize(sink.closedPieces);
+    // The last literal may have run on into the dropped part.
+    if (!pieces_.empty() && pieces_.back().length > 0)
+        pieces_.back().length = text_.size() - pieces_.back().offset;
+    directives_ = 0;
+    for (const Piece& piece : pieces_) directives_ += piece.length == 0;
+}
+
+void AddLineTemplate(LineBuffer& buffer, const PreparedTemplate& prepared, std::initializer_list<TemplateArg> args)
+{
+    // With fewer arguments than directives, the last directives stay text.
+    if (args.size() < prepared.directives_) {
+        AddLineTemplate(buffer, prepared.source_, args);
+        return;
+    }
+    std::string& text = buffer.AppendLines(prepared.lines_);
+    const TemplateArg* next = args.begin();
+    for (const PreparedTemplate::Piece& piece : prepared.pieces_) {
+        if (piece.length == 0)
+            (next++)->AppendTo(text);
+        else
+            text.append(prepared.text_, piece.offset, piece.length);
+    }
 }
 
 size_t MarkerPos(std::string_view text, long long n)

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/SessionState.h"
 
@@ -36,6 +37,28 @@ std::string FormatTemplate(std::string_view format, std::initializer_list<Templa
 // close as one line of `buffer`. A "?" that an argument brings in is an
 // ordinary character; bytes after the template's last marker are dropped.
 void AddLineTemplate(LineBuffer& buffer, std::string_view lineTemplate, std::initializer_list<TemplateArg> args);
+
+// A line template read once, for templates filled many times: its literal
+// pieces, each line's CR LF included, and where its arguments go. Filling it
+// gives exactly what filling its text gives.
+class PreparedTemplate {
+public:
+    explicit PreparedTemplate(std::string_view lineTemplate);
+
+private:
+    friend void AddLineTemplate(LineBuffer& buffer, const PreparedTemplate& prepared,
+                                std::initializer_list<TemplateArg> args);
+    struct Piece {
+        size_t offset, length;  // a literal in text_; an argument when length is 0
+    };
+    std::string source_;
+    std::string text_;
+    std::vector<Piece> pieces_;
+    size_t lines_ = 0;
+    size_t directives_ = 0;
+};
+
+void AddLineTemplate(LineBuffer& buffer, const PreparedTemplate& prepared, std::initializer_list<TemplateArg> args);
 
 // Byte operations on "?"-separated texts; positions count from 1, marker 0
 // stands for the start of the text.

@@ -29,6 +29,17 @@ TEST(DfmLiteral, EncodesRunsAndCodes)
     for (const auto& c : cases) EXPECT_EQ(DfmLiteral(c.text), c.literal) << CodePageToUtf8(c.text);
 }
 
+// A numbered literal equals the literal of the text with the number appended.
+TEST(NumberedDfmLiteral, EqualsTheLiteralOfTextAndNumber)
+{
+    for (const std::string text : {std::string(""), std::string("Param"), std::string("it'"), Cp("设置"),
+                                   Cp("保存?'"), std::string("a\tb"), std::string("x\x80")}) {
+        NumberedDfmLiteral numbered(text);
+        for (const int n : {1, 9, 10, 9999})
+            EXPECT_EQ(numbered.For(n), DfmLiteral(text + std::to_string(n))) << CodePageToUtf8(text) << n;
+    }
+}
+
 TEST(DfmLiteral, InvalidBytesBecomeReplacementCodesNotSilence)
 {
     // 0x80 and 0xFF start no GB18030 sequence; a lone lead byte at the end is incomplete.

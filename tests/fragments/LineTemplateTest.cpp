@@ -66,6 +66,33 @@ TEST(AddLineTemplate, MarkerBroughtByAnArgumentIsAnOrdinaryCharacter)
     EXPECT_EQ(Lines("%s?%s?", {"?", "a?b"}), (LineList{"?", "a?b"}));
 }
 
+// A prepared template fills exactly as its text does.
+TEST(PreparedTemplate, FillsAsItsTextDoes)
+{
+    struct Case {
+        std::string_view tmpl;
+        std::initializer_list<TemplateArg> args;
+    } cases[] = {
+        {"  object %s: TEdit?    Left = %d ?    Top = %d ?  end ?", {"edt1", 30, -10}},
+        {"a??b?", {}},
+        {"a?b?after %s", {"x"}},
+        {"a?%s", {"arg"}},
+        {"no marker %s", {"x"}},
+        {"", {}},
+        {"%s?%s?", {"?", "a?b"}},
+        {"%s=%d?%s?", {"only one"}},  // fewer arguments: the rest stay text
+        {"%%s %x %?%", {"y"}},
+        {"?", {}},
+    };
+    for (const auto& c : cases) {
+        LineBuffer plain{"before"}, prepared{"before"};
+        AddLineTemplate(plain, c.tmpl, c.args);
+        AddLineTemplate(prepared, PreparedTemplate(c.tmpl), c.args);
+        EXPECT_EQ(prepared.Text(), plain.Text()) << c.tmpl;
+        EXPECT_EQ(prepared.size(), plain.size()) << c.tmpl;
+    }
+}
+
 TEST(AddLineTemplate, AppendsAfterWhatTheBufferHolds)
 {
     LineBuffer buffer{"first"};
