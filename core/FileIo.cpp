@@ -136,6 +136,12 @@ bool IsRegularFile(const std::string& path)
     return ::stat(OnDisk(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool IsDirectory(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(OnDisk(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::optional<unsigned> FileMode(const std::string& path)
 {
     struct stat st {};
@@ -147,8 +153,7 @@ bool MakeDirectory(const std::string& path)
 {
     const std::string diskPath = OnDisk(path);
     ::mkdir(diskPath.c_str(), 0777);
-    struct stat st {};
-    return ::stat(diskPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return IsDirectory(path);
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes, const std::string& failureMessage,

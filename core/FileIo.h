@@ -20,8 +20,9 @@ bool PathExists(const std::string& path);
 // write bit set (so read-only stays read-only for root too).
 bool IsWritablePath(const std::string& path);
 
-// Whether a regular file is there, following symbolic links.
+// Whether a regular file (or a directory) is there, following symbolic links.
 bool IsRegularFile(const std::string& path);
+bool IsDirectory(const std::string& path);
 
 // The permission bits of the file (links followed); nothing when absent.
 std::optional<unsigned> FileMode(const std::string& path);

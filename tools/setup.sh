@@ -10,6 +10,7 @@ packages=(
   unixodbc unixodbc-dev tdsodbc libsqlite3-dev
   fp-compiler fp-units-fcl fp-units-base fp-units-rtl
   clang libclang-rt-14-dev
+  groff-base
 )
 missing=()
 for p in "${packages[@]}"; do
