@@ -67,7 +67,7 @@ TEST_P(Fixtures, DescribeOneConsistentCatalogue)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(UserTables, Fixtures, ::testing::Values("staff.sql", "empty.sql"),
+INSTANTIATE_TEST_SUITE_P(UserTables, Fixtures, ::testing::Values("staff.sql", "empty.sql", "awkward.sql"),
                          [](const auto& info) { return std::string(info.param).substr(0, 5); });
 
 TEST(SqlEngine, PicksTheNarrowestWireTypeThatHoldsEveryValue)
