@@ -67,7 +67,7 @@ TEST_P(Fixtures, DescribeOneConsistentCatalogue)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(UserTables, Fixtures, ::testing::Values("staff.sql", "empty.sql", "awkward.sql"),
+INSTANTIATE_TEST_SUITE_P(UserTables, Fixtures, ::testing::Values("staff.sql", "empty.sql"),
                          [](const auto& info) { return std::string(info.param).substr(0, 5); });
 
 TEST(SqlEngine, PicksTheNarrowestWireTypeThatHoldsEveryValue)
@@ -127,6 +127,9 @@ TEST(SqlEngine, ReportsFailuresWithSqlServerNumbers)
         EXPECT_EQ(message.text, c.text) << c.sql;
     }
 }
+
+// The awkward table names of the several-table command-line tests.
+INSTANTIATE_TEST_SUITE_P(AwkwardNames, Fixtures, ::testing::Values("awkward.sql"));
 
 }  // namespace
 }  // namespace scribant::tds
