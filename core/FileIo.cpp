@@ -130,6 +130,8 @@ bool PathExists(const std::string& path)
     return ::lstat(OnDisk(path).c_str(), &st) == 0;
 }
 
+bool IsReplaceable(const std::string& path) { return TargetReplaceable(FollowLinks(OnDisk(path))); }
+
 bool IsRegularFile(const std::string& path)
 {
     struct stat st {};

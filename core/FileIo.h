@@ -20,6 +20,10 @@ bool PathExists(const std::string& path);
 // write bit set (so read-only stays read-only for root too).
 bool IsWritablePath(const std::string& path);
 
+// Whether WriteFileAtomic may replace the file (links followed): its directory
+// is writable and it is missing or a writable regular file.
+bool IsReplaceable(const std::string& path);
+
 // Whether a regular file (or a directory) is there, following symbolic links.
 bool IsRegularFile(const std::string& path);
 bool IsDirectory(const std::string& path);

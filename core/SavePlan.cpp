@@ -65,6 +65,11 @@ std::string BackupPath(const std::string& path)
 
 void WriteSavePlan(const SavePlan& plan)
 {
+    // A file that cannot be replaced stops the save before its backup is made,
+    // so no backup stands beside a file that was never replaced.
+    for (const auto& target : plan.targets)
+        if (target.state == TargetState::Differs && !IsReplaceable(target.path))
+            throw ScribantError(CannotCreateFile(target.path));
     for (const auto& target : plan.targets)
         if (target.state == TargetState::Differs) WriteBackup(target);
     for (const auto& target : plan.targets)

@@ -39,11 +39,13 @@ SavePlan PlanSave(const SessionState& state, const std::string& saveDir, const C
 // Delphi's backup name: "~" after the extension's dot (Unit1.pas -> Unit1.~pas).
 std::string BackupPath(const std::string& path);
 
-// Carries the plan out. First the previous bytes of every differing file are
-// kept in its backup, each written atomically with the file's own mode; a
-// backup that cannot be written stops the save with "Cannot create file
-// <backup>" before anything is replaced, and a differing file that cannot be
-// read stops it with "Cannot open file <path>". Then new and differing files
+// Carries the plan out. A differing file that cannot be replaced (read-only)
+// stops the save with "Cannot create file <path>" before anything is written.
+// Then the previous bytes of every differing file are kept in its backup,
+// each written atomically with the file's own mode; a backup that cannot be
+// written stops the save with "Cannot create file <backup>" before anything
+// is replaced, and a differing file that cannot be read stops it with "Cannot
+// open file <path>". Then new and differing files
 // are written atomically, in order; a failing one ends the save with "Cannot
 // create file <path>" and the files written before it stay. Same files are not
 // touched.

@@ -26,8 +26,13 @@ enum class SaveFault {
     None,
     ReadOnlyDir,     // the save directory is read-only, so no backup can be made there
     ReadOnlyBackup,  // Unit1.~pas exists read-only
+    ReadOnlyUnit,    // Unit1.pas itself is read-only
     LinkedUnit,      // Unit1.pas is a symbolic link to ../real/Unit1.pas, which holds before's content
+    LinkedUnitInReadOnlyDir,  // both: the linked file could be replaced, but its backup cannot be made
 };
+
+inline bool LinksUnit(SaveFault f) { return f == SaveFault::LinkedUnit || f == SaveFault::LinkedUnitInReadOnlyDir; }
+inline bool MakesDirReadOnly(SaveFault f) { return f == SaveFault::ReadOnlyDir || f == SaveFault::LinkedUnitInReadOnlyDir; }
 
 struct SaveCase {
     const char* name;
@@ -36,7 +41,7 @@ struct SaveCase {
     bool answer = false;                   // to the question, when asked
     std::vector<std::string> asked;        // the files the question names; empty: not asked
     Files after;                           // every file of the directory afterwards
-    std::string errorFile;                 // the file the error names; empty: no error
+    std::string errorFile;                 // the file "Cannot create file" names; empty: no error
 };
 
 inline void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
@@ -61,13 +66,18 @@ inline const std::vector<SaveCase>& SaveCases()
          {"Project1.dpr"},
          {{"Project1.dpr", kNew}, {"Project1.~dpr", "edited project"}, {"Unit1.pas", kNew}, {"Unit1.dfm", kNew}},
          ""},
+        // Neither the backup nor the file can be made there: the file is named.
         {"read-only directory", {{"Unit1.pas", "edited unit"}}, SaveFault::ReadOnlyDir, true, {"Unit1.pas"},
-         {{"Unit1.pas", "edited unit"}}, "Unit1.~pas"},
+         {{"Unit1.pas", "edited unit"}}, "Unit1.pas"},
         {"read-only backup", {{"Unit1.pas", "edited unit"}, {"Unit1.~pas", "older unit"}},
          SaveFault::ReadOnlyBackup, true, {"Unit1.pas"}, {{"Unit1.pas", "edited unit"}, {"Unit1.~pas", "older unit"}},
          "Unit1.~pas"},
+        {"read-only differing file", {{"Unit1.pas", "edited unit"}}, SaveFault::ReadOnlyUnit, true, {"Unit1.pas"},
+         {{"Unit1.pas", "edited unit"}}, "Unit1.pas"},
         {"symbolic link", {{"Unit1.pas", "edited unit"}}, SaveFault::LinkedUnit, true, {"Unit1.pas"},
          {{"Project1.dpr", kNew}, {"Unit1.pas", kNew}, {"Unit1.~pas", "edited unit"}, {"Unit1.dfm", kNew}}, ""},
+        {"symbolic link, no room for the backup", {{"Unit1.pas", "edited unit"}},
+         SaveFault::LinkedUnitInReadOnlyDir, true, {"Unit1.pas"}, {{"Unit1.pas", "edited unit"}}, "Unit1.~pas"},
     };
     return cases;
 }
@@ -90,7 +100,7 @@ public:
         MakeDir(real_);
         for (const auto& [name, content] : c.before) {
             std::string path = out_ + name;
-            if (c.fault == SaveFault::LinkedUnit && name == "Unit1.pas") {
+            if (LinksUnit(c.fault) && name == "Unit1.pas") {
                 std::filesystem::create_symlink("../real/Unit1.pas", path);
                 path = real_ + name;
             }
@@ -98,7 +108,8 @@ public:
             SetOldTime(path);
         }
         if (c.fault == SaveFault::ReadOnlyBackup) ::chmod((out_ + "Unit1.~pas").c_str(), 0444);
-        if (c.fault == SaveFault::ReadOnlyDir) ::chmod(out_.c_str(), 0555);
+        if (c.fault == SaveFault::ReadOnlyUnit) ::chmod((out_ + "Unit1.pas").c_str(), 0444);
+        if (MakesDirReadOnly(c.fault)) ::chmod(out_.c_str(), 0555);
     }
 
     // The directory holds exactly `after`; files whose content did not change
@@ -116,9 +127,9 @@ public:
                 EXPECT_EQ(MTime(out_ + name), kOldTime) << name << " was written again";
             }
         }
-        if (c.fault == SaveFault::LinkedUnit) {
+        if (LinksUnit(c.fault)) {
             EXPECT_TRUE(std::filesystem::is_symlink(out_ + "Unit1.pas")) << "the link was replaced";
-            EXPECT_EQ(ReadFile(real_ + "Unit1.pas"), tabs_.mmoPas);
+            EXPECT_EQ(ReadFile(real_ + "Unit1.pas"), expected["Unit1.pas"]);
         }
     }
 
