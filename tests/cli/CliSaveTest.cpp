@@ -128,13 +128,15 @@ TEST_F(CliSave, DiffExitsAsDiffDoesAndWritesNothing)
     }
 }
 
-// The diff is UTF-8 whatever the files' code page: names and texts alike.
+// The diff is UTF-8 whatever the files' code page: paths and texts alike.
 TEST_F(CliSave, DiffIsUtf8)
 {
-    CliRun run = Gen({"--out", out, "--diff", "--prg", "工程"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find("+++ " + out + "工程.dpr\n@@ -0,0 +1,13 @@\n+program 工程;\r\n"), std::string::npos)
-        << run.out;
+    const std::string chinese = out + "输出/";
+    MakeDir(chinese);
+    CliRun run = Gen({"--out", chinese, "--diff", "--table", "Staff", "--columns", "编号:int,姓名:nvarchar"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.out.find("--- /dev/null\n+++ " + chinese + "Unit1.pas\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("FieldByName('姓名')"), std::string::npos) << run.out;
 }
 
 }  // namespace
