@@ -53,13 +53,13 @@ public:
 
     int Execute(const std::vector<std::string>& tables, ColumnSource* columns)
     {
+        // A single save reports a missing --out as the file it cannot create.
+        if (options_.outDir && (options_.diff || options_.SeveralTables()) && !IsDirectory(*options_.outDir))
+            throw ScribantError("No directory " + *options_.outDir);
         Prepare(tables);
         for (size_t i = 0; i < projects_.size(); ++i) Generate(projects_[i], i, columns);
         ClearProgress();
         if (!options_.outDir) return PrintTexts();
-        // A single save reports a missing --out as the file it cannot create.
-        if ((options_.diff || options_.SeveralTables()) && !IsDirectory(*options_.outDir))
-            throw ScribantError("No directory " + *options_.outDir);
         return options_.diff ? Diff() : Save();
     }
 
