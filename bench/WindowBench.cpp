@@ -33,6 +33,7 @@ public:
     void Information(QWidget*, const QString& text) override { last = text; }
     void Error(QWidget*, const QString&, const QString& text) override { last = "error: " + text; }
     bool ConfirmDiscard(QWidget*, const QString&) override { return true; }
+    bool ConfirmReplace(QWidget*, const QString&) override { return true; }
     void About(QWidget*, const QString&) override {}
     QString last;
 };

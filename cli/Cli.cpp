@@ -5,11 +5,12 @@
 
 #include "cli/CliOptions.h"
 #include "cli/OfflineColumns.h"
+#include "cli/Projects.h"
+#include "cli/Version.h"
 #include "core/CodePage.h"
-#include "core/Commands.h"
 #include "core/Error.h"
-#include "core/Text.h"
 #include "core/Settings.h"
+#include "core/Text.h"
 #include "db/ConnectCommand.h"
 #include "db/DatabaseLink.h"
 #include "db/LinkFile.h"
@@ -17,31 +18,6 @@
 namespace scribant::cli {
 
 namespace {
-
-void PrintTexts(const SessionState& state, const CodeTabs& tabs, std::ostream& out)
-{
-    const std::pair<std::string, const std::string*> files[] = {
-        {state.PrgName + ".dpr", &tabs.mmoDpr},
-        {state.UnitName + ".pas", &tabs.mmoPas},
-        {state.UnitName + ".dfm", &tabs.mmoDfm},
-    };
-    for (const auto& [name, text] : files)
-        out << "==> " << CodePageToUtf8(name) << " <==\r\n" << CodePageToUtf8(*text) << "\r\n";
-}
-
-// Names not given on the command line start from the settings file, as the
-// window's edits do.
-void ShowNames(const SessionState& state, const CliOptions& options, ProjectSettingsInputs& project)
-{
-    const std::pair<const char*, std::pair<std::string*, const std::string*>> names[] = {
-        {"--prg", {&project.edtPrgName, &state.PrgName}},
-        {"--unit", {&project.edtUnitName, &state.UnitName}},
-        {"--form", {&project.edtFormName, &state.FormName}},
-        {"--caption", {&project.edtFormCaption, &state.FormCaption}},
-    };
-    for (const auto& [option, fields] : names)
-        if (!options.given.contains(option)) *fields.first = *fields.second;
-}
 
 std::string LinkFile(const SessionState& state, const CliOptions& options)
 {
@@ -67,37 +43,42 @@ int ListTables(SessionState& state, const CliOptions& options, std::ostream& out
     return 0;
 }
 
-int Generate(SessionState& state, const CliOptions& options, std::ostream& out, std::ostream& err)
+bool NamesATable(const CliOptions& options)
 {
-    MainWindowInputs inputs = options.inputs;
-    ShowNames(state, options, inputs.project);
+    for (const auto& table : options.tables)
+        if (!Trim(table).empty()) return true;
+    return options.allTables;
+}
 
+// Columns come from the command line, else from the database when a table is named.
+int Generate(SessionState& state, const CliOptions& options, std::ostream& out, std::ostream& err, bool progress)
+{
     std::unique_ptr<ColumnSource> columns;
     DatabaseLink link;
     if (options.columns) {
         columns = std::make_unique<OfflineColumns>(*options.columns, options.keyColumn);
-    } else if (!Trim(inputs.dataAccess.edtTabName).empty()) {
-        if (!Connect(state, link, options, err)) return 1;
+    } else if (NamesATable(options)) {
+        if (!Connect(state, link, options, err)) return options.diff ? 2 : 1;
         columns = std::make_unique<LinkedColumns>(link);
     }
-
-    CodeTabs tabs;
-    actGenCodeExecute(state, inputs, tabs, columns.get());
-    if (options.outDir)
-        out << CodePageToUtf8(actSaveFileExecute(state, *options.outDir, tabs)) << "\n";
-    else
-        PrintTexts(state, tabs, out);
-    return 0;
+    const std::vector<std::string>& tables = options.allTables ? state.TableNames : options.tables;
+    return RunProjects(state, options, tables, columns.get(), out, err, progress);
 }
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool progress)
 {
+    bool diff = false;
     try {
         CliOptions options = ParseCliOptions(args);
+        diff = options.diff;
         if (options.help) {
             out << UsageText();
+            return 0;
+        }
+        if (options.version) {
+            out << "scribant-gen " << kScribantVersion << "\n";
             return 0;
         }
         SessionState state;
@@ -106,13 +87,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (options.dataDir) state.DataDir = *options.dataDir + (options.dataDir->ends_with('/') ? "" : "/");
         state.PersistSettings = options.saveSettings;
         LoadSettings(state);
-        return options.listTables ? ListTables(state, options, out, err) : Generate(state, options, out, err);
+        return options.listTables ? ListTables(state, options, out, err) : Generate(state, options, out, err, progress);
     } catch (const UsageError& e) {
         err << "scribant-gen: " << e.message << "\n";
         return 2;
     } catch (const ScribantError& e) {
         err << "scribant-gen: " << CodePageToUtf8(ErrorBoxText(e.what())) << "\n";
-        return 1;
+        return diff ? 2 : 1;
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Inputs.h"
@@ -12,19 +14,49 @@ namespace scribant::cli {
 
 // Everything the command line asked for, texts already in the code page.
 struct CliOptions {
-    MainWindowInputs inputs;
+    MainWindowInputs inputs;  // every field but the table name, which comes from `tables`
+    std::vector<std::string> tables;  // --table, in the order given
     std::optional<std::string> dataDir;
     std::optional<std::string> outDir;
     std::optional<std::string> linkFile;
     std::optional<std::vector<Column>> columns;  // an offline column list
     std::optional<std::string> keyColumn;
     std::set<std::string> given;  // names of the options on the command line
+    bool allTables = false;
+    bool force = false;
+    bool diff = false;
     bool saveSettings = false;
     bool listTables = false;
     bool help = false;
+    bool version = false;
+
+    // Whether each table's project goes into its own subdirectory of --out.
+    bool SeveralTables() const { return allTables || tables.size() > 1; }
 };
 
-// Parses argv (UTF-8). Throws UsageError naming the option on bad input.
+// What a shell may offer when completing an option's value.
+enum class ValueKind { None, Text, Number, File, Directory, Table };
+
+// One option of the command line. The usage text, the manual page and the
+// shell completion are all made from the table of these.
+struct OptionSpec {
+    std::string_view name;       // "--prg"
+    std::string_view shortName;  // "-h", or empty
+    std::string_view value;      // what the value is called ("NAME"); empty for a flag
+    ValueKind kind = ValueKind::None;
+    std::string_view help;       // "\n" starts a further line of the usage text
+    std::function<void(CliOptions&, const std::string& utf8Value, const std::string& name)> apply;
+};
+
+struct OptionGroup {
+    std::string_view title;
+    std::vector<OptionSpec> options;
+};
+
+const std::vector<OptionGroup>& OptionTable();
+
+// Parses argv (UTF-8). Throws UsageError naming the option on bad input or on
+// options that cannot be used together.
 CliOptions ParseCliOptions(const std::vector<std::string>& args);
 
 // "ID:int,Name:varchar" (split at the last ":" of each item, since type names
@@ -35,6 +67,7 @@ struct UsageError {
     std::string message;  // UTF-8
 };
 
-const char* UsageText();
+// The --help text, from the option table.
+std::string UsageText();
 
 }  // namespace scribant::cli

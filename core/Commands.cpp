@@ -5,6 +5,7 @@
 #include "core/FileIo.h"
 #include "core/Placeholders.h"
 #include "core/ProjectSettings.h"
+#include "core/SavePlan.h"
 #include "core/Settings.h"
 #include "core/Text.h"
 #include "dataaccess/DataAccessStage.h"
@@ -63,20 +64,19 @@ std::string OutputFilePath(const std::string& savePath, const std::string& fileN
     return savePath + "/" + fileName;
 }
 
-std::string actSaveFileExecute(SessionState& state, const std::string& edtFileSavePath, const CodeTabs& tabs)
+std::optional<std::string> actSaveFileExecute(SessionState& state, const std::string& edtFileSavePath,
+                                              const CodeTabs& tabs, const ReplaceConsent& consent)
 {
+    const SavePlan plan = PlanSave(state, edtFileSavePath, tabs);
+    if (const auto differing = plan.Differing(); !differing.empty() && !(consent && consent(differing)))
+        return std::nullopt;
     state.SavePath = edtFileSavePath;
     SaveSettings(state);
-    const std::pair<std::string, const std::string*> files[] = {
-        {OutputFilePath(state.SavePath, state.PrgName + ".dpr"), &tabs.mmoDpr},
-        {OutputFilePath(state.SavePath, state.UnitName + ".pas"), &tabs.mmoPas},
-        {OutputFilePath(state.SavePath, state.UnitName + ".dfm"), &tabs.mmoDfm},
-    };
+    WriteSavePlan(plan);
     std::string confirmation = Utf8ToCodePage("代码保存成功");
-    for (const auto& [path, text] : files) {
-        WriteFileAtomic(path, *text, CannotCreateFile(path));
+    for (const auto& target : plan.targets) {
         confirmation += kCrLf;
-        confirmation += path;
+        confirmation += target.path;
     }
     return confirmation;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Inputs.h"
 #include "core/SessionState.h"
@@ -36,11 +39,20 @@ void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, Code
 // "/" when it does not end in one; an empty directory means the current one.
 std::string OutputFilePath(const std::string& savePath, const std::string& fileName);
 
-// Save: takes the path edit as the save directory, stores the settings, then
-// writes the three tabs as PrgName.dpr, UnitName.pas and UnitName.dfm, each
-// replaced atomically; directories are never created. Returns the
-// confirmation text listing the three paths. Throws "Unable to write to ..."
-// or "Cannot create file ..." naming the file.
-std::string actSaveFileExecute(SessionState& state, const std::string& edtFileSavePath, const CodeTabs& tabs);
+// Asked once, with the paths of the existing files that differ from their
+// texts; true lets the save replace them (keeping backups).
+using ReplaceConsent = std::function<bool(const std::vector<std::string>& differing)>;
+
+// Save: compares PrgName.dpr, UnitName.pas and UnitName.dfm in the directory
+// of the path edit with the three tabs. When some existing file differs,
+// `consent` is asked (an empty one refuses); a refusal returns nothing, having
+// changed nothing. Otherwise it takes the path edit as the save directory,
+// stores the settings and carries out the save (WriteSavePlan): backups
+// first, then new and differing files, each replaced atomically; identical
+// files stay untouched and directories are never created. Returns the
+// confirmation text listing the three paths. Throws "Unable to write to ...",
+// "Cannot open file ..." or "Cannot create file ..." naming the file.
+std::optional<std::string> actSaveFileExecute(SessionState& state, const std::string& edtFileSavePath,
+                                              const CodeTabs& tabs, const ReplaceConsent& consent = {});
 
 }  // namespace scribant

@@ -1,6 +1,7 @@
 #include "core/FileIo.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -57,6 +58,24 @@ std::string ParentDir(const std::string& diskPath)
     return slash == 0 ? "/" : diskPath.substr(0, slash);
 }
 
+// The file a path names once symbolic links are followed, so that a write
+// replaces the file a link points to instead of the link. A dangling link
+// gives the path it points to (the file is made there); a loop ends after 40
+// links, on a path the write then refuses.
+std::string FollowLinks(std::string diskPath)
+{
+    for (int links = 0; links < 40; ++links) {
+        struct stat st {};
+        if (::lstat(diskPath.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        std::string target(PATH_MAX, '\0');
+        ssize_t n = ::readlink(diskPath.c_str(), target.data(), target.size());
+        if (n <= 0) break;
+        target.resize(static_cast<size_t>(n));
+        diskPath = target.front() == '/' ? target : ParentDir(diskPath) + "/" + target;
+    }
+    return diskPath;
+}
+
 // The target may be replaced when its directory is writable and it is either
 // missing or a writable regular file.
 bool TargetReplaceable(const std::string& diskPath)
@@ -111,10 +130,38 @@ bool PathExists(const std::string& path)
     return ::lstat(OnDisk(path).c_str(), &st) == 0;
 }
 
+bool IsReplaceable(const std::string& path) { return TargetReplaceable(FollowLinks(OnDisk(path))); }
+
+bool IsRegularFile(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(OnDisk(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsDirectory(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(OnDisk(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<unsigned> FileMode(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(OnDisk(path).c_str(), &st) != 0) return std::nullopt;
+    return st.st_mode & 07777;
+}
+
+bool MakeDirectory(const std::string& path)
+{
+    const std::string diskPath = OnDisk(path);
+    ::mkdir(diskPath.c_str(), 0777);
+    return IsDirectory(path);
+}
+
 void WriteFileAtomic(const std::string& path, std::string_view bytes, const std::string& failureMessage,
                      const WriteOptions& options)
 {
-    const std::string diskPath = OnDisk(path);
+    const std::string diskPath = FollowLinks(OnDisk(path));
     if (!TargetReplaceable(diskPath)) throw ScribantError(failureMessage);
     const mode_t mode = TargetMode(diskPath, options);
 

@@ -20,6 +20,21 @@ bool PathExists(const std::string& path);
 // write bit set (so read-only stays read-only for root too).
 bool IsWritablePath(const std::string& path);
 
+// Whether WriteFileAtomic may replace the file (links followed): its directory
+// is writable and it is missing or a writable regular file.
+bool IsReplaceable(const std::string& path);
+
+// Whether a regular file (or a directory) is there, following symbolic links.
+bool IsRegularFile(const std::string& path);
+bool IsDirectory(const std::string& path);
+
+// The permission bits of the file (links followed); nothing when absent.
+std::optional<unsigned> FileMode(const std::string& path);
+
+// Makes the directory unless it is one already; its parent must exist.
+// Returns whether a directory is there afterwards.
+bool MakeDirectory(const std::string& path);
+
 struct WriteOptions {
     // Mode of a newly created file; an existing file keeps its own mode.
     unsigned newFileMode = 0666;  // reduced by the umask
@@ -28,8 +43,10 @@ struct WriteOptions {
 
 // Replaces the file's content atomically: the bytes go to a temporary file in
 // the same directory, which is then renamed over the target, so a failed
-// write leaves the previous file whole. An existing file that is not writable
-// is not replaced. Throws ScribantError with `failureMessage` on any failure.
+// write leaves the previous file whole. A target that is a symbolic link is
+// written through: the file it points to is replaced, in its own directory,
+// and the link stays. An existing file that is not writable is not replaced.
+// Throws ScribantError with `failureMessage` on any failure.
 void WriteFileAtomic(const std::string& path, std::string_view bytes, const std::string& failureMessage,
                      const WriteOptions& options = {});
 

@@ -11,6 +11,7 @@ packages=(
   fp-compiler fp-units-fcl fp-units-base fp-units-rtl
   unicode-data bzip2
   clang libclang-rt-14-dev
+  groff-base
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -21,6 +21,19 @@ void ShowWithOk(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
     box.exec();
 }
 
+// A question with "是" and "否", "否" the default and the answer to Escape.
+bool AskYesNo(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, kInformationCaption, CrLfToLines(text), QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace
 
 void QtMessageBoxes::Information(QWidget* parent, const QString& text)
@@ -33,17 +46,9 @@ void QtMessageBoxes::Error(QWidget* parent, const QString& caption, const QStrin
     ShowWithOk(parent, QMessageBox::Critical, caption, text);
 }
 
-bool QtMessageBoxes::ConfirmDiscard(QWidget* parent, const QString& text)
-{
-    QMessageBox box(QMessageBox::Question, kInformationCaption, CrLfToLines(text), QMessageBox::Yes | QMessageBox::No,
-                    parent);
-    box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
+bool QtMessageBoxes::ConfirmDiscard(QWidget* parent, const QString& text) { return AskYesNo(parent, text); }
+
+bool QtMessageBoxes::ConfirmReplace(QWidget* parent, const QString& text) { return AskYesNo(parent, text); }
 
 void QtMessageBoxes::About(QWidget* parent, const QString& text)
 {

@@ -17,6 +17,8 @@ public:
     virtual void Error(QWidget* parent, const QString& caption, const QString& text) = 0;
     // A question with Yes and No, No the default; true for Yes.
     virtual bool ConfirmDiscard(QWidget* parent, const QString& text) = 0;
+    // The same question before a save replaces files that differ.
+    virtual bool ConfirmReplace(QWidget* parent, const QString& text) = 0;
     // Caption "提示信息", no icon, one OK button.
     virtual void About(QWidget* parent, const QString& text) = 0;
 };
@@ -27,6 +29,7 @@ public:
     void Information(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& caption, const QString& text) override;
     bool ConfirmDiscard(QWidget* parent, const QString& text) override;
+    bool ConfirmReplace(QWidget* parent, const QString& text) override;
     void About(QWidget* parent, const QString& text) override;
 };
 

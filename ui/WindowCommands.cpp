@@ -5,6 +5,7 @@
 #include "core/Commands.h"
 #include "core/Error.h"
 #include "core/ProjectSettings.h"
+#include "core/SavePlan.h"
 #include "dataaccess/DataAccessStage.h"
 #include "db/ConnectCommand.h"
 #include "fragments/ControlSet.h"
@@ -93,12 +94,18 @@ void MainWindow::actDBSetExecute()
     scribant::actDBSetExecute(state_, databasePage_->Inputs(), columns_, placed_);
 }
 
+// Files that differ from the tabs are replaced only when the user agrees; a
+// refusal leaves the files, the tabs and their markers as they were.
 void MainWindow::actSaveFileExecute()
 {
-    const std::string confirmation =
-        scribant::actSaveFileExecute(state_, ToCodePage(operateGroup_->SavePath()), codePages_->Texts());
+    const auto askToReplace = [this](const std::vector<std::string>& differing) {
+        return messages_->ConfirmReplace(this, FromCodePage(ReplaceQuestion(differing)));
+    };
+    const auto confirmation = scribant::actSaveFileExecute(state_, ToCodePage(operateGroup_->SavePath()),
+                                                           codePages_->Texts(), askToReplace);
+    if (!confirmation) return;
     actions_.actCodeSaved->trigger();
-    messages_->Information(this, FromCodePage(confirmation));
+    messages_->Information(this, FromCodePage(*confirmation));
 }
 
 void MainWindow::actCodeWinStatusExecute() { codePages_->ShowCaptions(CodeTabCaptions(state_, true)); }

@@ -1,34 +1,14 @@
-#include "cli/Cli.h"
-
-#include <gtest/gtest.h>
-#include <sstream>
-
-#include "tests/support/TempDir.h"
+#include "cli/CliOptions.h"
+#include "cli/Version.h"
+#include "tests/cli/CliFixture.h"
 
 namespace scribant::cli {
 namespace {
 
+using scribant::testing::CliRun;
 using scribant::testing::ReadFile;
-using scribant::testing::TempDir;
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
-
-class Cli : public ::testing::Test {
-protected:
-    void SetUp() override { scribant::testing::CopyTemplates(dataDir); }
-    CliRun Gen(std::vector<std::string> args)
-    {
-        args.insert(args.begin(), {"--data-dir", dataDir});
-        std::ostringstream out, err;
-        int status = RunCli(args, out, err);
-        return {status, out.str(), err.str()};
-    }
-    TempDir dir;
-    std::string dataDir = dir.path() + "data";
-};
+class Cli : public scribant::testing::CliTest {};
 
 TEST_F(Cli, PrintsTheThreeTextsWithoutTouchingTheSettings)
 {
@@ -74,6 +54,17 @@ TEST_F(Cli, FailuresExitNonZeroWithTheMessage)
         {{"--prg"}, "--prg needs a value"},
         {{"--columns", "ID"}, "--columns expects NAME:TYPE items"},
         {{"--caption", "\xC3"}, "not valid UTF-8"},
+        {{"--help=yes"}, "--help takes no value"},
+        {{"--all-tables", "--table", "A", "--out", "."}, "--all-tables and --table cannot be used together"},
+        {{"--table", "A", "--table", "B", "--out", ".", "--columns", "ID:int"},
+         "--columns, --columns-file and --key describe one table"},
+        {{"--all-tables", "--out", ".", "--key", "ID"}, "--columns, --columns-file and --key describe one table"},
+        {{"--table", "A", "--table", "B"}, "several tables need --out DIR"},
+        {{"--all-tables"}, "several tables need --out DIR"},
+        {{"--diff"}, "--diff needs --out DIR"},
+        {{"--diff", "--force", "--out", "."}, "--diff writes nothing, so --force cannot go with it"},
+        {{"--diff", "--save-settings", "--out", "."}, "--diff writes nothing, so --save-settings cannot go with it"},
+        {{"--force"}, "--force needs --out DIR"},
     };
     for (const auto& c : usage) {
         CliRun run = Gen(c.args);
@@ -82,13 +73,26 @@ TEST_F(Cli, FailuresExitNonZeroWithTheMessage)
     }
 }
 
-TEST_F(Cli, HelpListsEveryOption)
+TEST_F(Cli, HelpListsEveryOptionOfTheTable)
 {
     CliRun run = Gen({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* option : {"--prg", "--unit", "--form", "--caption", "--uses-global", "--uses-local", "--data-dir",
-                               "--out", "--labels", "--columns", "--key", "--table", "--link", "--list-tables"})
-        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    for (const auto& group : OptionTable())
+        for (const auto& option : group.options) {
+            std::string usage = std::string(option.name) + (option.value.empty() ? "" : " ");
+            EXPECT_NE(run.out.find(usage + std::string(option.value) + " "), std::string::npos) << option.name;
+        }
+    EXPECT_EQ(Gen({"-h"}).out, run.out);
+}
+
+TEST_F(Cli, VersionComesFromTheBuild)
+{
+    CliRun run = Gen({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::string("scribant-gen ") + kScribantVersion + "\n");
+    const std::string version = kScribantVersion;  // digits and dots, as CMake's project(VERSION) has it
+    EXPECT_FALSE(version.empty());
+    EXPECT_EQ(version.find_first_not_of("0123456789."), std::string::npos) << version;
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(Commands, SaveWritesTheTabsAndConfirmsWithThePaths)
     CodeTabs tabs{"dpr\r\n", "pas", ""};
     const std::string out = dir.path() + "out";
     testing::MakeDir(out);
-    std::string confirmation = actSaveFileExecute(state, out, tabs);  // no trailing "/": one is added
+    std::string confirmation = actSaveFileExecute(state, out, tabs).value();  // no trailing "/": one is added
     EXPECT_EQ(confirmation, Cp("代码保存成功") + "\r\n" + out + "/Project1.dpr\r\n" + out + "/Unit1.pas\r\n" + out +
                                 "/Unit1.dfm");
     EXPECT_EQ(ReadFile(out + "/Project1.dpr"), "dpr\r\n");
@@ -102,7 +102,7 @@ TEST_F(Commands, SaveWritesTheTabsAndConfirmsWithThePaths)
     EXPECT_NE(SettingsText().find("FileSavePath=" + out + "\r\n"), std::string::npos);
 
     tabs.mmoPas = "second";
-    actSaveFileExecute(state, out + "/", tabs);
+    actSaveFileExecute(state, out + "/", tabs, [](const auto&) { return true; });
     EXPECT_EQ(ReadFile(out + "/Unit1.pas"), "second");
 }
 

@@ -91,7 +91,8 @@ TEST_F(FileFaults, WriteFailingMidwayLeavesThePreviousFileWhole)
     struct rlimit small = {4096, old.rlim_max};
     ::setrlimit(RLIMIT_FSIZE, &small);
     std::string error = ErrorOf([&] {
-        actSaveFileExecute(state, dir.path(), CodeTabs{std::string(100000, 'x'), "new unit", "new form"});
+        actSaveFileExecute(state, dir.path(), CodeTabs{std::string(100000, 'x'), "new unit", "new form"},
+                           [](const auto&) { return true; });
     });
     ::setrlimit(RLIMIT_FSIZE, &old);
     ::signal(SIGXFSZ, oldHandler);
@@ -99,7 +100,8 @@ TEST_F(FileFaults, WriteFailingMidwayLeavesThePreviousFileWhole)
     EXPECT_EQ(error, "Cannot create file " + dir.path() + "Project1.dpr");
     EXPECT_EQ(ReadFile(dir.path() + "Project1.dpr"), "old project");
     EXPECT_EQ(ReadFile(dir.path() + "Unit1.pas"), "old unit");
-    EXPECT_EQ(DirEntries(dir.path()), (std::vector<std::string>{"Project1.dpr", "Unit1.dfm", "Unit1.pas", "data"}));
+    EXPECT_EQ(DirEntries(dir.path()), (std::vector<std::string>{"Project1.dpr", "Project1.~dpr", "Unit1.dfm",
+                                                                "Unit1.pas", "Unit1.~dfm", "Unit1.~pas", "data"}));
 }
 
 TEST_F(FileFaults, UnreadableTemplateIsCannotOpenFile)

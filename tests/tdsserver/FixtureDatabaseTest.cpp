@@ -24,6 +24,9 @@ StatementResult RunQuery(SqlEngine& engine, const std::string& sql)
 
 class Fixtures : public ::testing::TestWithParam<const char*> {};
 
+// The awkward table names of the several-table command-line tests.
+INSTANTIATE_TEST_SUITE_P(AwkwardNames, Fixtures, ::testing::Values("awkward.sql"));
+
 // Each query lists what breaks one rule of the catalogue; all must be empty.
 TEST_P(Fixtures, DescribeOneConsistentCatalogue)
 {

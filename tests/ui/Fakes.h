@@ -12,12 +12,12 @@ namespace scribant::testing {
 
 // What the user was shown, in order: message boxes and the link editor.
 struct Shown {
-    std::string kind;  // "information", "error", "question", "about", "link editor"
+    std::string kind;  // "information", "error", "question", "replace question", "about", "link editor"
     QString caption;   // of error boxes
     QString text;      // the link file's path for the link editor
 };
 
-// Records every box and answers the close question.
+// Records every box and answers the questions.
 class FakeMessageBoxes : public ui::MessageBoxes {
 public:
     explicit FakeMessageBoxes(std::vector<Shown>& log) : log_(log) {}
@@ -31,9 +31,15 @@ public:
         log_.push_back({"question", {}, text});
         return discard;
     }
+    bool ConfirmReplace(QWidget*, const QString& text) override
+    {
+        log_.push_back({"replace question", {}, text});
+        return replace;
+    }
     void About(QWidget*, const QString& text) override { log_.push_back({"about", {}, text}); }
 
     bool discard = false;  // the answer to the close question
+    bool replace = false;  // the answer to the question before replacing files
 
 private:
     std::vector<Shown>& log_;

@@ -1,0 +1,232 @@
+#include "cli/Projects.h"
+
+#include <ostream>
+
+#include "cli/TableDirs.h"
+#include "cli/UnifiedDiff.h"
+#include "core/CodePage.h"
+#include "core/Commands.h"
+#include "core/Error.h"
+#include "core/FileIo.h"
+#include "core/SavePlan.h"
+
+namespace scribant::cli {
+
+namespace {
+
+struct Project {
+    std::string table;  // code page; empty for a project without a table
+    std::string dir;    // where it is saved, code page
+    CodeTabs tabs;
+    bool failed = false;
+};
+
+// Names not given on the command line start from the settings file, as the
+// window's edits do.
+MainWindowInputs InputsWithNames(const SessionState& state, const CliOptions& options)
+{
+    MainWindowInputs inputs = options.inputs;
+    const std::pair<const char*, std::pair<std::string*, const std::string*>> names[] = {
+        {"--prg", {&inputs.project.edtPrgName, &state.PrgName}},
+        {"--unit", {&inputs.project.edtUnitName, &state.UnitName}},
+        {"--form", {&inputs.project.edtFormName, &state.FormName}},
+        {"--caption", {&inputs.project.edtFormCaption, &state.FormCaption}},
+    };
+    for (const auto& [option, fields] : names)
+        if (!options.given.contains(option)) *fields.first = *fields.second;
+    return inputs;
+}
+
+std::string Joined(const std::vector<std::string>& texts, const char* separator)
+{
+    std::string joined;
+    for (const auto& text : texts) joined += (joined.empty() ? "" : separator) + text;
+    return joined;
+}
+
+class ProjectRun {
+public:
+    ProjectRun(SessionState& state, const CliOptions& options, std::ostream& out, std::ostream& err, bool progress)
+        : state_(state), options_(options), out_(out), err_(err), progress_(progress)
+    {
+    }
+
+    int Execute(const std::vector<std::string>& tables, ColumnSource* columns)
+    {
+        // A single save reports a missing --out as the file it cannot create.
+        if (options_.outDir && (options_.diff || options_.SeveralTables()) && !IsDirectory(*options_.outDir))
+            throw ScribantError("No directory " + *options_.outDir);
+        Prepare(tables);
+        for (size_t i = 0; i < projects_.size(); ++i) Generate(projects_[i], i, columns);
+        ClearProgress();
+        if (!options_.outDir) return PrintTexts();
+        return options_.diff ? Diff() : Save();
+    }
+
+private:
+    void Prepare(const std::vector<std::string>& tables)
+    {
+        const std::string out = options_.outDir.value_or("");
+        if (!options_.SeveralTables()) {
+            projects_.push_back({tables.empty() ? "" : tables.front(), out, {}});
+            return;
+        }
+        const std::vector<std::string> dirs = TableDirNames(tables);
+        for (size_t i = 0; i < tables.size(); ++i) projects_.push_back({tables[i], OutputFilePath(out, dirs[i]), {}});
+    }
+
+    void Generate(Project& project, size_t index, ColumnSource* columns)
+    {
+        if (progress_ && options_.SeveralTables())
+            err_ << "\r\033[K[" << index + 1 << "/" << projects_.size() << "] " << CodePageToUtf8(project.table)
+                 << std::flush;
+        MainWindowInputs inputs = InputsWithNames(state_, options_);
+        inputs.dataAccess.edtTabName = project.table;
+        Attempt(project, [&] { actGenCodeExecute(state_, inputs, project.tabs, columns); });
+    }
+
+    // Runs a step of a project; a failure is reported and marks the project.
+    template <typename Step>
+    void Attempt(Project& project, Step&& step)
+    {
+        try {
+            step();
+        } catch (const ScribantError& e) {
+            Fail(project, e.what());
+        }
+    }
+
+    void Fail(Project& project, const std::string& message)
+    {
+        ClearProgress();
+        err_ << "scribant-gen: ";
+        if (options_.SeveralTables()) err_ << CodePageToUtf8(project.table) << ": ";
+        err_ << CodePageToUtf8(ErrorBoxText(message)) << "\n";
+        project.failed = true;
+    }
+
+    void ClearProgress()
+    {
+        if (progress_ && options_.SeveralTables()) err_ << "\r\033[K" << std::flush;
+    }
+
+    int PrintTexts()
+    {
+        const Project& project = projects_.front();
+        if (project.failed) return 1;
+        const std::pair<std::string, const std::string*> files[] = {
+            {state_.PrgName + ".dpr", &project.tabs.mmoDpr},
+            {state_.UnitName + ".pas", &project.tabs.mmoPas},
+            {state_.UnitName + ".dfm", &project.tabs.mmoDfm},
+        };
+        for (const auto& [name, text] : files)
+            out_ << "==> " << CodePageToUtf8(name) << " <==\r\n" << CodePageToUtf8(*text) << "\r\n";
+        return 0;
+    }
+
+    // Each new or differing file against its new text; exit status as diff's.
+    int Diff()
+    {
+        size_t changed = 0;
+        for (auto& project : projects_) {
+            if (project.failed) continue;
+            bool changes = false;
+            Attempt(project, [&] { changes = PrintDiff(PlanSave(state_, project.dir, project.tabs)); });
+            changed += changes && !project.failed;
+        }
+        const size_t failed = Failed().size();
+        Summary(std::to_string(changed) + " would change, " + std::to_string(projects_.size() - changed - failed) +
+                " unchanged");
+        return failed ? 2 : changed ? 1 : 0;
+    }
+
+    // A project with a file that cannot be read shows no diff at all.
+    bool PrintDiff(const SavePlan& plan)
+    {
+        for (const auto& target : plan.targets)
+            if (target.state == TargetState::Differs && !target.current) throw ScribantError(CannotOpenFile(target.path));
+        bool changes = false;
+        for (const auto& target : plan.targets) {
+            if (target.state == TargetState::Same) continue;
+            const std::string label = CodePageToUtf8(target.path);
+            out_ << UnifiedDiff(CodePageToUtf8(target.current.value_or("")), CodePageToUtf8(target.text),
+                                target.current ? label : "/dev/null", label);
+            changes = true;
+        }
+        return changes;
+    }
+
+    // Nothing is written while any file of any project would be replaced
+    // without --force.
+    int Save()
+    {
+        if (!options_.force) {
+            std::vector<std::string> differing;
+            for (const auto& project : projects_) {
+                if (project.failed) continue;
+                for (auto& path : PlanSave(state_, project.dir, project.tabs).Differing()) differing.push_back(path);
+            }
+            if (!differing.empty()) {
+                err_ << "scribant-gen: these files differ from the generated text; nothing was written "
+                        "(--force replaces them, keeping backups):\n  "
+                     << CodePageToUtf8(Joined(differing, "\n  ")) << "\n";
+                return 1;
+            }
+        }
+        size_t saved = 0;
+        for (auto& project : projects_)
+            if (!project.failed) Attempt(project, [&] { saved += SaveProject(project); });
+        Summary(std::to_string(saved) + " saved");
+        return Failed().empty() ? 0 : 1;
+    }
+
+    bool SaveProject(const Project& project)
+    {
+        if (options_.SeveralTables() && !MakeDirectory(project.dir))
+            throw ScribantError("Cannot create directory " + project.dir);
+        std::vector<std::string> refused;
+        auto consent = [&](const std::vector<std::string>& differing) {
+            refused = differing;
+            return options_.force;
+        };
+        auto confirmation = actSaveFileExecute(state_, project.dir, project.tabs, consent);
+        if (!confirmation)  // a file changed after the check above
+            throw ScribantError("Not replacing " + Joined(refused, ", ") + ", which differ from the generated text");
+        out_ << CodePageToUtf8(*confirmation) << "\n";
+        return true;
+    }
+
+    std::vector<std::string> Failed() const
+    {
+        std::vector<std::string> tables;
+        for (const auto& project : projects_)
+            if (project.failed) tables.push_back(project.table);
+        return tables;
+    }
+
+    void Summary(const std::string& done)
+    {
+        if (!options_.SeveralTables()) return;
+        const auto failed = Failed();
+        err_ << "scribant-gen: " << projects_.size() << " tables: " << done << ", " << failed.size() << " failed";
+        if (!failed.empty()) err_ << " (" << CodePageToUtf8(Joined(failed, ", ")) << ")";
+        err_ << "\n";
+    }
+
+    SessionState& state_;
+    const CliOptions& options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    bool progress_;
+    std::vector<Project> projects_;
+};
+
+}  // namespace
+
+int RunProjects(SessionState& state, const CliOptions& options, const std::vector<std::string>& tables,
+                ColumnSource* columns, std::ostream& out, std::ostream& err, bool progress)
+{
+    return ProjectRun(state, options, out, err, progress).Execute(tables, columns);
+}
+
+}  // namespace scribant::cli

@@ -1,0 +1,143 @@
+// scribant-gen --out never replaces a differing file without --force, and
+// --diff shows what a save would change.
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+
+#include "tests/cli/CliFixture.h"
+
+namespace scribant::testing {
+namespace {
+
+const char* const kRefusal =
+    "scribant-gen: these files differ from the generated text; nothing was written (--force replaces them, keeping "
+    "backups):\n";
+
+std::vector<std::string> Entries(const std::string& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class CliSave : public CliTest {
+protected:
+    void SetUp() override
+    {
+        CliTest::SetUp();
+        MakeDir(out);
+    }
+    // Saves the default project and keeps its unit's text.
+    void SaveOnce()
+    {
+        ASSERT_EQ(Gen({"--out", out}).status, 0);
+        unit = ReadFile(out + "Unit1.pas");
+    }
+    std::string out = dir.path() + "out/";
+    std::string unit;
+};
+
+TEST_F(CliSave, RefusesDifferingFilesNamingEachAndWritesNothing)
+{
+    SaveOnce();
+    WriteFile(out + "Unit1.pas", "edited unit");
+    WriteFile(out + "Unit1.dfm", "edited form");
+    CliRun run = Gen({"--out", out, "--prg", "Other"});  // Other.dpr would be new: not written either
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, kRefusal + ("  " + out + "Unit1.pas\n  " + out + "Unit1.dfm\n"));
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadFile(out + "Unit1.pas"), "edited unit");
+    EXPECT_EQ(Entries(out), (std::vector<std::string>{"Project1.dpr", "Unit1.dfm", "Unit1.pas"}));
+}
+
+TEST_F(CliSave, ForceReplacesKeepingTheBackupsOfReplacedFilesOnly)
+{
+    SaveOnce();
+    WriteFile(out + "Unit1.pas", "edited unit");
+    CliRun run = Gen({"--out", out, "--force"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadFile(out + "Unit1.pas"), unit);
+    EXPECT_EQ(ReadFile(out + "Unit1.~pas"), "edited unit");
+    EXPECT_EQ(Entries(out), (std::vector<std::string>{"Project1.dpr", "Unit1.dfm", "Unit1.pas", "Unit1.~pas"}));
+    EXPECT_EQ(Gen({"--out", out}).status, 0);  // now identical: saved again without --force
+}
+
+struct DiffCase {
+    const char* name;
+    std::function<void(const std::string& out, const std::string& dataDir)> arrange;
+    int status;
+    std::vector<std::string> outParts;  // in this order in the output
+    std::string err;                    // "<out>" stands for the directory
+};
+
+TEST_F(CliSave, DiffExitsAsDiffDoesAndWritesNothing)
+{
+    auto saved = [this](const std::string&, const std::string&) { SaveOnce(); };
+    const DiffCase cases[] = {
+        {"empty directory", [](auto&, auto&) {}, 1,
+         {"--- /dev/null\n+++ <out>Project1.dpr\n@@ -0,0 +1,13 @@\n+program Project1;\r\n", "+++ <out>Unit1.pas\n",
+          "+++ <out>Unit1.dfm\n"},
+         ""},
+        {"saved before", saved, 0, {}, ""},
+        {"one line edited",
+         [&](const std::string& o, auto&) {
+             SaveOnce();
+             std::string edited = unit;
+             edited.replace(edited.find("unit Unit1;"), 11, "unit Unit1; {mine}");
+             WriteFile(o + "Unit1.pas", edited);
+         },
+         1, {"--- <out>Unit1.pas\n+++ <out>Unit1.pas\n@@ -1,4 +1,4 @@\n-unit Unit1; {mine}\r\n+unit Unit1;\r\n"},
+         ""},
+        {"unreadable file",
+         [](const std::string& o, auto&) {
+             WriteFile(o + "Unit1.pas", "x");
+             ::chmod((o + "Unit1.pas").c_str(), 0);
+         },
+         2, {}, "scribant-gen: Cannot open file <out>Unit1.pas.\n"},
+        {"missing directory", [](const std::string& o, auto&) { std::filesystem::remove(o); }, 2, {},
+         "scribant-gen: No directory <out>.\n"},
+        {"missing template",
+         [](auto&, const std::string& data) { std::filesystem::remove(data + "/SBTemplates/Unit1.dfm"); }, 2, {},
+         "scribant-gen: Cannot open file " + dataDir + "/SBTemplates/Unit1.dfm.\n"},
+    };
+    auto withOut = [&](std::string text) {
+        for (size_t at; (at = text.find("<out>")) != std::string::npos;) text.replace(at, 5, out);
+        return text;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(out);
+        MakeDir(out);
+        CopyTemplates(dataDir);
+        c.arrange(out, dataDir);
+        const auto before = std::filesystem::exists(out) ? Entries(out) : std::vector<std::string>{};
+
+        CliRun run = Gen({"--out", out, "--diff"});
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, withOut(c.err));
+        size_t at = 0;
+        for (const auto& part : c.outParts) {
+            at = run.out.find(withOut(part), at);
+            EXPECT_NE(at, std::string::npos) << part << "\nin\n" << run.out;
+        }
+        if (c.outParts.empty()) {
+            EXPECT_EQ(run.out, "");
+        }
+        EXPECT_EQ(std::filesystem::exists(out) ? Entries(out) : std::vector<std::string>{}, before);
+    }
+}
+
+// The diff is UTF-8 whatever the files' code page: paths and texts alike.
+TEST_F(CliSave, DiffIsUtf8)
+{
+    const std::string chinese = out + "输出/";
+    MakeDir(chinese);
+    CliRun run = Gen({"--out", chinese, "--diff", "--table", "Staff", "--columns", "编号:int,姓名:nvarchar"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.out.find("--- /dev/null\n+++ " + chinese + "Unit1.pas\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("FieldByName('姓名')"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace scribant::testing

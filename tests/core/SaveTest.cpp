@@ -1,0 +1,155 @@
+// Saving never replaces a differing file without consent, and keeps the
+// previous bytes of every file it replaces in Delphi's backup.
+#include "core/SavePlan.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "core/Error.h"
+#include "tests/core/SessionFixture.h"
+#include "tests/support/SaveCases.h"
+#include "tests/support/TestText.h"
+
+namespace scribant {
+namespace {
+
+using testing::Cp;
+using testing::ReadFile;
+using testing::SaveCase;
+using testing::SaveCaseDir;
+using testing::WriteFile;
+
+const CodeTabs kTabs{"new project\r\n", "new unit\r\n", "new form\r\n"};
+
+class Saving : public testing::SessionTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(Saving, AsksOnlyAboutDifferingFilesAndKeepsBackups)
+{
+    const SaveCase& c = GetParam();
+    SaveCaseDir files(dir.path(), kTabs);
+    files.Arrange(c);
+
+    std::vector<std::string> asked;
+    std::optional<std::string> confirmation;
+    std::string error;
+    try {
+        confirmation = actSaveFileExecute(state, files.Out(), kTabs, [&](const std::vector<std::string>& differing) {
+            asked = differing;
+            return c.answer;
+        });
+    } catch (const ScribantError& e) {
+        error = e.what();
+    }
+
+    const bool agreed = c.asked.empty() || c.answer;
+    EXPECT_EQ(asked, files.Paths(c.asked));
+    EXPECT_EQ(error, c.errorFile.empty() ? "" : "Cannot create file " + files.Out() + c.errorFile);
+    EXPECT_EQ(confirmation.has_value(), agreed && c.errorFile.empty());
+    // A refused save stores nothing, not even the settings.
+    EXPECT_EQ(std::filesystem::exists(DataPath("sbset.ini")), agreed);
+    files.ExpectOutcome(c);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, Saving, ::testing::ValuesIn(testing::SaveCases()));
+
+class SavePlans : public testing::SessionTest {
+protected:
+    std::string Out(const std::string& name) const { return dir.path() + name; }
+    std::optional<std::string> SaveAgreeing()
+    {
+        return actSaveFileExecute(state, dir.path(), kTabs, [](const auto&) { return true; });
+    }
+};
+
+TEST_F(SavePlans, ComparesEachTargetWithItsText)
+{
+    WriteFile(Out("Project1.dpr"), kTabs.mmoDpr);
+    WriteFile(Out("Unit1.pas"), "new unit\n");  // another line break is another text
+    testing::MakeDir(Out("Unit1.dfm"));         // not a file: the write reports it
+    SavePlan plan = PlanSave(state, dir.path(), kTabs);
+    ASSERT_EQ(plan.targets.size(), 3u);
+    EXPECT_EQ(plan.targets[0].state, TargetState::Same);
+    EXPECT_EQ(plan.targets[1].state, TargetState::Differs);
+    EXPECT_EQ(plan.targets[1].current, "new unit\n");
+    EXPECT_EQ(plan.targets[2].state, TargetState::New);
+    EXPECT_EQ(plan.Differing(), std::vector<std::string>{Out("Unit1.pas")});
+    EXPECT_EQ(plan.targets[2].text, kTabs.mmoDfm);
+}
+
+TEST_F(SavePlans, UnreadableFileIsAskedAboutAndStopsTheSaveBeforeAnyReplacement)
+{
+    WriteFile(Out("Unit1.pas"), "secret");
+    ::chmod(Out("Unit1.pas").c_str(), 0200);
+    EXPECT_EQ(PlanSave(state, dir.path(), kTabs).Differing(), std::vector<std::string>{Out("Unit1.pas")});
+    try {
+        SaveAgreeing();
+        FAIL() << "no error";
+    } catch (const ScribantError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open file " + Out("Unit1.pas"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(Out("Project1.dpr")));
+}
+
+TEST_F(SavePlans, BackupKeepsTheModeOfTheFileItKeeps)
+{
+    WriteFile(Out("Unit1.pas"), "private");
+    ::chmod(Out("Unit1.pas").c_str(), 0600);
+    WriteFile(Out("Unit1.~pas"), "older");
+    ::chmod(Out("Unit1.~pas").c_str(), 0644);
+    ASSERT_TRUE(SaveAgreeing());
+    struct stat st {};
+    ::stat(Out("Unit1.~pas").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(ReadFile(Out("Unit1.~pas")), "private");
+}
+
+// A dangling link names the file to make; a chain of links, relative or
+// absolute, leads to the file that is replaced, and every link stays.
+TEST_F(SavePlans, LinksAreWrittenThroughEvenWhenDangling)
+{
+    testing::MakeDir(Out("real"));
+    std::filesystem::create_symlink("real/Made.dpr", Out("Project1.dpr"));
+    std::filesystem::create_symlink(Out("real/Unit1.pas"), Out("Unit1.pas"));
+    std::filesystem::create_symlink("Unit1.real", Out("real/Unit1.pas"));
+    WriteFile(Out("real/Unit1.real"), "edited");
+
+    ASSERT_TRUE(SaveAgreeing());
+    EXPECT_EQ(ReadFile(Out("real/Made.dpr")), kTabs.mmoDpr);
+    EXPECT_EQ(ReadFile(Out("real/Unit1.real")), kTabs.mmoPas);
+    EXPECT_EQ(ReadFile(Out("Unit1.~pas")), "edited");
+    for (const char* link : {"Project1.dpr", "Unit1.pas", "real/Unit1.pas"})
+        EXPECT_TRUE(std::filesystem::is_symlink(Out(link))) << link;
+}
+
+TEST_F(SavePlans, LinkLoopIsCannotCreateFile)
+{
+    std::filesystem::create_symlink("Unit1.pas", Out("Unit1.pas"));
+    try {
+        SaveAgreeing();
+        FAIL() << "no error";
+    } catch (const ScribantError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + Out("Unit1.pas"));
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(Out("Unit1.pas")));
+}
+
+TEST(BackupPath, PutsATildeAfterTheExtensionsDot)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/out/Project1.dpr", "/out/Project1.~dpr"},
+        {"Unit1.pas", "Unit1.~pas"},
+        {"/my.dir/Unit1", "/my.dir/Unit1~"},
+        {"/out/a.b.dfm", "/out/a.b.~dfm"},
+    };
+    for (const auto& [path, backup] : cases) EXPECT_EQ(BackupPath(path), backup) << path;
+}
+
+TEST(ReplaceQuestion, NamesTheFilesAndTheirBackups)
+{
+    EXPECT_EQ(ReplaceQuestion({"/out/Unit1.pas", "/out/Unit1.dfm"}),
+              Cp("下列文件已存在，内容与生成的代码不同：\r\n/out/Unit1.pas\r\n/out/Unit1.dfm\r\n"
+                 "替换这些文件吗？原文件将保存为 Unit1.~pas、Unit1.~dfm。"));
+}
+
+}  // namespace
+}  // namespace scribant

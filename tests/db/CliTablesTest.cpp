@@ -1,0 +1,130 @@
+// scribant-gen over several tables of the TDS test server: one project per
+// table in its own directory, a failing table reported while the others go on.
+#include <filesystem>
+#include <sstream>
+
+#include "cli/Cli.h"
+#include "tests/db/ServerFixture.h"
+#include "tests/fpc/FpcCheck.h"
+
+namespace scribant {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFile;
+
+struct CliRun {
+    int status;
+    std::string out, err;
+};
+
+class CliTables : public testing::ServerTest {
+protected:
+    void SetUp() override
+    {
+        ServerTest::SetUp();
+        testing::MakeDir(out);
+    }
+    CliRun Gen(std::vector<std::string> args, bool progress = false)
+    {
+        args.insert(args.begin(), {"--data-dir", dir.path() + "data", "--out", out});
+        std::ostringstream stdOut, stdErr;
+        int status = cli::RunCli(args, stdOut, stdErr, progress);
+        return {status, stdOut.str(), stdErr.str()};
+    }
+    static std::vector<std::string> Entries(const std::string& path)
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(path)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    testing::DelphiProject Project(const std::string& subdir) const
+    {
+        const std::string path = out + subdir + "/";
+        return {"Project1", "Unit1", ReadFile(path + "Project1.dpr"), ReadFile(path + "Unit1.pas"),
+                ReadFile(path + "Unit1.dfm")};
+    }
+    std::string out = dir.path() + "out/";
+};
+
+TEST_F(CliTables, EachTableInItsOwnDirectoryAndAFailingOneDoesNotStopTheOthers)
+{
+    StartServer({"catalogue.sql", "staff.sql", "awkward.sql"});
+    CliRun run = Gen({"--table", "Staff", "--table", "Hollow", "--table", "Sales/2024", "--table", "Sales_2024",
+                      "--table", ".Hidden", "--table", "员工"},
+                     true);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("scribant-gen: Hollow: Table Hollow has no columns.\n"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.ends_with("scribant-gen: 6 tables: 5 saved, 1 failed (Hollow)\n")) << run.err;
+    size_t at = 0;
+    for (const char* step : {"[1/6] Staff", "[2/6] Hollow", "[3/6] Sales/2024", "[6/6] 员工"}) {
+        at = run.err.find(step, at);
+        EXPECT_NE(at, std::string::npos) << step;
+    }
+    EXPECT_EQ(Entries(out), (std::vector<std::string>{"Sales_2024", "Sales_2024-2", "Staff", "_Hidden", "员工"}));
+    EXPECT_NE(Project("Staff").pas.find("procedure ShowStaff("), std::string::npos);
+    EXPECT_NE(run.out.find(out + "员工/Project1.dpr\r\n"), std::string::npos) << run.out;
+    EXPECT_EQ(Entries(out + "Sales_2024"), (std::vector<std::string>{"Project1.dpr", "Unit1.dfm", "Unit1.pas"}));
+}
+
+TEST_F(CliTables, AllTablesScaffoldsEveryTableAndEachProjectCompiles)
+{
+    StartServer({"catalogue.sql", "staff.sql"});
+    CliRun run = Gen({"--all-tables", "--connections", "1", "--queries", "1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "scribant-gen: 5 tables: 5 saved, 0 failed\n");  // no progress off a terminal
+    ASSERT_EQ(Entries(out), (std::vector<std::string>{"NoKey", "O'Brien", "Staff", "Typed", "员工"}));
+    for (const auto& table : Entries(out)) {
+        auto result = testing::CheckDelphiProject(Project(table));
+        EXPECT_TRUE(result.ok) << table << "\n" << result.log;
+    }
+}
+
+// Every project of the run is checked before anything is written: one edited
+// file keeps the whole run from writing, and --diff names what would change.
+TEST_F(CliTables, EditedFileInOneProjectStopsTheWholeRunUntilForced)
+{
+    StartServer({"catalogue.sql", "staff.sql"});
+    ASSERT_EQ(Gen({"--all-tables"}).status, 0);
+    testing::WriteFile(out + "Staff/Unit1.pas", "edited");
+    fs::remove(out + "NoKey/Unit1.dfm");
+
+    CliRun diff = Gen({"--all-tables", "--diff"});
+    EXPECT_EQ(diff.status, 1);
+    EXPECT_NE(diff.out.find("--- " + out + "Staff/Unit1.pas\n+++ " + out + "Staff/Unit1.pas\n"), std::string::npos);
+    EXPECT_NE(diff.out.find("--- /dev/null\n+++ " + out + "NoKey/Unit1.dfm\n"), std::string::npos);
+    EXPECT_EQ(diff.err, "scribant-gen: 5 tables: 2 would change, 3 unchanged, 0 failed\n");
+
+    CliRun refused = Gen({"--all-tables"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("nothing was written"), std::string::npos);
+    EXPECT_NE(refused.err.find("  " + out + "Staff/Unit1.pas\n"), std::string::npos);
+    EXPECT_FALSE(fs::exists(out + "NoKey/Unit1.dfm"));
+
+    ASSERT_EQ(Gen({"--all-tables", "--force"}).status, 0);
+    EXPECT_EQ(ReadFile(out + "Staff/Unit1.~pas"), "edited");
+    EXPECT_TRUE(fs::exists(out + "NoKey/Unit1.dfm"));
+    EXPECT_EQ(Gen({"--all-tables", "--diff"}).status, 0);
+}
+
+TEST_F(CliTables, DiffWithAFailingTableIsTrouble)
+{
+    StartServer({"catalogue.sql", "awkward.sql"});
+    CliRun run = Gen({"--all-tables", "--diff"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("scribant-gen: Hollow: Table Hollow has no columns.\n"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.ends_with("4 tables: 3 would change, 0 unchanged, 1 failed (Hollow)\n")) << run.err;
+    EXPECT_TRUE(Entries(out).empty());
+}
+
+TEST_F(CliTables, DatabaseWithoutTablesIsAnEmptyRun)
+{
+    StartServer({"catalogue.sql", "empty.sql"});
+    CliRun run = Gen({"--all-tables"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "scribant-gen: 0 tables: 0 saved, 0 failed\n");
+}
+
+}  // namespace
+}  // namespace scribant
