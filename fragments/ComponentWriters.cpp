@@ -62,7 +62,7 @@ constexpr size_t kMaxObjectLines = 7;
 
 // Typical sizes of a declaration and an object block, for reserving room.
 constexpr size_t kDeclBytes = 32;
-constexpr size_t kObjectBytes = 128;
+constexpr size_t kObjectBytes = 192;
 
 void AddDecl(FragmentBuffers& buffers, const PreparedTemplate& decl, std::string_view name, std::string_view comment = {})
 {

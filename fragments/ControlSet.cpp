@@ -1,6 +1,7 @@
 #include "fragments/ControlSet.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/Text.h"
 #include "fragments/ComponentWriters.h"
@@ -35,7 +36,13 @@ bool IsNumberedName(std::string_view name, std::string_view prefix, std::string_
 
 std::string ComponentName(std::string_view prefix, std::string_view suffix, int n)
 {
-    return std::string(prefix) + std::string(suffix) + DecimalText(n);
+    std::string name;
+    name.reserve(prefix.size() + suffix.size() + 11);
+    name += prefix;
+    name += suffix;
+    char digits[16];
+    name.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    return name;
 }
 
 int PlacedComponents::Labels() const { return static_cast<int>(Count(options_.LabelNum)); }

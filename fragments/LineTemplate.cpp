@@ -3,19 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace scribant {
 
-void TemplateArg::AppendTo(std::string& out) const
+TemplateArg::TemplateArg(long long number)
 {
-    if (!isNumber_) {
-        out += text_;
-        return;
-    }
-    char digits[24];
-    auto result = std::to_chars(digits, digits + sizeof digits, number_);
-    out.append(digits, result.ptr);
+    digitCount_ = static_cast<unsigned char>(std::to_chars(digits_, digits_ + sizeof digits_, number).ptr - digits_);
 }
 
 namespace {
@@ -155,13 +150,19 @@ void AddLineTemplate(LineBuffer& buffer, const PreparedTemplate& prepared, std::
         AddLineTemplate(buffer, prepared.source_, args);
         return;
     }
+    // One resize, then plain copies: far cheaper than an append per piece.
+    size_t size = prepared.text_.size();
+    for (size_t i = 0; i < prepared.directives_; ++i) size += args.begin()[i].Text().size();
     std::string& text = buffer.AppendLines(prepared.lines_);
+    const size_t start = text.size();
+    text.resize(start + size);
+    char* out = text.data() + start;
     const TemplateArg* next = args.begin();
     for (const PreparedTemplate::Piece& piece : prepared.pieces_) {
-        if (piece.length == 0)
-            (next++)->AppendTo(text);
-        else
-            text.append(prepared.text_, piece.offset, piece.length);
+        const std::string_view bytes = piece.length == 0 ? (next++)->Text()
+                                                         : std::string_view(prepared.text_).substr(piece.offset, piece.length);
+        std::memcpy(out, bytes.data(), bytes.size());
+        out += bytes.size();
     }
 }
 

@@ -16,18 +16,20 @@ inline constexpr char kMarker = '?';
 
 class TemplateArg {
 public:
-    TemplateArg(long long number) : text_(), isNumber_(true), number_(number) {}
+    TemplateArg(long long number);
     TemplateArg(int number) : TemplateArg(static_cast<long long>(number)) {}
     TemplateArg(std::string_view text) : text_(text) {}
     TemplateArg(const std::string& text) : text_(text) {}
     TemplateArg(const char* text) : text_(text) {}
 
-    void AppendTo(std::string& out) const;
+    // The text the directive becomes: the text, or the number's decimal digits.
+    std::string_view Text() const { return digitCount_ ? std::string_view(digits_, digitCount_) : text_; }
+    void AppendTo(std::string& out) const { out += Text(); }
 
 private:
     std::string_view text_;
-    bool isNumber_ = false;
-    long long number_ = 0;
+    char digits_[24];
+    unsigned char digitCount_ = 0;
 };
 
 // Fills the directives without cutting anything: markers stay in the text.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/CodePage.h"
+#include "core/Text.h"
 #include "fragments/Pinyin.h"
 #include "fragments/AsciiWords.h"
 
@@ -28,6 +29,7 @@ bool IsWordCharacter(char32_t c) { return IsAsciiLetter(c) || IsAsciiDigit(c) ||
 // The code points of code-page text; a surrogate pair is joined into one.
 std::u32string CodePoints(std::string_view text)
 {
+    if (IsAscii(text)) return std::u32string(text.begin(), text.end());
     const std::u16string units = DecodeToUtf16(text);
     std::u32string points;
     points.reserve(units.size());
