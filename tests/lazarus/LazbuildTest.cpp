@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "FpcProcess.h"
 #include "LazarusCheck.h"
@@ -30,14 +31,16 @@ std::set<std::string> Placeholders(const std::string& text) {
 std::string Filled(std::string text, const std::map<std::string, std::string>& values) {
   for (const auto& [name, value] : values) {
     const std::string placeholder = "<#" + name + ">";
-    for (std::size_t at; (at = text.find(placeholder)) != std::string::npos;) text.replace(at, placeholder.size(), value);
+    for (std::size_t at = 0; (at = text.find(placeholder, at)) != std::string::npos; at += value.size())
+      text.replace(at, placeholder.size(), value);
   }
   return text;
 }
 
-// The four templates with the names and caption filled in and every buffer empty.
+// The four templates with the names and caption filled in, and every buffer
+// empty or, when !emptyBuffers, still a placeholder.
 LazarusProject FilledTemplates(const std::string& prgName, const std::string& unitName, const std::string& formName,
-                               const std::string& captionLiteral) {
+                               const std::string& captionLiteral, bool emptyBuffers = true) {
   const LazarusProject templates = LoadLazarusProject(kData / "LazarusTemplates");
   std::map<std::string, std::string> values{
       {"PrgName", prgName},         {"UnitName", unitName},  {"FormName", formName},
@@ -45,9 +48,44 @@ LazarusProject FilledTemplates(const std::string& prgName, const std::string& un
   for (const char* buffer : {"AddUseGlobal", "AddUseLocal", "AddControl", "AddPrivateData", "AddPrivateFunc",
                                     "AddPublicData", "AddPublicFunc", "AddGlobalFunc", "AddFormFunc",
                                     "AddFormFuncHead", "AddControlDfm"})
-    values[buffer] = "";
+    values[buffer] = emptyBuffers ? "" : std::string("<#") + buffer + ">";
   return {prgName, unitName, Filled(templates.lpr, values), Filled(templates.lpi, values),
           Filled(templates.pas, values), Filled(templates.lfm, values)};
+}
+
+// Whether text is the template with some text in place of each placeholder:
+// the template's pieces between placeholders appear in order, the first at
+// the start and the last at the end.
+bool FillsTemplate(const std::string& text, const std::string& templateText) {
+  static const std::regex placeholder("<#\\w+>");
+  std::vector<std::string> pieces;
+  std::size_t from = 0;
+  for (std::sregex_iterator it(templateText.begin(), templateText.end(), placeholder), end; it != end; ++it) {
+    pieces.push_back(templateText.substr(from, it->position() - from));
+    from = it->position() + it->length();
+  }
+  pieces.push_back(templateText.substr(from));
+  if (pieces.size() == 1) return text == pieces[0];
+  if (!text.starts_with(pieces.front()) || !text.ends_with(pieces.back())) return false;
+  std::size_t at = pieces.front().size();
+  const std::size_t last = text.size() - pieces.back().size();
+  for (std::size_t i = 1; i + 1 < pieces.size(); ++i) {
+    at = text.find(pieces[i], at);
+    if (at == std::string::npos) return false;
+    at += pieces[i].size();
+  }
+  return at <= last;
+}
+
+// The target is what the templates give for Project1, Unit1 and Form1 with
+// the Staff table's components and methods in the buffers.
+TEST(LazarusTarget, IsTheTemplatesFilledIn) {
+  const LazarusProject target = Target();
+  const LazarusProject named = FilledTemplates("Project1", "Unit1", "Form1", "'Form1'", false);
+  EXPECT_EQ(target.lpr, named.lpr);
+  EXPECT_EQ(target.lpi, named.lpi);
+  EXPECT_TRUE(FillsTemplate(target.pas, named.pas)) << target.pas;
+  EXPECT_TRUE(FillsTemplate(target.lfm, named.lfm)) << target.lfm;
 }
 
 TEST(LazarusTarget, BuildsForTheNoguiAndTheDefaultWidgetSet) {

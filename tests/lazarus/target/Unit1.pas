@@ -5,8 +5,7 @@ unit Unit1;
 interface
 
 uses
-  Classes, SysUtils, Forms, Controls, Graphics, Dialogs, StdCtrls, DB, SQLDB,
-  MSSQLConn;
+  Classes, SysUtils, Forms, Controls, Graphics, Dialogs, StdCtrls, DB, SQLDB, MSSQLConn;
 
 type
   TForm1 = class(TForm)
