@@ -45,9 +45,9 @@ LazarusProject FilledTemplates(const std::string& prgName, const std::string& un
   std::map<std::string, std::string> values{
       {"PrgName", prgName},         {"UnitName", unitName},  {"FormName", formName},
       {"TFormName", "T" + formName}, {"FormCaption", captionLiteral}};
-  for (const char* buffer : {"AddUseGlobal", "AddUseLocal", "AddControl", "AddPrivateData", "AddPrivateFunc",
-                                    "AddPublicData", "AddPublicFunc", "AddGlobalFunc", "AddFormFunc",
-                                    "AddFormFuncHead", "AddControlDfm"})
+  for (const char* buffer :
+       {"AddUseGlobal", "AddUseLocal", "AddControl", "AddPrivateData", "AddPrivateFunc", "AddPublicData",
+        "AddPublicFunc", "AddGlobalFunc", "AddFormFunc", "AddFormFuncHead", "AddControlDfm"})
     values[buffer] = emptyBuffers ? "" : std::string("<#") + buffer + ">";
   return {prgName, unitName, Filled(templates.lpr, values), Filled(templates.lpi, values),
           Filled(templates.pas, values), Filled(templates.lfm, values)};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,8 @@ class TargetMethods : public ::testing::Test {
   // The target's connection names host 127.0.0.1 as generated; FreeTDS takes
   // the test server's port from TDSPORT.
   LazarusResult Run(const std::string& body, const std::string& password = "Secret#1") {
-    std::vector<std::string> environment{"TDSPORT=" + std::to_string(server_->Port())};
-    if (!password.empty()) environment.push_back("SCRIBANT_DB_PASSWORD=" + password);
+    const std::vector<std::string> environment{"TDSPORT=" + std::to_string(server_->Port()),
+                                               "SCRIBANT_DB_PASSWORD=" + password};
     return RunWithLazarusDriver(LoadLazarusProject(SCRIBANT_LAZARUS_TARGET_DIR), Driver(body), environment);
   }
 
@@ -116,20 +117,23 @@ TEST_F(TargetMethods, CommitEachChangeAndRollBackAFailedOne) {
 )");
   ASSERT_TRUE(run.ok) << run.log;
   EXPECT_EQ(run.output, "insert: FALSE\ninsert: TRUE\nshow 9: 9|After|2.5\n");
-  EXPECT_EQ(SqlFrom("BEGIN TRANSACTION"), (std::vector<std::string>{
-                                               "BEGIN TRANSACTION",
-                                               "insert into Staff(ID, Name, Pay) values(1, N'Twice', 1)",
-                                               "IF @@TRANCOUNT>0 ROLLBACK",
-                                               "BEGIN TRANSACTION",
-                                               "insert into Staff(ID, Name, Pay) values(9, N'After', 2.5)",
-                                               "COMMIT",
-                                               "BEGIN TRANSACTION",
-                                               SqlFrom("select i.name")[0],  // SQLdb reads the table's key
-                                               "select top 1 * from Staff where ID = N'9'",
-                                               "COMMIT",
-                                           }));
+  std::vector<std::string> sql = SqlFrom("BEGIN TRANSACTION");
+  // SQLdb reads the table's key before it opens a query on it.
+  EXPECT_EQ(std::erase_if(sql, [](const std::string& s) { return s.starts_with("select i.name"); }), 1u);
+  EXPECT_EQ(sql, (std::vector<std::string>{
+                     "BEGIN TRANSACTION",
+                     "insert into Staff(ID, Name, Pay) values(1, N'Twice', 1)",
+                     "IF @@TRANCOUNT>0 ROLLBACK",
+                     "BEGIN TRANSACTION",
+                     "insert into Staff(ID, Name, Pay) values(9, N'After', 2.5)",
+                     "COMMIT",
+                     "BEGIN TRANSACTION",
+                     "select top 1 * from Staff where ID = N'9'",
+                     "COMMIT",
+                 }));
 }
 
+// The right password works in every other test; this one differs by it alone.
 TEST_F(TargetMethods, TakeThePasswordFromTheEnvironment) {
   const LazarusResult run = Run(R"(
   WriteLn('insert: ', Form1.InsertStaff(9, 'x', 1));
@@ -138,7 +142,7 @@ TEST_F(TargetMethods, TakeThePasswordFromTheEnvironment) {
   except
     on E: Exception do WriteLn(E.Message);
   end;
-)", "");
+)", "Secret#2");
   ASSERT_TRUE(run.ok) << run.log;
   EXPECT_TRUE(run.output.starts_with("insert: FALSE\n")) << run.output;
   EXPECT_NE(run.output.find("Login failed for user 'sa'."), std::string::npos) << run.output;
