@@ -128,7 +128,11 @@ TEST(LazbuildProject, FailsWithTheCompilersMessage) {
   EXPECT_FALSE(built.ok);
   EXPECT_NE(built.log.find("Unit1.pas("), std::string::npos) << built.log;
   EXPECT_NE(built.log.find("Error: (5038) identifier idents no member \"ExecSQLL\""), std::string::npos) << built.log;
-  EXPECT_NE(built.log.find("files kept in: "), std::string::npos) << built.log;
+  static const std::regex kept("files kept in: (.*)\n");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(built.log, m, kept)) << built.log;
+  EXPECT_TRUE(fs::exists(fs::path(m.str(1)) / "Unit1.pas"));
+  fs::remove_all(m.str(1));
 }
 
 TEST(LoadLazarusProject, NamesTheFileItCannotRead) {
