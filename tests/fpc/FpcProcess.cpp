@@ -105,6 +105,20 @@ RunOutcome Run(std::vector<std::string> args, const WorkDir& dir, std::optional<
   return outcome;
 }
 
+std::string DriverRunLog(const RunOutcome& run, std::chrono::milliseconds timeLimit) {
+  std::string log;
+  if (run.timedOut) {
+    std::ostringstream seconds;
+    seconds << std::chrono::duration<double>(timeLimit).count() << " s";
+    log += "the driver was still running after " + seconds.str() + " and was killed\n";
+  } else if (run.exitCode != 0) {
+    log += run.exitCode < 0 ? "the driver ended abnormally\n"
+                            : "the driver ended with exit status " + std::to_string(run.exitCode) + "\n";
+  }
+  if (run.timedOut || run.exitCode != 0) log += "driver output:\n" + run.out;
+  return log + run.err;
+}
+
 std::string CommandLine(const std::vector<std::string>& args) {
   std::string line = "$";
   for (const auto& arg : args) line += " " + arg;

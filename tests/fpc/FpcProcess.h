@@ -46,6 +46,11 @@ struct RunOutcome {
 RunOutcome Run(std::vector<std::string> args, const WorkDir& dir,
                std::optional<std::chrono::milliseconds> timeLimit = std::nullopt);
 
+// What a log says about a driver's run: how it failed (killed after
+// timeLimit, ended abnormally or with a status) and its standard output, then
+// its standard error; only the standard error when it exited with status 0.
+std::string DriverRunLog(const RunOutcome& run, std::chrono::milliseconds timeLimit);
+
 // "$ arg0 arg1 ...\n", for logs.
 std::string CommandLine(const std::vector<std::string>& args);
 

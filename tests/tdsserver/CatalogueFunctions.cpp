@@ -1,5 +1,7 @@
 #include "CatalogueFunctions.h"
 
+#include "TokenWriter.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace scribant::tds {
@@ -83,19 +86,39 @@ std::optional<Parts> SplitObjectName(std::string_view text)
 struct StatementDeleter {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
+using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+using Argument = std::variant<int64_t, std::string_view>;
+
+// Runs a catalogue lookup with its arguments bound as ?1, ?2, ... and steps
+// to the first row; nothing when there is none. `function` names the SQL
+// function in the error thrown when the lookup cannot be prepared.
+StatementPtr FirstRow(sqlite3* db, const char* function, const char* sql, std::initializer_list<Argument> arguments)
+{
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK)
+        throw std::runtime_error(std::string(function) + ": " + sqlite3_errmsg(db));
+    StatementPtr statement(raw);
+    int index = 0;
+    for (const Argument& argument : arguments) {
+        ++index;
+        if (auto* number = std::get_if<int64_t>(&argument))
+            sqlite3_bind_int64(raw, index, *number);
+        else {
+            std::string_view text = std::get<std::string_view>(argument);
+            sqlite3_bind_text(raw, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+    }
+    if (sqlite3_step(raw) != SQLITE_ROW) return nullptr;
+    return statement;
+}
 
 std::optional<int64_t> OwnedObject(sqlite3* db, const std::string& owner, const std::string& name)
 {
-    static constexpr char kSql[] =
-        "select o.id from sysobjects o join sysusers u on u.uid = o.uid where o.name = ?1 and u.name = ?2";
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, kSql, -1, &raw, nullptr) != SQLITE_OK)
-        throw std::runtime_error(std::string("object_id: ") + sqlite3_errmsg(db));
-    std::unique_ptr<sqlite3_stmt, StatementDeleter> statement(raw);
-    sqlite3_bind_text(raw, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-    sqlite3_bind_text(raw, 2, owner.data(), static_cast<int>(owner.size()), SQLITE_STATIC);
-    if (sqlite3_step(raw) != SQLITE_ROW) return std::nullopt;
-    return sqlite3_column_int64(raw, 0);
+    StatementPtr row = FirstRow(
+        db, "object_id", "select o.id from sysobjects o join sysusers u on u.uid = o.uid where o.name = ?1 and u.name = ?2",
+        {name, owner});
+    if (!row) return std::nullopt;
+    return sqlite3_column_int64(row.get(), 0);
 }
 
 // A linked server's object (four parts) is never in the fixture database.
@@ -115,30 +138,130 @@ std::optional<std::string_view> TextArgument(sqlite3_value* value)
     return std::string_view(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_value_bytes(value)));
 }
 
-void QuoteNameFunction(sqlite3_context* context, int, sqlite3_value** arguments)
+void ResultText(sqlite3_context* context, const std::optional<std::string>& text)
 {
-    std::optional<std::string_view> name = TextArgument(arguments[0]);
-    std::optional<std::string> quoted = name ? QuoteName(*name) : std::nullopt;
-    if (quoted)
-        sqlite3_result_text(context, quoted->data(), static_cast<int>(quoted->size()), SQLITE_TRANSIENT);
+    if (text)
+        sqlite3_result_text(context, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
     else
         sqlite3_result_null(context);
 }
 
-void ObjectIdFunction(sqlite3_context* context, int, sqlite3_value** arguments)
+void ResultNumber(sqlite3_context* context, std::optional<int64_t> number)
 {
-    const auto& user = *static_cast<const std::string*>(sqlite3_user_data(context));
+    if (number)
+        sqlite3_result_int64(context, *number);
+    else
+        sqlite3_result_null(context);
+}
+
+// Runs a function body that may fail in a lookup, turning the failure into a
+// SQL error instead of letting an exception cross SQLite.
+template <typename Body>
+void Guarded(sqlite3_context* context, Body body)
+{
     try {
-        std::optional<std::string_view> text = TextArgument(arguments[0]);
-        std::optional<Parts> parts = text ? SplitObjectName(*text) : std::nullopt;
-        std::optional<int64_t> id = parts ? ResolveObject(sqlite3_context_db_handle(context), user, *parts) : std::nullopt;
-        if (id)
-            sqlite3_result_int64(context, *id);
-        else
-            sqlite3_result_null(context);
+        body();
     } catch (const std::exception& error) {
         sqlite3_result_error(context, error.what(), -1);
     }
+}
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && sqlite3_strnicmp(a.data(), b.data(), static_cast<int>(a.size())) == 0;
+}
+
+// The database user the login works as: sa is dbo.
+const std::string& LoginUser(sqlite3_context* context)
+{
+    return *static_cast<const std::string*>(sqlite3_user_data(context));
+}
+
+void QuoteNameFunction(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    std::optional<std::string_view> name = TextArgument(arguments[0]);
+    ResultText(context, name ? QuoteName(*name) : std::nullopt);
+}
+
+void ObjectIdFunction(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    Guarded(context, [&] {
+        std::optional<std::string_view> text = TextArgument(arguments[0]);
+        std::optional<Parts> parts = text ? SplitObjectName(*text) : std::nullopt;
+        ResultNumber(context, parts ? ResolveObject(sqlite3_context_db_handle(context), LoginUser(context), *parts)
+                                    : std::nullopt);
+    });
+}
+
+// objectproperty(id, 'IsPrimaryKey') and the other properties that ask
+// whether an object is of one kind: 1 or 0, NULL for an unknown object or
+// property, as on SQL Server.
+void ObjectPropertyFunction(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    static constexpr std::pair<std::string_view, std::string_view> kKinds[] = {
+        {"IsPrimaryKey", "PK"}, {"IsUniqueCnst", "UQ"}, {"IsForeignKey", "F"}, {"IsCheckCnst", "C"},
+        {"IsUserTable", "U"},   {"IsSystemTable", "S"}, {"IsView", "V"},       {"IsProcedure", "P"},
+    };
+    Guarded(context, [&] {
+        std::string_view property = TextArgument(arguments[1]).value_or("");
+        auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                 [&](const auto& k) { return SameName(k.first, property); });
+        StatementPtr row;
+        if (kind != std::end(kKinds))
+            row = FirstRow(sqlite3_context_db_handle(context), "objectproperty",
+                           "select xtype = ?2 from sysobjects where id = ?1",
+                           {sqlite3_value_int64(arguments[0]), kind->second});
+        ResultNumber(context, row ? std::optional<int64_t>(sqlite3_column_int64(row.get(), 0)) : std::nullopt);
+    });
+}
+
+// indexproperty(id, name, 'IsUnique' or 'IsClustered'): every index of the
+// fixture database is a primary key's, so unique and, as indid 1, clustered.
+void IndexPropertyFunction(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    Guarded(context, [&] {
+        std::string_view name = TextArgument(arguments[1]).value_or("");
+        std::string_view property = TextArgument(arguments[2]).value_or("");
+        StatementPtr row = FirstRow(sqlite3_context_db_handle(context), "indexproperty",
+                                    "select indid from sysindexes where id = ?1 and name = ?2",
+                                    {sqlite3_value_int64(arguments[0]), name});
+        std::optional<int64_t> result;
+        if (row && SameName(property, "IsUnique")) result = 1;
+        if (row && SameName(property, "IsClustered")) result = sqlite3_column_int64(row.get(), 0) == 1;
+        ResultNumber(context, result);
+    });
+}
+
+// serverproperty('ProductVersion') and its kin, as SQL Server 2000 SP4
+// answers them; NULL for any other property.
+void ServerPropertyFunction(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    static const std::pair<std::string_view, std::string> kProperties[] = {
+        {"ProductVersion", std::to_string(kServerVersionMajor) + ".0" + std::to_string(kServerVersionMinor) + "." +
+                               std::to_string(kServerBuild)},
+        {"ProductLevel", "SP4"},
+        {"Edition", "Developer Edition"},
+        {"ServerName", kServerName},
+        {"MachineName", kServerName},
+    };
+    std::string_view property = TextArgument(arguments[0]).value_or("");
+    std::optional<std::string> value;
+    for (const auto& [name, text] : kProperties)
+        if (SameName(name, property)) value = text;
+    ResultText(context, value);
+}
+
+// user_name(): the login's database user; user_name(uid): that user's name.
+void UserNameFunction(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    if (count == 0) return ResultText(context, LoginUser(context));
+    Guarded(context, [&] {
+        StatementPtr row = FirstRow(sqlite3_context_db_handle(context), "user_name",
+                                    "select name from sysusers where uid = ?1", {sqlite3_value_int64(arguments[0])});
+        ResultText(context, row ? std::optional<std::string>(
+                                      reinterpret_cast<const char*>(sqlite3_column_text(row.get(), 0)))
+                                : std::nullopt);
+    });
 }
 
 void DeleteUser(void* user)
@@ -151,14 +274,34 @@ void DeleteUser(void* user)
 void AddCatalogueFunctions(sqlite3* db, const std::string& loginUser)
 {
     bool isSa = sqlite3_stricmp(loginUser.c_str(), "sa") == 0;
+    // Shared by the functions that need the login; SQLite frees it through
+    // DeleteUser with the last of them, or at once when registering fails.
     auto* user = new std::string(isSa ? "dbo" : loginUser);
-    // SQLite frees `user` through DeleteUser even when registering fails.
-    int objectId = sqlite3_create_function_v2(db, "object_id", 1, SQLITE_UTF8, user, ObjectIdFunction, nullptr,
-                                              nullptr, DeleteUser);
-    int quoteName = sqlite3_create_function_v2(db, "quotename", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                               QuoteNameFunction, nullptr, nullptr, nullptr);
-    if (objectId != SQLITE_OK || quoteName != SQLITE_OK)
-        throw std::runtime_error(std::string("cannot add the catalogue functions: ") + sqlite3_errmsg(db));
+    struct Function {
+        const char* name;
+        int arguments;
+        void (*body)(sqlite3_context*, int, sqlite3_value**);
+        bool deterministic;
+    };
+    static constexpr Function kFunctions[] = {
+        {"object_id", 1, ObjectIdFunction, false},
+        {"quotename", 1, QuoteNameFunction, true},
+        {"objectproperty", 2, ObjectPropertyFunction, false},
+        {"indexproperty", 3, IndexPropertyFunction, false},
+        {"serverproperty", 1, ServerPropertyFunction, true},
+        {"user_name", 0, UserNameFunction, false},
+        {"user_name", 1, UserNameFunction, false},
+    };
+    bool first = true;
+    for (const Function& f : kFunctions) {
+        int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
+        int rc = sqlite3_create_function_v2(db, f.name, f.arguments, flags, user, f.body, nullptr, nullptr,
+                                            first ? DeleteUser : nullptr);
+        first = false;
+        if (rc != SQLITE_OK)
+            throw std::runtime_error(std::string("cannot add the catalogue function ") + f.name + ": " +
+                                     sqlite3_errmsg(db));
+    }
 }
 
 }  // namespace scribant::tds

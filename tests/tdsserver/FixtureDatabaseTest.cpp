@@ -218,5 +218,79 @@ TEST(SqlEngine, QuoteNameBracketsUpToASysnameOfText)
     }
 }
 
+// The query SQLdb's TMSSQLConnection runs for a table's keys before it lets
+// a query's rows be edited, word for word but for the table name.
+std::string SqldbKeyQuery(const std::string& table)
+{
+    return "select i.name, i.indid, c.name as col_name,indexproperty(i.id, i.name, 'IsUnique'),"
+           "objectproperty(o.id, 'IsPrimaryKey') from sysindexes i  join sysindexkeys k on i.id=k.id and "
+           "i.indid=k.indid  join syscolumns c on k.id=c.id and k.colid=c.colid  left join sysobjects o on "
+           "i.name=o.name and i.id=o.parent_obj where i.id=object_id('" +
+           table + "') order by k.indid, k.keyno";
+}
+
+TEST(SqlEngine, ListsEachPrimaryKeyAsAClusteredUniqueIndexInKeyOrder)
+{
+    const std::vector<std::string> scripts{LoadFixture("catalogue.sql"), LoadFixture("staff.sql"),
+                                           LoadFixture("owners.sql")};
+    SqlEngine asSa(scripts), asClerk(scripts, "clerk");
+    using Row = ResultRow;
+    auto key = [](const char* index, const char* column) {
+        return Row{SqlValue{index}, int64_t{1}, SqlValue{column}, int64_t{1}, int64_t{1}};
+    };
+    struct Case {
+        SqlEngine* engine;
+        const char* table;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {&asSa, "Staff", {key("PK_Staff", "ID")}},
+        {&asSa, "dtproperties", {key("pk_dtproperties", "id"), key("pk_dtproperties", "property")}},
+        {&asSa, "Ledger", {key("PK_Ledger", "EntryID")}},    // dbo's
+        {&asClerk, "Ledger", {key("PK_Ledger", "Code")}},    // the login's own
+        {&asSa, "NoKey", {}},
+    };
+    for (const Case& c : cases) {
+        StatementResult result = RunQuery(*c.engine, SqldbKeyQuery(c.table));
+        EXPECT_EQ(result.rows, c.rows) << c.table;
+    }
+}
+
+TEST(SqlEngine, AnswersThePropertyFunctionsClientsAskAtConnectAndBeforeEditing)
+{
+    const std::vector<std::string> scripts{LoadFixture("catalogue.sql"), LoadFixture("staff.sql"),
+                                           LoadFixture("owners.sql")};
+    SqlEngine asSa(scripts), asClerk(scripts, "clerk");
+    const SqlValue null;
+    struct Case {
+        SqlEngine* engine;
+        const char* sql;
+        SqlValue value;
+    };
+    const Case cases[] = {
+        {&asSa, "select objectproperty(object_id('PK_Staff'), 'IsPrimaryKey')", int64_t{1}},
+        {&asSa, "select objectproperty(object_id('Staff'), 'isprimarykey')", int64_t{0}},
+        {&asSa, "select objectproperty(object_id('Staff'), 'IsUserTable')", int64_t{1}},
+        {&asSa, "select objectproperty(object_id('Staff'), 'IsRed')", null},
+        {&asSa, "select objectproperty(12345, 'IsUserTable')", null},
+        {&asSa, "select indexproperty(object_id('Staff'), 'PK_Staff', 'IsUnique')", int64_t{1}},
+        {&asSa, "select indexproperty(object_id('Staff'), 'PK_Staff', 'IsClustered')", int64_t{1}},
+        {&asSa, "select indexproperty(object_id('Staff'), 'PK_Staff', 'IsRed')", null},
+        {&asSa, "select indexproperty(object_id('Staff'), 'IX_None', 'IsUnique')", null},
+        {&asSa, "select cast(serverproperty('ProductVersion') as varchar)", SqlValue{"8.00.2039"}},
+        {&asSa, "select serverproperty('productlevel')", SqlValue{"SP4"}},
+        {&asSa, "select serverproperty('Colour')", null},
+        {&asSa, "select user_name()", SqlValue{"dbo"}},
+        {&asClerk, "select user_name()", SqlValue{"clerk"}},
+        {&asSa, "select user_name(2)", SqlValue{"guest"}},
+        {&asSa, "select user_name(99)", null},
+    };
+    for (const Case& c : cases) {
+        StatementResult result = RunQuery(*c.engine, c.sql);
+        ASSERT_EQ(result.rows.size(), 1u) << c.sql;
+        EXPECT_EQ(result.rows[0].at(0), c.value) << c.sql;
+    }
+}
+
 }  // namespace
 }  // namespace scribant::tds

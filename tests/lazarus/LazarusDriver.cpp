@@ -1,0 +1,45 @@
+// RunWithLazarusDriver: a project's methods run for real, from a driver
+// program built for the nogui widget set.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Lazbuild.h"
+#include "PrivateMadePublic.h"
+
+namespace scribant::testing {
+
+namespace {
+
+// "$ NAME=… ./Program": the variables' values (a password among them) stay
+// out of the log.
+std::string RunLine(const std::vector<std::string>& environment, const std::string& program) {
+  std::string line = "$";
+  for (const std::string& variable : environment) line += " " + variable.substr(0, variable.find('=')) + "=…";
+  return line + " ./" + program + "\n";
+}
+
+}  // namespace
+
+LazarusResult RunWithLazarusDriver(const LazarusProject& project, const std::string& driverProgram,
+                                   const std::vector<std::string>& environment, std::chrono::milliseconds timeLimit) {
+  detail::WorkDir dir;
+  LazarusProject driven = project;
+  driven.lpr = driverProgram;
+  driven.pas = detail::WithPrivateMadePublic(project.pas);
+  detail::WriteLazarusProject(driven, dir);
+  std::filesystem::copy_file(SCRIBANT_LAZARUS_DRIVER_UNITS "/noguiforms.pas", dir / "noguiforms.pas");
+  std::string log;
+  if (!detail::RunLazbuild(driven, dir, WidgetSet::NoGui, log)) return {false, dir.Finish(false, log).log, ""};
+
+  std::vector<std::string> args{"/usr/bin/env"};
+  args.insert(args.end(), environment.begin(), environment.end());
+  args.push_back((dir / project.prgName).string());
+  const detail::RunOutcome run = detail::Run(args, dir, timeLimit);
+  log += RunLine(environment, project.prgName);
+  const bool ok = run.exitCode == 0 && !run.timedOut;
+  log += detail::DriverRunLog(run, timeLimit);
+  return {ok, dir.Finish(ok, log).log, run.out};
+}
+
+}  // namespace scribant::testing

@@ -1,0 +1,93 @@
+{ The nogui widget set, taught just enough to create forms from their .lfm
+  files without a display: drivers use this unit in place of Interfaces.
+
+  The plain nogui widget set registers no class for any control and reports
+  no monitor, so creating a form fails. Here the LCL's base widget set
+  classes, which do nothing, stand for the controls a generated form holds,
+  and one 96 dpi monitor answers the form's questions about its screen.
+  Nothing may be shown: a control that needs a window still fails. }
+unit NoGuiForms;
+
+{$mode objfpc}{$H+}
+
+interface
+
+implementation
+
+uses
+  Types, LCLType, InterfaceBase, NoGUIInt, NoGUIWSFactory, WSLCLClasses, WSControls, WSForms,
+  WSStdCtrls, Controls, Forms, StdCtrls;
+
+type
+  TFormsWidgetSet = class(TNoGUIWidgetSet)
+  public
+    function EnumDisplayMonitors(hdc: HDC; lprcClip: PRect; lpfnEnum: MonitorEnumProc;
+      dwData: LPARAM): LongBool; override;
+    function GetMonitorInfo(hMonitor: HMONITOR; lpmi: PMonitorInfo): Boolean; override;
+    function GetDpiForMonitor(hmonitor: HMONITOR; dpiType: TMonitorDpiType; out dpiX: UINT;
+      out dpiY: UINT): HRESULT; override;
+    function MonitorFromPoint(ptScreenCoords: TPoint; dwFlags: DWord): HMONITOR; override;
+    function MonitorFromRect(lprcScreenCoords: PRect; dwFlags: DWord): HMONITOR; override;
+    function MonitorFromWindow(hWnd: HWND; dwFlags: DWord): HMONITOR; override;
+  end;
+
+const
+  TheMonitor = 1;
+  TheScreen: TRect = (Left: 0; Top: 0; Right: 1024; Bottom: 768);
+
+function TFormsWidgetSet.EnumDisplayMonitors(hdc: HDC; lprcClip: PRect; lpfnEnum: MonitorEnumProc;
+  dwData: LPARAM): LongBool;
+var
+  Bounds: TRect;
+begin
+  Bounds := TheScreen;
+  Result := lpfnEnum(TheMonitor, 0, @Bounds, dwData);
+end;
+
+function TFormsWidgetSet.GetMonitorInfo(hMonitor: HMONITOR; lpmi: PMonitorInfo): Boolean;
+begin
+  lpmi^.rcMonitor := TheScreen;
+  lpmi^.rcWork := TheScreen;
+  lpmi^.dwFlags := MONITORINFOF_PRIMARY;
+  Result := True;
+end;
+
+function TFormsWidgetSet.GetDpiForMonitor(hmonitor: HMONITOR; dpiType: TMonitorDpiType; out dpiX: UINT;
+  out dpiY: UINT): HRESULT;
+begin
+  dpiX := 96;
+  dpiY := 96;
+  Result := S_OK;
+end;
+
+function TFormsWidgetSet.MonitorFromPoint(ptScreenCoords: TPoint; dwFlags: DWord): HMONITOR;
+begin
+  Result := TheMonitor;
+end;
+
+function TFormsWidgetSet.MonitorFromRect(lprcScreenCoords: PRect; dwFlags: DWord): HMONITOR;
+begin
+  Result := TheMonitor;
+end;
+
+function TFormsWidgetSet.MonitorFromWindow(hWnd: HWND; dwFlags: DWord): HMONITOR;
+begin
+  Result := TheMonitor;
+end;
+
+initialization
+  // A class registered here also stands for the classes derived from it.
+  RegisterWSComponent(TControl, TWSControl);
+  RegisterWSComponent(TWinControl, TWSWinControl);
+  RegisterWSComponent(TGraphicControl, TWSGraphicControl);
+  RegisterWSComponent(TCustomControl, TWSCustomControl);
+  RegisterWSComponent(TScrollingWinControl, TWSScrollingWinControl);
+  RegisterWSComponent(TCustomForm, TWSCustomForm);
+  RegisterWSComponent(TCustomEdit, TWSCustomEdit);
+  RegisterWSComponent(TButtonControl, TWSButtonControl);
+  RegisterWSComponent(TCustomButton, TWSButton);
+  CreateWidgetset(TFormsWidgetSet);
+
+finalization
+  FreeWidgetSet;
+end.
