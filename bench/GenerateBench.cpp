@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/LargestInputs.h"
-#include "core/Commands.h"
+#include "generate/Commands.h"
 
 namespace scribant {
 namespace {

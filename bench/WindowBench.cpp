@@ -15,7 +15,7 @@
 #include <sys/resource.h>
 
 #include "bench/LargestInputs.h"
-#include "core/Commands.h"
+#include "generate/Commands.h"
 #include "core/FileIo.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"

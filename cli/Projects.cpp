@@ -5,10 +5,10 @@
 #include "cli/TableDirs.h"
 #include "cli/UnifiedDiff.h"
 #include "core/CodePage.h"
-#include "core/Commands.h"
+#include "generate/Commands.h"
 #include "core/Error.h"
 #include "core/FileIo.h"
-#include "core/SavePlan.h"
+#include "generate/SavePlan.h"
 
 namespace scribant::cli {
 

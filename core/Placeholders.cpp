@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Text.h"
-#include "fragments/DfmLiteral.h"
+#include "core/DfmLiteral.h"
 
 namespace scribant {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "fragments/DfmLiteral.h"
+#include "core/DfmLiteral.h"
 #include "fragments/LineTemplate.h"
 
 namespace scribant {

@@ -5,7 +5,7 @@
 
 #include "core/Text.h"
 #include "fragments/ComponentWriters.h"
-#include "fragments/DfmLiteral.h"
+#include "core/DfmLiteral.h"
 
 namespace scribant {
 

@@ -2,7 +2,7 @@
 // is one well-formed form-file string value that reads back as exactly the
 // UTF-16 text the decoder gives, and it holds no byte below 32 or above 126.
 #include "core/CodePage.h"
-#include "fragments/DfmLiteral.h"
+#include "core/DfmLiteral.h"
 #include "fuzz/FuzzInput.h"
 #include "tests/support/DfmString.h"
 

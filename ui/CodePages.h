@@ -3,7 +3,7 @@
 #include <QObject>
 #include <array>
 
-#include "core/Commands.h"
+#include "generate/Commands.h"
 #include "core/ProjectSettings.h"
 
 class QTabWidget;

@@ -6,7 +6,6 @@
 
 #include "core/SessionState.h"
 #include "db/DatabaseLink.h"
-#include "fragments/ControlSet.h"
 #include "ui/Actions.h"
 
 class QPushButton;
@@ -72,7 +71,6 @@ private:
     // Runs a command; a failure ends it and shows the error box.
     void RunCommand(Handler handler);
     // Runs a stage of the generate command through its action; false when it failed.
-    bool RunStage(QAction* stage);
     void ShowError(const std::string& message);
 
     SessionState state_;
@@ -83,8 +81,6 @@ private:
     DatabaseLink con1_;
     LinkedColumns linkedColumns_;
     ColumnSource* columns_;
-    PlacedComponents placed_;   // by the last control-set stage, for the data-access stage
-    bool commandFailed_ = false;
 
     WindowActions actions_{};
     TableGroup* tableGroup_ = nullptr;

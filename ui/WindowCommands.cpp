@@ -2,14 +2,13 @@
 // controls, runs the engine and shows the results.
 #include <QAction>
 
-#include "core/Commands.h"
+#include "generate/Commands.h"
 #include "core/Error.h"
 #include "core/ProjectSettings.h"
-#include "core/SavePlan.h"
+#include "generate/SavePlan.h"
 #include "dataaccess/DataAccessStage.h"
 #include "db/ConnectCommand.h"
 #include "fragments/ControlSet.h"
-#include "fragments/TypedNames.h"
 #include "ui/BusyCursor.h"
 #include "ui/CodePages.h"
 #include "ui/ControlsPage.h"
@@ -26,7 +25,6 @@ namespace scribant::ui {
 
 void MainWindow::RunCommand(Handler handler)
 {
-    commandFailed_ = false;
     try {
         (this->*handler)();
         return;
@@ -35,13 +33,6 @@ void MainWindow::RunCommand(Handler handler)
     } catch (const LinkFileError& e) {
         ShowError(e.message);
     }
-    commandFailed_ = true;
-}
-
-bool MainWindow::RunStage(QAction* stage)
-{
-    stage->trigger();
-    return !commandFailed_;
 }
 
 void MainWindow::ShowError(const std::string& message)
@@ -49,25 +40,27 @@ void MainWindow::ShowError(const std::string& message)
     messages_->Error(this, FromCodePage(state_.AppTitle), FromCodePage(ErrorBoxText(message)));
 }
 
-// The typed names are checked first, so a bad one changes nothing. Then
-// reset, project settings, control set and data-access stage, each through
-// its action; then the templates are loaded into the emptied tabs and filled.
-// When a template cannot be loaded, the tabs loaded before it keep their text.
+// The engine's generate, showing the emptied tabs and the new captions as it
+// goes; when it stops, the tabs show what it filled so far (a template that
+// could not be loaded leaves those before it), unless it stopped before the
+// reset, having changed nothing.
 void MainWindow::actGenCodeExecute()
 {
-    CheckTypedNames({projectPage_->Inputs(), controlsPage_->Inputs(), databasePage_->Inputs()});
-    for (QAction* stage : {actions_.actInit, actions_.actPrgSet, actions_.actCtrlsSet, actions_.actDBSet})
-        if (!RunStage(stage)) return;
-    codePages_->Clear();
+    const BusyCursor busy;
     CodeTabs tabs;
+    bool reset = false;
+    const GenerateEvents events{[&] {
+                                    reset = true;
+                                    codePages_->Clear();
+                                },
+                                [&](const TabCaptions& captions) { codePages_->ShowCaptions(captions); }};
     try {
-        LoadTemplates(state_, tabs);
+        scribant::actGenCodeExecute(state_, {projectPage_->Inputs(), controlsPage_->Inputs(), databasePage_->Inputs()},
+                                    tabs, columns_, events);
     } catch (...) {
-        codePages_->ShowTexts(tabs);
+        if (reset) codePages_->ShowTexts(tabs);
         throw;
     }
-    codePages_->ShowTexts(tabs);
-    FillTemplates(state_, tabs);
     codePages_->ShowTexts(tabs);
 }
 
@@ -83,15 +76,14 @@ void MainWindow::actPrgSetExecute()
     codePages_->ShowCaptions(scribant::actPrgSetExecute(state_, projectPage_->Inputs()));
 }
 
-void MainWindow::actCtrlsSetExecute()
-{
-    placed_ = scribant::actCtrlsSetExecute(state_.Buffers, controlsPage_->Inputs());
-}
+void MainWindow::actCtrlsSetExecute() { scribant::actCtrlsSetExecute(state_.Buffers, controlsPage_->Inputs()); }
 
+// Its column labels follow the control set the controls page asks for.
 void MainWindow::actDBSetExecute()
 {
     const BusyCursor busy;
-    scribant::actDBSetExecute(state_, databasePage_->Inputs(), columns_, placed_);
+    const PlacedComponents placed(ControlSetOptionsFrom(controlsPage_->Inputs()));
+    scribant::actDBSetExecute(state_, databasePage_->Inputs(), columns_, placed);
 }
 
 // Files that differ from the tabs are replaced only when the user agrees; a

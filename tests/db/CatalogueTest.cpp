@@ -1,7 +1,7 @@
 #include "db/Catalogue.h"
 
 #include "cli/OfflineColumns.h"
-#include "core/Commands.h"
+#include "generate/Commands.h"
 #include "core/Error.h"
 #include "db/ConnectCommand.h"
 #include "tests/db/ServerFixture.h"

@@ -1,7 +1,7 @@
 // Northwind and pubs, the sample databases of SQL Server 2000, read through
 // the FreeTDS driver as Scribant reads any database: connect to the database
 // the link names, list its tables, then read each table's columns and key.
-#include "core/Commands.h"
+#include "generate/Commands.h"
 #include "db/Catalogue.h"
 #include "db/CatalogueSql.h"
 #include "db/ConnectCommand.h"

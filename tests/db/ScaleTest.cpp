@@ -1,6 +1,6 @@
 // The catalogue at sizes and speeds beyond the ordinary: many tables, a very
 // wide table, a server that answers slowly.
-#include "core/Commands.h"
+#include "generate/Commands.h"
 #include "db/Catalogue.h"
 #include "db/ConnectCommand.h"
 #include "tests/db/ServerFixture.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FpcCheck.h"
-#include "core/Commands.h"
+#include "generate/Commands.h"
 #include "tests/core/SessionFixture.h"
 #include "tests/dataaccess/FixedColumns.h"
 #include "tests/dataaccess/StaffGolden.h"

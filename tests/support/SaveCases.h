@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "core/Commands.h"
+#include "generate/Commands.h"
 #include "tests/support/TempDir.h"
 
 namespace scribant::testing {

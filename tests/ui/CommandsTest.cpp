@@ -6,7 +6,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "core/Commands.h"
+#include "generate/Commands.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/QtText.h"
 #include "ui/SpinEdit.h"

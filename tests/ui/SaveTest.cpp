@@ -2,7 +2,7 @@
 // and a refusal that leaves files, tabs and markers as they were.
 #include <QPlainTextEdit>
 
-#include "core/SavePlan.h"
+#include "generate/SavePlan.h"
 #include "tests/support/SaveCases.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/QtText.h"

@@ -1,4 +1,4 @@
-#include "core/SavePlan.h"
+#include "generate/SavePlan.h"
 
 #include "core/CodePage.h"
 #include "core/Error.h"

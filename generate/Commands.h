@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Inputs.h"
+#include "core/ProjectSettings.h"
 #include "core/SessionState.h"
 
 namespace scribant {
@@ -30,10 +31,19 @@ void LoadTemplates(const SessionState& state, CodeTabs& tabs);
 // Fills the placeholders of the three tabs: project, unit, then form file.
 void FillTemplates(const SessionState& state, CodeTabs& tabs);
 
-// Generate: reset, project settings, control set, data-access stage (columns
-// from `columns` when a table is named), load and fill the templates. Stops
-// at the first failure; what the stages before it changed stays.
-void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, CodeTabs& tabs, ColumnSource* columns);
+// What a front end may show while generate runs: the tabs emptied by the
+// reset, and the tab captions once the project settings are taken.
+struct GenerateEvents {
+    std::function<void()> reset;
+    std::function<void(const TabCaptions&)> captionsSet;
+};
+
+// Generate: checks the typed names (a bad one changes nothing), then reset,
+// project settings, control set, data-access stage (columns from `columns`
+// when a table is named), load and fill the templates. Stops at the first
+// failure; what the stages before it changed stays, the tabs included.
+void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, CodeTabs& tabs, ColumnSource* columns,
+                       const GenerateEvents& events = {});
 
 // The path of an output file: the save directory as typed, joined with one
 // "/" when it does not end in one; an empty directory means the current one.

@@ -1,4 +1,4 @@
-#include "core/Commands.h"
+#include "generate/Commands.h"
 
 #include <sys/stat.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Commands.h"
+#include "generate/Commands.h"
 #include "core/SessionState.h"
 
 namespace scribant {

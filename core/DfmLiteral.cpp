@@ -1,4 +1,4 @@
-#include "fragments/DfmLiteral.h"
+#include "core/DfmLiteral.h"
 
 #include <charconv>
 #include <type_traits>

@@ -1,6 +1,6 @@
 // Saving never replaces a differing file without consent, and keeps the
 // previous bytes of every file it replaces in Delphi's backup.
-#include "core/SavePlan.h"
+#include "generate/SavePlan.h"
 
 #include <filesystem>
 #include <sys/stat.h>

@@ -7,7 +7,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "core/Commands.h"
+#include "generate/Commands.h"
 #include "core/Error.h"
 #include "core/Settings.h"
 #include "tests/core/SessionFixture.h"

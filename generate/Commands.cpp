@@ -1,11 +1,11 @@
-#include "core/Commands.h"
+#include "generate/Commands.h"
 
 #include "core/CodePage.h"
 #include "core/Error.h"
 #include "core/FileIo.h"
 #include "core/Placeholders.h"
 #include "core/ProjectSettings.h"
-#include "core/SavePlan.h"
+#include "generate/SavePlan.h"
 #include "core/Settings.h"
 #include "core/Text.h"
 #include "dataaccess/DataAccessStage.h"
@@ -46,14 +46,16 @@ void FillTemplates(const SessionState& state, CodeTabs& tabs)
     tabs.mmoDfm = FillDfm(tabs.mmoDfm, state);
 }
 
-void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, CodeTabs& tabs, ColumnSource* columns)
+void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, CodeTabs& tabs, ColumnSource* columns,
+                       const GenerateEvents& events)
 {
     CheckTypedNames(inputs);
     actInitExecute(state, tabs);
-    actPrgSetExecute(state, inputs.project);
+    if (events.reset) events.reset();
+    const TabCaptions captions = actPrgSetExecute(state, inputs.project);
+    if (events.captionsSet) events.captionsSet(captions);
     const PlacedComponents placed = actCtrlsSetExecute(state.Buffers, inputs.controls);
     actDBSetExecute(state, inputs.dataAccess, columns, placed);
-    tabs = CodeTabs{};
     LoadTemplates(state, tabs);
     FillTemplates(state, tabs);
 }
