@@ -3,7 +3,7 @@
 // crash, a sanitizer report or a broken invariant, naming the seed and step.
 // CI walks a short fixed walk; a longer one, with each step printed:
 //   SCRIBANT_WALK_SEED=7 SCRIBANT_WALK_SECONDS=600 SCRIBANT_WALK_TRACE=1
-//     ui_test --gtest_filter='RandomWalk.*'
+//     ctest --test-dir build -R RandomWalk -V
 // SCRIBANT_WALK_STEPS bounds the steps (400 by default, none with SECONDS).
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <climits>
 #include <deque>
 #include <filesystem>
@@ -169,8 +170,13 @@ std::string RandomWalk::SavedFilesDiffer(const QString& confirmation)
     const CodeTabs tabs = window->findChild<ui::CodePages*>()->Texts();
     const std::string* texts[] = {&tabs.mmoDpr, &tabs.mmoPas, &tabs.mmoDfm};
     if (lines.size() != 4) return "the confirmation names no three files: " + confirmation.toStdString();
-    for (int i = 0; i < 3; ++i)
-        if (ReadFile(lines[i + 1].toStdString()) != *texts[i]) return lines[i + 1].toStdString() + " differs from its tab";
+    for (int i = 0; i < 3; ++i) {
+        const std::string file = ReadFile(lines[i + 1].toStdString());
+        if (file == *texts[i]) continue;
+        const auto differ = std::mismatch(file.begin(), file.end(), texts[i]->begin(), texts[i]->end());
+        return lines[i + 1].toStdString() + " (" + std::to_string(file.size()) + " bytes) differs from its tab (" +
+               std::to_string(texts[i]->size()) + " bytes) from byte " + std::to_string(differ.first - file.begin());
+    }
     return {};
 }
 
@@ -199,8 +205,9 @@ TEST_F(RandomWalk, WindowSurvivesAnythingAUserDoes)
     for (; step < settings.steps && (settings.seconds <= 0 || clock.elapsed() < settings.seconds * 1000); ++step) {
         if (walker.Chance(0.01)) server.SetFault(kFaults[walker.Below(std::size(kFaults))]);
         shown.clear();
+        const qint64 started = clock.elapsed();
         recent.push_back(std::to_string(step) + ": " + walker.Step(*window));
-        if (settings.trace) std::cerr << recent.back() << std::endl;
+        if (settings.trace) std::cerr << recent.back() << " (" << clock.elapsed() - started << " ms)" << std::endl;
         if (recent.size() > 20) recent.pop_front();
         for (const Shown& box : shown)
             ++boxesShown[box.kind == "information" ? box.text.section(QStringLiteral("\r\n"), 0, 0).toStdString() : box.kind];

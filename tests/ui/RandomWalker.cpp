@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 
 #include "ui/SpinEdit.h"
 
@@ -99,13 +100,25 @@ std::string RandomWalker::Step(QWidget& window)
     for (const WeightedAct& a : kActs) {
         if (pick < a.weight) {
             std::string done = (this->*a.act)(window);
-            QCoreApplication::processEvents();
+            FinishClicks(window);
             StripSlashesFromClipboard();
             return done;
         }
         pick -= a.weight;
     }
     return {};
+}
+
+// A button pressed by its shortcut clicks 100 ms later: the step waits for
+// it, so that what a step did is done when it ends.
+void RandomWalker::FinishClicks(QWidget& window)
+{
+    QCoreApplication::processEvents();
+    const QList<QAbstractButton*> buttons = window.findChildren<QAbstractButton*>();
+    for (int waited = 0; waited < 300; waited += 10) {
+        if (std::none_of(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return b->isDown(); })) return;
+        QTest::qWait(10);
+    }
 }
 
 QWidget* RandomWalker::FocusOr(QWidget& window)
@@ -157,9 +170,7 @@ std::string RandomWalker::TypeText(QWidget& window)
     for (qsizetype i = 0; i < text.size() && target; ++i) {
         QString character(text[i]);
         if (text[i].isHighSurrogate() && i + 1 < text.size()) character += text[++i];
-        const QChar first = character[0];
-        const auto key = first.unicode() < 0x80 || character.size() == 1 ? Qt::Key(first.toUpper().unicode())
-                                                                        : Qt::Key_unknown;
+        const auto key = character.size() == 1 ? Qt::Key(character[0].toUpper().unicode()) : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, target.data(), key, character, Qt::NoModifier);
     }
     return done;
@@ -187,12 +198,15 @@ std::string RandomWalker::ClickAnywhere(QWidget& window)
     const size_t kind = Below(10);
     const Qt::MouseButton button = kind < 7 ? Qt::LeftButton : kind < 9 ? Qt::RightButton : Qt::MiddleButton;
     const bool twice = Chance(0.1);
-    const std::string done = std::string(twice ? "double-click " : "click ") + std::to_string(button) + " on " +
-                             Name(target) + " at " + std::to_string(at.x()) + "," + std::to_string(at.y());
-    if (twice)
+    const char* buttonName = kind < 7 ? "left" : kind < 9 ? "right" : "middle";
+    const std::string done = std::string(twice ? "double-click " : "click ") + buttonName + " on " + Name(target) +
+                             " at " + std::to_string(at.x()) + "," + std::to_string(at.y());
+    QPointer<QWidget> alive(target);
+    QTest::mouseClick(target, button, {}, at);
+    if (twice && alive) {  // the second press arrives as a double click
         QTest::mouseDClick(target, button, {}, at);
-    else
-        QTest::mouseClick(target, button, {}, at);
+        if (alive) QTest::mouseRelease(target, button, {}, at);
+    }
     return done;
 }
 
@@ -225,11 +239,12 @@ std::string RandomWalker::ClickSpinArrow(QWidget& window)
     ui::SpinEdit* spin = spins[static_cast<qsizetype>(Below(spins.size()))];
     const QList<QToolButton*> arrows = spin->findChildren<QToolButton*>();
     QToolButton* arrow = arrows[static_cast<qsizetype>(Below(arrows.size()))];
-    const int held = Chance(0.2) ? 300 + static_cast<int>(Below(400)) : 0;
+    const int held = Chance(0.05) ? 300 + static_cast<int>(Below(300)) : 0;
     QTest::mousePress(arrow, Qt::LeftButton);
     if (held) QTest::qWait(held);
     QTest::mouseRelease(arrow, Qt::LeftButton);
-    return "arrow " + std::to_string(arrow->arrowType()) + " of " + Name(spin) + " held " + std::to_string(held);
+    const char* direction = arrow->arrowType() == Qt::UpArrow ? "up" : "down";
+    return std::string("arrow ") + direction + " of " + Name(spin) + " held " + std::to_string(held) + " ms";
 }
 
 std::string RandomWalker::PressCommand(QWidget& window)
