@@ -85,8 +85,8 @@ const RandomWalker::WeightedAct RandomWalker::kActs[] = {
 RandomWalker::RandomWalker(uint64_t seed, QString root, QStringList savePaths)
     : random_(seed), savePaths_(std::move(savePaths)), guard_(std::move(root), savePaths_.front())
 {
-    // Menus and dialogs run event loops of their own: they are answered
-    // from within those loops, so the walk never waits on them.
+    // Dialogs run event loops of their own: they are answered from within
+    // those loops, so the walk never waits on them.
     QObject::connect(&answerer_, &QTimer::timeout, [this] { AnswerPopupOrDialog(); });
     answerer_.start(5);
 }
@@ -100,7 +100,7 @@ std::string RandomWalker::Step(QWidget& window)
     for (const WeightedAct& a : kActs) {
         if (pick < a.weight) {
             std::string done = (this->*a.act)(window);
-            FinishClicks(window);
+            FinishStep(window);
             StripSlashesFromClipboard();
             return done;
         }
@@ -109,11 +109,16 @@ std::string RandomWalker::Step(QWidget& window)
     return {};
 }
 
-// A button pressed by its shortcut clicks 100 ms later: the step waits for
-// it, so that what a step did is done when it ends.
-void RandomWalker::FinishClicks(QWidget& window)
+// What a step did is done when it ends: a context menu it opened (which
+// stays open) is answered, and a button pressed by its shortcut, which
+// clicks 100 ms later, has clicked.
+void RandomWalker::FinishStep(QWidget& window)
 {
     QCoreApplication::processEvents();
+    for (int menus = 0; menus < 5 && QApplication::activePopupWidget(); ++menus) {
+        AnswerPopupOrDialog();
+        QCoreApplication::processEvents();
+    }
     const QList<QAbstractButton*> buttons = window.findChildren<QAbstractButton*>();
     for (int waited = 0; waited < 300; waited += 10) {
         if (std::none_of(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return b->isDown(); })) return;

@@ -51,7 +51,7 @@ private:
     std::string ChooseSavePath(QWidget& window);
     std::string Wait(QWidget& window);
 
-    void FinishClicks(QWidget& window);
+    void FinishStep(QWidget& window);
     void AnswerPopupOrDialog();
     void StripSlashesFromClipboard();
     QString RandomText(int maxLength);
