@@ -136,7 +136,6 @@ protected:
             ui::MainWindowOptions{dir.path(), &boxes, &linkEditor, nullptr, DatabaseTimeouts{2, 1}});
         ShowWindow();
     }
-    // A closed window is shown again (or made anew), so the walk goes on.
     void ShowWindow()
     {
         window->show();
@@ -144,6 +143,8 @@ protected:
         static_cast<void>(QTest::qWaitForWindowActive(window.get(), 1000));
     }
 
+    void KeepWindowOpen();
+    void Count(std::map<std::string, int>& boxesShown) const;
     // What must hold after every step; empty when it does.
     std::string BrokenInvariant();
     std::string SavedFilesDiffer(const QString& confirmation);
@@ -193,6 +194,26 @@ std::string RandomWalk::BrokenInvariant()
     return {};
 }
 
+// A closed window is shown again, or made anew from the settings the last
+// save stored, so that the walk goes on.
+void RandomWalk::KeepWindowOpen()
+{
+    if (window->isVisible()) return;
+    if (walker.Chance(0.3))
+        OpenWindow();
+    else
+        ShowWindow();
+}
+
+// The boxes of a step, counted by kind (information boxes by their first line).
+void RandomWalk::Count(std::map<std::string, int>& boxesShown) const
+{
+    for (const Shown& box : shown) {
+        const bool information = box.kind == "information";
+        ++boxesShown[information ? box.text.section(QStringLiteral("\r\n"), 0, 0).toStdString() : box.kind];
+    }
+}
+
 TEST_F(RandomWalk, WindowSurvivesAnythingAUserDoes)
 {
     std::cerr << "random walk: seed " << settings.seed << "\n";
@@ -209,17 +230,13 @@ TEST_F(RandomWalk, WindowSurvivesAnythingAUserDoes)
         recent.push_back(std::to_string(step) + ": " + walker.Step(*window));
         if (settings.trace) std::cerr << recent.back() << " (" << clock.elapsed() - started << " ms)" << std::endl;
         if (recent.size() > 20) recent.pop_front();
-        for (const Shown& box : shown)
-            ++boxesShown[box.kind == "information" ? box.text.section(QStringLiteral("\r\n"), 0, 0).toStdString() : box.kind];
+        Count(boxesShown);
         if (const std::string broken = BrokenInvariant(); !broken.empty()) {
             std::string last;
             for (const std::string& done : recent) last += "\n  " + done;
             FAIL() << "seed " << settings.seed << ", step " << step << ": " << broken << "; the last steps:" << last;
         }
-        if (!window->isVisible() && walker.Chance(0.3))
-            OpenWindow();  // made anew from the settings the last save stored
-        else if (!window->isVisible())
-            ShowWindow();
+        KeepWindowOpen();
     }
     std::cerr << "random walk: seed " << settings.seed << ", " << step << " steps in " << clock.elapsed() / 1000.0
               << " s; shown:";
