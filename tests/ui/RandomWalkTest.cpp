@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QElapsedTimer>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -33,7 +34,7 @@ namespace scribant::testing {
 namespace {
 
 struct WalkSettings {
-    uint64_t seed = 20240611;
+    uint64_t seed = 1;
     long steps = 400;
     double seconds = 0;  // no bound when 0
     bool trace = false;
@@ -122,6 +123,7 @@ protected:
         server.Start();
         port = server.Port();
         WriteLinkFile(dir.path() + "data/DbLink.udl", ParseInitString(ServerLink(port, "Secret#1")));
+        QGuiApplication::clipboard()->setMimeData(new QMimeData);  // empty, as X11 starts
     }
     void TearDown() override
     {

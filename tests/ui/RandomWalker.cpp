@@ -58,6 +58,12 @@ const KeyChoice kKeys[] = {
     {Qt::Key_K, kAlt},        {Qt::Key_H, kAlt},          {Qt::Key_W, kAlt},         {Qt::Key_T, kAlt},
 };
 
+// The editing keys, pasting the most.
+const KeyChoice kEditKeys[] = {
+    {Qt::Key_V, kCtrl},     {Qt::Key_V, kCtrl},  {Qt::Key_Insert, kShift}, {Qt::Key_Insert, kCtrl | kShift},
+    {Qt::Key_C, kCtrl},     {Qt::Key_X, kCtrl},  {Qt::Key_Z, kCtrl},       {Qt::Key_A, kCtrl},
+};
+
 const char* const kCommands[] = {"btnUpdateCode", "btnSaveFile", "btnLinkDB", "btnDBLinkSet", "btnHelp", "BtnClose"};
 
 std::string Name(const QWidget* widget)
@@ -75,7 +81,8 @@ std::string KeyText(const KeyChoice& choice)
 }  // namespace
 
 const RandomWalker::WeightedAct RandomWalker::kActs[] = {
-    {14, &RandomWalker::PressKey},      {10, &RandomWalker::TypeText},       {3, &RandomWalker::CommitText},
+    {14, &RandomWalker::PressKey},      {4, &RandomWalker::PressEditKey},    {10, &RandomWalker::TypeText},
+    {3, &RandomWalker::CommitText},
     {12, &RandomWalker::ClickAnywhere}, {5, &RandomWalker::ClickTab},        {3, &RandomWalker::ClickListRow},
     {3, &RandomWalker::ClickSpinArrow}, {6, &RandomWalker::PressCommand},    {4, &RandomWalker::FillClipboard},
     {2, &RandomWalker::Drop},           {2, &RandomWalker::OpenContextMenu}, {2, &RandomWalker::ChooseSavePath},
@@ -159,6 +166,15 @@ QString RandomWalker::RandomText(int maxLength)
 std::string RandomWalker::PressKey(QWidget& window)
 {
     const KeyChoice& choice = kKeys[Below(std::size(kKeys))];
+    QWidget* target = FocusOr(window);
+    const std::string done = "key " + KeyText(choice) + " to " + Name(target);
+    QTest::keyClick(target, choice.key, choice.modifiers);
+    return done;
+}
+
+std::string RandomWalker::PressEditKey(QWidget& window)
+{
+    const KeyChoice& choice = kEditKeys[Below(std::size(kEditKeys))];
     QWidget* target = FocusOr(window);
     const std::string done = "key " + KeyText(choice) + " to " + Name(target);
     QTest::keyClick(target, choice.key, choice.modifiers);
@@ -283,11 +299,16 @@ QMimeData* RandomWalker::RandomMimeData(std::string& what)
     return data;
 }
 
+// Empty most often: what an X11 clipboard without an owner gives.
 std::string RandomWalker::FillClipboard(QWidget&)
 {
-    if (Chance(0.15)) {
+    if (Chance(0.1)) {
         QGuiApplication::clipboard()->clear();
         return "clipboard cleared";
+    }
+    if (Chance(0.3)) {
+        QGuiApplication::clipboard()->setMimeData(new QMimeData);
+        return "clipboard empty";
     }
     std::string what;
     QGuiApplication::clipboard()->setMimeData(RandomMimeData(what));

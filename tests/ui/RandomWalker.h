@@ -38,6 +38,7 @@ private:
     static const WeightedAct kActs[];
 
     std::string PressKey(QWidget& window);
+    std::string PressEditKey(QWidget& window);
     std::string TypeText(QWidget& window);
     std::string CommitText(QWidget& window);
     std::string ClickAnywhere(QWidget& window);
