@@ -1,5 +1,6 @@
 #include "ui/Controls.h"
 
+#include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,6 +64,11 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, const char* caption, QRe
 QRadioButton* MakeCheckedRadio(QWidget* parent, const char* name, const char* caption, QRect rect)
 {
     auto* radio = new QRadioButton(QString::fromUtf8(caption), parent);
+    // Without a group of its own, Qt groups a radio button with every radio
+    // button below its parent: a lone one could be unchecked by a click, and
+    // one focused would take the others out of the Tab chain.
+    auto* group = new QButtonGroup(radio);
+    group->addButton(radio);
     radio->setChecked(true);
     return Place(radio, name, rect);
 }

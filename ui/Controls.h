@@ -26,6 +26,8 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text, QRect r
 // Never a default button: Enter presses no button.
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect rect);
 QGroupBox* MakeGroup(QWidget* parent, const char* name, const char* caption, QRect rect);
+// A checked radio button that stays checked (a click or Space changes
+// nothing) and is always a stop of the Tab chain.
 QRadioButton* MakeCheckedRadio(QWidget* parent, const char* name, const char* caption, QRect rect);
 // A sunken horizontal line.
 QFrame* MakeLine(QWidget* parent, const char* name, QRect rect);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -45,9 +46,12 @@ MainWindow::MainWindow(MainWindowOptions options)
       columns_(options.columns ? options.columns : &linkedColumns_)
 {
     setObjectName(QStringLiteral("VoMainScribant"));
-    // A dialog frame: fixed size, a close button and no minimise or maximise button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A normal top-level window, so that taskbars and Alt+Tab list it (a dialog
+    // would be made transient for a hidden window), framed as a dialog: fixed
+    // size, a close button and no minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
+    setWindowIcon(QIcon(QStringLiteral(":/scribant/scribant.svg")));  // the boxes and dialogs inherit it
     setFont(ScribantFont());  // before the controls, so that labels sized to their text measure this font
     BuildControls();
     BindCommands();
@@ -129,8 +133,8 @@ void MainWindow::ShowTitleAndPath()
     operateGroup_->ShowSavePath(FromCodePage(state_.SavePath));
     const QString title = FromCodePage(state_.AppTitle);
     setWindowTitle(title);
+    // No display name: on X11 Qt would append it to every box's title.
     QApplication::setApplicationName(title);
-    QApplication::setApplicationDisplayName(title);
 }
 
 void MainWindow::CentreOnScreen()

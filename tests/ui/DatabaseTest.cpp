@@ -1,6 +1,8 @@
-// The database tab: connecting, the link editor, and choosing a table.
+// The database tab: connecting, the link editor, choosing a table, and the
+// two radio buttons.
 #include <QGroupBox>
 #include <QListWidget>
+#include <QRadioButton>
 
 #include "db/LinkFile.h"
 #include "tests/support/TestText.h"
@@ -87,6 +89,37 @@ TEST_F(WindowDatabase, SelectingATableChoosesIt)
     EXPECT_EQ(ChosenTable(), "员工");
     QTest::keyClick(List(), Qt::Key_Up);
     EXPECT_EQ(ChosenTable(), "Beta");
+}
+
+// Each radio button is the only choice of its group: neither a click nor
+// Space unchecks it, also after the other one was used.
+TEST_F(WindowDatabase, RadioButtonsStayChecked)
+{
+    ShownWindow();
+    Find<QTabWidget>("pgc1")->setCurrentIndex(2);
+    for (const char* name : {"rbRecordOne", "rbMsSql", "rbRecordOne"}) {
+        auto* radio = Find<QRadioButton>(name);
+        QTest::mouseClick(radio, Qt::LeftButton);
+        EXPECT_TRUE(radio->isChecked()) << name << " clicked";
+        radio->setFocus();
+        QTest::keyClick(radio, Qt::Key_Space);
+        EXPECT_TRUE(radio->isChecked()) << name << " after Space";
+    }
+    EXPECT_TRUE(Find<QRadioButton>("rbMsSql")->isChecked());
+}
+
+// Tab and Shift+Tab stop on rbRecordOne after rbMsSql had the focus.
+TEST_F(WindowDatabase, TabStopsOnTheModeButton)
+{
+    ShownWindow();
+    Find<QTabWidget>("pgc1")->setCurrentIndex(2);
+    Find<QWidget>("rbMsSql")->setFocus();
+    QStringList walked;
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab}) {
+        QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walked, QStringList({"rbRecordOne", "edtFuncQryName", "rbRecordOne", "rbMsSql"}));
 }
 
 }  // namespace

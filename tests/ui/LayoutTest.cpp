@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWindow>
 
 #include "tests/support/TestText.h"
 #include "tests/ui/WindowFixture.h"
@@ -143,12 +144,19 @@ TEST_F(WindowTest, TabOrderFollowsTheLayout)
     EXPECT_EQ(chain, std::vector<std::string>(std::begin(expected), std::end(expected)));
 }
 
-TEST_F(WindowTest, IsAFixedDialogInTheSongFont)
+// A normal window, which taskbars and Alt+Tab list: neither a dialog nor
+// transient for another window (Qt makes a dialog without a parent transient
+// for a hidden one).
+TEST_F(WindowTest, IsAFixedNormalWindowInTheSongFont)
 {
     ui::MainWindow& w = ShownWindow();
     EXPECT_EQ(w.objectName(), "VoMainScribant");
     EXPECT_EQ(w.size(), QSize(705, 492));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_EQ(w.windowType(), Qt::Window);
+    ASSERT_NE(w.windowHandle(), nullptr);
+    EXPECT_EQ(w.windowHandle()->type(), Qt::Window);
+    EXPECT_EQ(w.windowHandle()->transientParent(), nullptr);
     const Qt::WindowFlags flags = w.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
