@@ -10,17 +10,20 @@ namespace scribant {
 //   int     ID: Integer   " %d"   ID
 //   float   Pay: Double   " %s"   SqlFloat(Pay)    every digit, always "."
 //   decimal Price: string " %s"   QuotedStr(Price) the exact decimal text
+// A Lazarus method hands the value to its statement's parameter instead,
+// through the TParam setter of the same type (AsInteger, AsFloat, ...).
 struct ValueKind {
     std::string_view pascalType;  // the parameter's type
     std::string_view directive;   // its Format directive in the statement
     std::string_view argPrefix;   // wraps the parameter in the Format arguments:
     std::string_view argSuffix;   //   argPrefix + name + argSuffix
+    std::string_view paramSetter; // the SQLdb parameter's property
 };
 
-inline constexpr ValueKind kIntegerValue{"Integer", " %d", "", ""};
-inline constexpr ValueKind kInt64Value{"Int64", " %d", "", ""};
-inline constexpr ValueKind kFloatValue{"Double", " %s", "SqlFloat(", ")"};
-inline constexpr ValueKind kTextValue{"string", " %s", "QuotedStr(", ")"};
+inline constexpr ValueKind kIntegerValue{"Integer", " %d", "", "", "AsInteger"};
+inline constexpr ValueKind kInt64Value{"Int64", " %d", "", "", "AsLargeInt"};
+inline constexpr ValueKind kFloatValue{"Double", " %s", "SqlFloat(", ")", "AsFloat"};
+inline constexpr ValueKind kTextValue{"string", " %s", "QuotedStr(", ")", "AsString"};
 
 // One row of the type table.
 struct ColumnType {

@@ -2,11 +2,20 @@
 
 #include "dataaccess/ChangeFuncs.h"
 #include "dataaccess/ShowProc.h"
+#include "dataaccess/SqldbMethods.h"
 
 namespace scribant {
 
-void GenDataAccess(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber)
+void GenDataAccess(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber,
+                   OutputProfile profile)
 {
+    if (profile == OutputProfile::Lazarus) {
+        GenSqldbShowProc(buffers, target, firstLabelNumber);
+        GenSqldbInsertFunc(buffers, target);
+        GenSqldbUpdateFunc(buffers, target);
+        GenSqldbDelFunc(buffers, target);
+        return;
+    }
     GenShowProc(buffers, target, firstLabelNumber);
     GenInsertFunc(buffers, target);
     GenUpdateFunc(buffers, target);

@@ -39,7 +39,6 @@ constexpr int kRowHeight = 20;
 void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber)
 {
     const TableCode& table = target.table;
-    ReserveComponents(buffers, 2 * table.columns.size());
     AddMethodHeads(buffers, target.formName, "procedure", table.showMethod + "(const SID: string);",
                    RenamedComment(table.showMethod, "Show", table.name));
     const std::string constant = "voSql_" + table.showMethod;
@@ -47,15 +46,24 @@ void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, int first
     AddStringConst(buffers.FormFuncs, "  ", constant,
                    "select top 1 * from " + table.sqlName + " where " + table.keySqlName + " = %s; ");
     AddLineTemplate(buffers.FormFuncs, kShowHead, {constant, target.queryName});
+    for (const ColumnCode& column : table.columns)
+        AddLineTemplate(buffers.FormFuncs, kShowColumn, {column.edit, PascalLiteral(column.name), column.type});
+    AddLineTemplate(buffers.FormFuncs, kShowTail, {});
+    buffers.FormFuncs.emplace_back();
+    PlaceColumnComponents(buffers, table, firstLabelNumber, OutputProfile::Delphi7);
+}
+
+void PlaceColumnComponents(FragmentBuffers& buffers, const TableCode& table, int firstLabelNumber,
+                           OutputProfile profile)
+{
+    ReserveComponents(buffers, 2 * table.columns.size());
     int row = 0;
     for (const ColumnCode& column : table.columns) {
         ++row;
-        AddLineTemplate(buffers.FormFuncs, kShowColumn, {column.edit, PascalLiteral(column.name), column.type});
-        AddLabel(buffers, firstLabelNumber + row - 1, kLabelLeft, kRowHeight * row, column.name);
-        AddEdit(buffers, kEditLeft, kRowHeight * row, column.edit, RenamedComment(column.edit, "edt", column.name));
+        AddLabel(buffers, firstLabelNumber + row - 1, kLabelLeft, kRowHeight * row, column.name, profile);
+        AddEdit(buffers, kEditLeft, kRowHeight * row, column.edit, RenamedComment(column.edit, "edt", column.name),
+                profile);
     }
-    AddLineTemplate(buffers.FormFuncs, kShowTail, {});
-    buffers.FormFuncs.emplace_back();
 }
 
 }  // namespace scribant

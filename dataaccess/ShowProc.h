@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/OutputProfile.h"
 #include "core/SessionState.h"
 #include "dataaccess/TableCode.h"
 
@@ -10,5 +11,9 @@ namespace scribant {
 // name. The labels are numbered from `firstLabelNumber`, so they follow
 // labels placed before; column k sits at top 20 * k.
 void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber);
+
+// The label and the edit of each column, in the profile's form-file dialect.
+void PlaceColumnComponents(FragmentBuffers& buffers, const TableCode& table, int firstLabelNumber,
+                           OutputProfile profile);
 
 }  // namespace scribant

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dataaccess/FormScope.h"
+#include "fragments/ComponentWriters.h"
 #include "fragments/PascalNames.h"
 #include "fragments/SqlNames.h"
 
@@ -10,10 +11,12 @@ namespace scribant {
 
 namespace {
 
-// A SQL name inside a Format text, where "%" starts a directive.
-std::string FormatSqlName(std::string_view name)
+// A SQL name inside a Format text, where "%" starts a directive; SQLdb's
+// statements quote theirs and use no Format.
+std::string StatementSqlName(std::string_view name, OutputProfile profile)
 {
     if (name.empty()) return {};
+    if (profile == OutputProfile::Lazarus) return QuotedSqlName(name);
     std::string escaped;
     for (const char c : SqlName(name)) {
         escaped += c;
@@ -35,6 +38,7 @@ PascalScope ParameterScope(const TableCode& code, std::string_view queryName, st
     scope.Reserve(kSqlFloatMethod);
     scope.Reserve(queryName);
     scope.Reserve(connectionName);
+    scope.Reserve(TransactionName(connectionName));
     for (const std::string* method : {&code.showMethod, &code.insertMethod, &code.updateMethod, &code.delMethod})
         scope.Reserve("voSql_" + *method);
     return scope;
@@ -49,12 +53,12 @@ bool TableCode::HasFloat() const
 }
 
 TableCode NameTable(std::string_view tableName, const TableColumns& table, FormScope& formScope,
-                    std::string_view queryName, std::string_view connectionName)
+                    std::string_view queryName, std::string_view connectionName, OutputProfile profile)
 {
     TableCode code;
     code.name = tableName;
-    code.sqlName = FormatSqlName(tableName);
-    code.keySqlName = FormatSqlName(table.keyColumn);
+    code.sqlName = StatementSqlName(tableName, profile);
+    code.keySqlName = StatementSqlName(table.keyColumn, profile);
     code.showMethod = formScope.Claim(PascalIdentifier("Show", tableName));
     code.insertMethod = formScope.Claim(PascalIdentifier("Insert", tableName));
     code.updateMethod = formScope.Claim(PascalIdentifier("Update", tableName));
@@ -62,7 +66,7 @@ TableCode NameTable(std::string_view tableName, const TableColumns& table, FormS
     PascalScope params = ParameterScope(code, queryName, connectionName);
     code.columns.reserve(table.columns.size());
     for (const Column& column : table.columns) {
-        code.columns.push_back({column.name, column.type, &ColumnTypeKind(column.type), FormatSqlName(column.name),
+        code.columns.push_back({column.name, column.type, &ColumnTypeKind(column.type), StatementSqlName(column.name, profile),
                                 params.Claim(PascalIdentifier("", column.name)),
                                 formScope.Claim(PascalIdentifier("edt", column.name))});
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/OutputProfile.h"
 #include "dataaccess/ColumnTypes.h"
 #include "dataaccess/TableColumns.h"
 
@@ -47,8 +48,10 @@ inline constexpr std::string_view kSqlFloatMethod = "SqlFloat";
 // Names the methods and edits in `formScope` (the form's components and
 // methods, which share one scope in Delphi) and the parameters in a scope of
 // their own that keeps clear of everything a method body names.
+// SQL names are bracketed for Delphi's Format texts, quoted for SQLdb.
 TableCode NameTable(std::string_view tableName, const TableColumns& table, FormScope& formScope,
-                    std::string_view queryName, std::string_view connectionName);
+                    std::string_view queryName, std::string_view connectionName,
+                    OutputProfile profile = OutputProfile::Delphi7);
 
 // A comment with the real name after a declaration whose identifier was not
 // spelled as prefix + name; empty when it was.

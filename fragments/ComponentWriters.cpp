@@ -57,8 +57,66 @@ const PreparedTemplate kQueryObject{
     "    Top = %d ?"
     "  end ?"};
 
-// The longest object block: seven lines, the query's leading empty line included.
-constexpr size_t kMaxObjectLines = 7;
+// The same in the LCL's form file, which writes no blank after a value.
+const PreparedTemplate kLclLabelObject{
+    "  object lbl%d: TLabel?"
+    "    Left = %d?"
+    "    Top = %d?"
+    "    Width = 50?"
+    "    Height = 13?"
+    "    Caption = %s?"
+    "  end?"};
+const PreparedTemplate kLclEditObject{
+    "  object %s: TEdit?"
+    "    Left = %d?"
+    "    Top = %d?"
+    "    Width = 121?"
+    "    Height = 21?"
+    "    Text = %s?"
+    "  end?"};
+const PreparedTemplate kLclButtonObject{
+    "  object %s: TButton?"
+    "    Left = %d?"
+    "    Top = %d?"
+    "    Width = 75?"
+    "    Height = 25?"
+    "    Caption = %s?"
+    "  end?"};
+
+// SQLdb's connection comes with its transaction, a row below it; the
+// password is set when it connects (ConnectionBeforeConnect).
+const PreparedTemplate kSqlConnectionDecl{"    %s: TMSSQLConnection;?"};
+const PreparedTemplate kSqlTransactionDecl{"    %s: TSQLTransaction;?"};
+const PreparedTemplate kSqlConnectionObject{
+    "  object %s: TMSSQLConnection?"
+    "    LoginPrompt = False?"
+    "    DatabaseName = %s?"
+    "    Transaction = %s?"
+    "    HostName = %s?"
+    "    UserName = %s?"
+    "    BeforeConnect = %s?"
+    "    Left = %d?"
+    "    Top = %d?"
+    "  end?"
+    "  object %s: TSQLTransaction?"
+    "    Database = %s?"
+    "    Left = %d?"
+    "    Top = %d?"
+    "  end?"};
+const PreparedTemplate kSqlQueryDecl{"    %s: TSQLQuery;?"};
+const PreparedTemplate kSqlQueryObject{
+    "  object %s: TSQLQuery?"
+    "    Database = %s?"
+    "    Transaction = %s?"
+    "    Params = <>?"
+    "    Left = %d?"
+    "    Top = %d?"
+    "  end?"};
+
+bool IsLcl(OutputProfile profile) { return profile == OutputProfile::Lazarus; }
+
+// The longest object block: fifteen lines, a connection with its transaction.
+constexpr size_t kMaxObjectLines = 15;
 
 // Typical sizes of a declaration and an object block, for reserving room.
 constexpr size_t kDeclBytes = 32;
@@ -81,33 +139,40 @@ void ReserveComponents(FragmentBuffers& buffers, size_t count)
     buffers.ControlDfm.reserve(count * kMaxObjectLines, count * kObjectBytes);
 }
 
-void AddLabel(FragmentBuffers& buffers, int number, int left, int top, std::string_view caption)
+void AddLabel(FragmentBuffers& buffers, int number, int left, int top, std::string_view caption,
+              OutputProfile profile)
 {
-    AddLabelWithValue(buffers, number, left, top, DfmStringValue(caption));
+    AddLabelWithValue(buffers, number, left, top, DfmStringValue(caption), profile);
 }
 
-void AddLabelWithValue(FragmentBuffers& buffers, int number, int left, int top, std::string_view captionValue)
+void AddLabelWithValue(FragmentBuffers& buffers, int number, int left, int top, std::string_view captionValue,
+                       OutputProfile profile)
 {
     AddLineTemplate(buffers.ControlDecls, kLabelDecl, {number});
-    AddLineTemplate(buffers.ControlDfm, kLabelObject, {number, left, top, captionValue});
+    AddLineTemplate(buffers.ControlDfm, IsLcl(profile) ? kLclLabelObject : kLabelObject,
+                    {number, left, top, captionValue});
 }
 
-void AddEdit(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view comment)
+void AddEdit(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view comment,
+             OutputProfile profile)
 {
     AddDecl(buffers, kEditDecl, name, comment);
-    AddLineTemplate(buffers.ControlDfm, kEditObject, {name, left, top, DfmStringValue(name)});
+    AddLineTemplate(buffers.ControlDfm, IsLcl(profile) ? kLclEditObject : kEditObject,
+                    {name, left, top, DfmStringValue(name)});
 }
 
-void AddButton(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view caption)
+void AddButton(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view caption,
+               OutputProfile profile)
 {
-    AddButtonWithValue(buffers, left, top, name, DfmStringValue(caption));
+    AddButtonWithValue(buffers, left, top, name, DfmStringValue(caption), profile);
 }
 
 void AddButtonWithValue(FragmentBuffers& buffers, int left, int top, std::string_view name,
-                        std::string_view captionValue)
+                        std::string_view captionValue, OutputProfile profile)
 {
     AddDecl(buffers, kButtonDecl, name);
-    AddLineTemplate(buffers.ControlDfm, kButtonObject, {name, left, top, captionValue});
+    AddLineTemplate(buffers.ControlDfm, IsLcl(profile) ? kLclButtonObject : kButtonObject,
+                    {name, left, top, captionValue});
 }
 
 void AddAdoConnection(FragmentBuffers& buffers, int left, int top, std::string_view name)
@@ -122,6 +187,47 @@ void AddAdoQuery(FragmentBuffers& buffers, int left, int top, std::string_view n
     AddDecl(buffers, kQueryDecl, name);
     buffers.ControlDfm.emplace_back();
     AddLineTemplate(buffers.ControlDfm, kQueryObject, {name, connectionName, left, top});
+}
+
+std::string TransactionName(std::string_view connectionName)
+{
+    const std::string_view rest = connectionName.starts_with("con") ? connectionName.substr(3) : connectionName;
+    return "trn" + std::string(rest);
+}
+
+void AddSqlConnection(FragmentBuffers& buffers, int left, int top, std::string_view name,
+                      const ConnectionDefaults& defaults)
+{
+    const std::string transaction = TransactionName(name);
+    AddLineTemplate(buffers.ControlDecls, kSqlConnectionDecl, {name});
+    AddLineTemplate(buffers.ControlDecls, kSqlTransactionDecl, {transaction});
+    AddLineTemplate(buffers.ControlDfm, kSqlConnectionObject,
+                    {name, DfmStringValue(defaults.databaseName), transaction, DfmStringValue(defaults.hostName),
+                     DfmStringValue(defaults.userName), kBeforeConnectHandler, left, top, transaction, name, left,
+                     top + 40});
+}
+
+void AddSqlQuery(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view connectionName)
+{
+    AddLineTemplate(buffers.ControlDecls, kSqlQueryDecl, {name});
+    AddLineTemplate(buffers.ControlDfm, kSqlQueryObject, {name, connectionName, TransactionName(connectionName), left, top});
+}
+
+void AddConnection(FragmentBuffers& buffers, const ComponentStyle& style, int left, int top, std::string_view name)
+{
+    if (IsLcl(style.profile))
+        AddSqlConnection(buffers, left, top, name, style.connection);
+    else
+        AddAdoConnection(buffers, left, top, name);
+}
+
+void AddQuery(FragmentBuffers& buffers, const ComponentStyle& style, int left, int top, std::string_view name,
+              std::string_view connectionName)
+{
+    if (IsLcl(style.profile))
+        AddSqlQuery(buffers, left, top, name, connectionName);
+    else
+        AddAdoQuery(buffers, left, top, name, connectionName);
 }
 
 }  // namespace scribant

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/OutputProfile.h"
 #include "core/SessionState.h"
 
 namespace scribant {
@@ -17,17 +18,42 @@ namespace scribant {
 // placing many of them grows each list once instead of many times.
 void ReserveComponents(FragmentBuffers& buffers, size_t count);
 
-void AddLabel(FragmentBuffers& buffers, int number, int left, int top, std::string_view caption);
-void AddEdit(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view comment = {});
-void AddButton(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view caption);
+void AddLabel(FragmentBuffers& buffers, int number, int left, int top, std::string_view caption,
+              OutputProfile profile = OutputProfile::Delphi7);
+void AddEdit(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view comment = {},
+             OutputProfile profile = OutputProfile::Delphi7);
+void AddButton(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view caption,
+               OutputProfile profile = OutputProfile::Delphi7);
 // The same two with the caption already a form-file value (DfmStringValue),
 // for callers that make many captions from one text.
-void AddLabelWithValue(FragmentBuffers& buffers, int number, int left, int top, std::string_view captionValue);
+void AddLabelWithValue(FragmentBuffers& buffers, int number, int left, int top, std::string_view captionValue,
+                       OutputProfile profile = OutputProfile::Delphi7);
 void AddButtonWithValue(FragmentBuffers& buffers, int left, int top, std::string_view name,
-                        std::string_view captionValue);
+                        std::string_view captionValue, OutputProfile profile = OutputProfile::Delphi7);
 void AddAdoConnection(FragmentBuffers& buffers, int left, int top, std::string_view name);
 // The query's block is preceded by one empty line of ControlDfm.
 void AddAdoQuery(FragmentBuffers& buffers, int left, int top, std::string_view name,
                  std::string_view connectionName);
+
+// The Lazarus profile's database components. A connection comes with its
+// transaction, named after it (TransactionName); a query is tied to both.
+// Every connection connects through kBeforeConnectHandler, which the form
+// declares once.
+inline constexpr std::string_view kBeforeConnectHandler = "ConnectionBeforeConnect";
+std::string TransactionName(std::string_view connectionName);  // con1 -> trn1, conMain1 -> trnMain1
+void AddSqlConnection(FragmentBuffers& buffers, int left, int top, std::string_view name,
+                      const ConnectionDefaults& defaults);
+void AddSqlQuery(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view connectionName);
+
+// How a profile writes its components.
+struct ComponentStyle {
+    OutputProfile profile = OutputProfile::Delphi7;
+    ConnectionDefaults connection;  // the Lazarus profile's connections start with these
+};
+
+// The profile's connection (ADO, or SQLdb with its transaction) and query.
+void AddConnection(FragmentBuffers& buffers, const ComponentStyle& style, int left, int top, std::string_view name);
+void AddQuery(FragmentBuffers& buffers, const ComponentStyle& style, int left, int top, std::string_view name,
+              std::string_view connectionName);
 
 }  // namespace scribant

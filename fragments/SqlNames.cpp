@@ -70,17 +70,27 @@ bool IsRegularSqlIdentifier(std::string_view name)
     return !IsTsqlReservedWord(name);
 }
 
-std::string SqlName(std::string_view name)
+namespace {
+
+// A name that is not regular between `open` and `close`, each `close` inside
+// doubled (a byte that trails a double-byte character is part of it).
+std::string Delimited(std::string_view name, char open, char close)
 {
     if (IsRegularSqlIdentifier(name)) return std::string(name);
-    std::string bracketed = "[";
+    std::string delimited(1, open);
     for (size_t at = 0; at < name.size();) {
         const size_t length = CharacterLength(name, at);
-        bracketed += name.substr(at, length);
-        if (length == 1 && name[at] == ']') bracketed += ']';
+        delimited += name.substr(at, length);
+        if (length == 1 && name[at] == close) delimited += close;
         at += length;
     }
-    return bracketed + "]";
+    return delimited + close;
 }
+
+}  // namespace
+
+std::string SqlName(std::string_view name) { return Delimited(name, '[', ']'); }
+
+std::string QuotedSqlName(std::string_view name) { return Delimited(name, '"', '"'); }
 
 }  // namespace scribant

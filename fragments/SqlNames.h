@@ -27,4 +27,10 @@ bool IsRegularSqlIdentifier(std::string_view name);
 // and is not doubled.
 std::string SqlName(std::string_view name);
 
+// The same with the standard delimiter: any other name in double quotes with
+// each '"' doubled ("Order Details"), for clients such as SQLdb that look for
+// ":name" parameters in a statement and skip only quoted text. Needs
+// QUOTED_IDENTIFIER ON, which SQLdb's connection sets.
+std::string QuotedSqlName(std::string_view name);
+
 }  // namespace scribant

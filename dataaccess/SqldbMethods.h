@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/SessionState.h"
+#include "dataaccess/TableCode.h"
+
+namespace scribant {
+
+// The Lazarus profile's data-access methods, with the names and meaning of
+// the Delphi ones, written the way SQLdb is meant to be used: statements
+// with parameters (:ID), each value assigned to its parameter with its type,
+// and every change committed in the connection's transaction or rolled back.
+// The table's SQL names are the quoted ones (QuotedSqlName).
+void GenSqldbShowProc(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber);
+void GenSqldbInsertFunc(FragmentBuffers& buffers, const MethodTarget& target);
+void GenSqldbUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target);
+void GenSqldbDelFunc(FragmentBuffers& buffers, const MethodTarget& target);
+
+// The handler every generated connection runs before it connects: the
+// password from the environment (never written into the project), and the
+// DB-Library a Linux user has (libsybdb.so.5; SQLdb asks for libsybdb.so,
+// which only FreeTDS's development package links). Its declaration closes
+// the form's component fields, as Free Pascal wants methods after fields.
+void GenBeforeConnectHandler(FragmentBuffers& buffers, std::string_view formName);
+
+// The environment variable the generated program reads its password from.
+inline constexpr std::string_view kPasswordVariable = "SCRIBANT_DB_PASSWORD";
+
+}  // namespace scribant
