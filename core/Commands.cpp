@@ -53,7 +53,6 @@ void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, Code
     actPrgSetExecute(state, inputs.project);
     const PlacedComponents placed = actCtrlsSetExecute(state.Buffers, inputs.controls);
     actDBSetExecute(state, inputs.dataAccess, columns, placed);
-    tabs = CodeTabs{};
     LoadTemplates(state, tabs);
     FillTemplates(state, tabs);
 }
@@ -76,7 +75,7 @@ std::optional<std::string> actSaveFileExecute(SessionState& state, const std::st
     std::string confirmation = Utf8ToCodePage("代码保存成功");
     for (const auto& target : plan.targets) {
         confirmation += kCrLf;
-        confirmation += target.path;
+        confirmation += SystemTextToCodePage(target.path);
     }
     return confirmation;
 }

@@ -35,8 +35,8 @@ void FillTemplates(const SessionState& state, CodeTabs& tabs);
 // at the first failure; what the stages before it changed stays.
 void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, CodeTabs& tabs, ColumnSource* columns);
 
-// The path of an output file: the save directory as typed, joined with one
-// "/" when it does not end in one; an empty directory means the current one.
+// The path of an output file: the save directory joined with one "/" when it
+// does not end in one; an empty directory means the current one.
 std::string OutputFilePath(const std::string& savePath, const std::string& fileName);
 
 // Asked once, with the paths of the existing files that differ from their

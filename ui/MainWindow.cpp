@@ -126,7 +126,7 @@ void MainWindow::FormCreate(const std::string& appDir)
 
 void MainWindow::ShowTitleAndPath()
 {
-    operateGroup_->ShowSavePath(FromCodePage(state_.SavePath));
+    operateGroup_->ShowSavePath(FromPath(state_.SavePath));
     const QString title = FromCodePage(state_.AppTitle);
     setWindowTitle(title);
     QApplication::setApplicationName(title);

@@ -74,6 +74,7 @@ private:
     // Runs a stage of the generate command through its action; false when it failed.
     bool RunStage(QAction* stage);
     void ShowError(const std::string& message);
+    std::string SaveDirectory() const;
 
     SessionState state_;
     std::unique_ptr<MessageBoxes> ownMessages_;

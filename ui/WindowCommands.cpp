@@ -30,10 +30,8 @@ void MainWindow::RunCommand(Handler handler)
     try {
         (this->*handler)();
         return;
-    } catch (const std::exception& e) {  // ScribantError among them
-        ShowError(e.what());
-    } catch (const LinkFileError& e) {
-        ShowError(e.message);
+    } catch (const std::exception& e) {
+        ShowError(UserMessage(e));
     }
     commandFailed_ = true;
 }
@@ -101,11 +99,20 @@ void MainWindow::actSaveFileExecute()
     const auto askToReplace = [this](const std::vector<std::string>& differing) {
         return messages_->ConfirmReplace(this, FromCodePage(ReplaceQuestion(differing)));
     };
-    const auto confirmation = scribant::actSaveFileExecute(state_, ToCodePage(operateGroup_->SavePath()),
-                                                           codePages_->Texts(), askToReplace);
+    const auto confirmation =
+        scribant::actSaveFileExecute(state_, SaveDirectory(), codePages_->Texts(), askToReplace);
     if (!confirmation) return;
     actions_.actCodeSaved->trigger();
     messages_->Information(this, FromCodePage(*confirmation));
+}
+
+// The path edit as typed; while it still shows the session's save path, that
+// path byte for byte, so a directory whose name is not UTF-8 (which the edit
+// cannot hold) is still saved into.
+std::string MainWindow::SaveDirectory() const
+{
+    const QString typed = operateGroup_->SavePath();
+    return typed == FromPath(state_.SavePath) ? state_.SavePath : ToPath(typed);
 }
 
 void MainWindow::actCodeWinStatusExecute() { codePages_->ShowCaptions(CodeTabCaptions(state_, true)); }
