@@ -13,7 +13,6 @@
 #include "core/Text.h"
 #include "db/ConnectCommand.h"
 #include "db/DatabaseLink.h"
-#include "db/LinkFile.h"
 
 namespace scribant::cli {
 
@@ -31,7 +30,7 @@ bool Connect(SessionState& state, DatabaseLink& link, const CliOptions& options,
     ConnectOutcome outcome = actLinkDBExecute(state, link, LinkFile(state, options));
     if (outcome.connected) return true;
     err << CodePageToUtf8(outcome.message) << ": " << CodePageToUtf8(outcome.failureReason) << "\n"
-        << "link file: " << CodePageToUtf8(LinkFile(state, options)) << "\n";
+        << "link file: " << LinkFile(state, options) << "\n";
     return false;
 }
 
@@ -89,10 +88,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         LoadSettings(state);
         return options.listTables ? ListTables(state, options, out, err) : Generate(state, options, out, err, progress);
     } catch (const UsageError& e) {
-        err << "scribant-gen: " << e.message << "\n";
+        err << "scribant-gen: " << CodePageToUtf8(e.what()) << "\n";
         return 2;
-    } catch (const ScribantError& e) {
-        err << "scribant-gen: " << CodePageToUtf8(ErrorBoxText(e.what())) << "\n";
+    } catch (const std::exception& e) {
+        err << "scribant-gen: " << CodePageToUtf8(ErrorBoxText(UserMessage(e))) << "\n";
         return diff ? 2 : 1;
     }
 }

@@ -18,7 +18,7 @@ const OptionSpec* FindOption(const std::string& name)
 // Options that make no sense together are refused rather than half obeyed.
 void CheckCombinations(const CliOptions& o)
 {
-    auto refuse = [](const std::string& message) { throw UsageError{message}; };
+    auto refuse = [](const std::string& message) { throw UsageError(message); };
     if (o.allTables && !o.tables.empty()) refuse("--all-tables and --table cannot be used together");
     if (o.SeveralTables() && (o.columns || o.keyColumn))
         refuse("--columns, --columns-file and --key describe one table; they cannot be used with several tables");
@@ -43,7 +43,7 @@ std::vector<Column> ParseColumnsOption(const std::string& text, const std::strin
         if (item.empty()) continue;
         size_t colon = item.rfind(':');
         if (colon == std::string::npos || colon == 0 || colon + 1 == item.size())
-            throw UsageError{optionName + " expects NAME:TYPE items, not \"" + CodePageToUtf8(item) + "\""};
+            throw UsageError(optionName + " expects NAME:TYPE items, not \"" + item + "\"");
         columns.push_back({Trim(item.substr(0, colon)), Trim(item.substr(colon + 1))});
     }
     return columns;
@@ -60,10 +60,10 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args)
             name.resize(eq);
         }
         const OptionSpec* option = FindOption(name);
-        if (!option) throw UsageError{"unknown option " + name + " (see --help)"};
-        if (option->value.empty() && value) throw UsageError{name + " takes no value"};
+        if (!option) throw UsageError("unknown option " + SystemTextToCodePage(name) + " (see --help)");
+        if (option->value.empty() && value) throw UsageError(name + " takes no value");
         if (!option->value.empty() && !value) {
-            if (i + 1 >= args.size()) throw UsageError{name + " needs a value"};
+            if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
             value = args[++i];
         }
         option->apply(options, value.value_or(""), name);

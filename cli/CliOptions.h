@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Error.h"
 #include "core/Inputs.h"
 #include "dataaccess/TableColumns.h"
 
 namespace scribant::cli {
 
-// Everything the command line asked for, texts already in the code page.
+// Everything the command line asked for: texts already in the code page,
+// paths as given.
 struct CliOptions {
     MainWindowInputs inputs;  // every field but the table name, which comes from `tables`
     std::vector<std::string> tables;  // --table, in the order given
@@ -44,7 +46,7 @@ struct OptionSpec {
     std::string_view shortName;  // "-h", or empty
     std::string_view value;      // what the value is called ("NAME"); empty for a flag
     ValueKind kind = ValueKind::None;
-    std::string_view help;       // "\n" starts a further line of the usage text
+    std::string help;            // "\n" starts a further line of the usage text
     std::function<void(CliOptions&, const std::string& utf8Value, const std::string& name)> apply;
 };
 
@@ -63,8 +65,11 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args);
 // never hold one) into columns.
 std::vector<Column> ParseColumnsOption(const std::string& text, const std::string& optionName);
 
-struct UsageError {
-    std::string message;  // UTF-8
+// The command line was used wrongly (exit status 2). Like every
+// ScribantError the message is code-page text.
+class UsageError : public ScribantError {
+public:
+    using ScribantError::ScribantError;
 };
 
 // The --help text, from the option table.

@@ -19,7 +19,7 @@ std::string ToCodePage(const std::string& utf8, const std::string& option)
     try {
         return Utf8ToCodePage(utf8);
     } catch (const ScribantError&) {
-        throw UsageError{"the value of " + option + " is not valid UTF-8"};
+        throw UsageError("the value of " + option + " is not valid UTF-8");
     }
 }
 
@@ -28,7 +28,7 @@ int ParseCount(const std::string& text, const std::string& option)
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > 9999)
-        throw UsageError{option + " takes a whole number from 0 to 9999, not \"" + text + "\""};
+        throw UsageError(option + " takes a whole number from 0 to 9999, not \"" + SystemTextToCodePage(text) + "\"");
     return value;
 }
 
@@ -49,6 +49,12 @@ Apply Optional(std::optional<std::string> CliOptions::*field)
     return [=](CliOptions& o, const std::string& v, const std::string& opt) { o.*field = ToCodePage(v, opt); };
 }
 
+// A path is kept as the file system's bytes, whatever their encoding.
+Apply Path(std::optional<std::string> CliOptions::*field)
+{
+    return [=](CliOptions& o, const std::string& v, const std::string&) { o.*field = v; };
+}
+
 Apply Flag(bool CliOptions::*field)
 {
     return [=](CliOptions& o, const std::string&, const std::string&) { o.*field = true; };
@@ -64,8 +70,8 @@ void ApplyColumns(CliOptions& o, const std::string& v, const std::string& opt)
 // One NAME:TYPE per line, in UTF-8 like the options.
 void ApplyColumnsFile(CliOptions& o, const std::string& v, const std::string& opt)
 {
-    auto bytes = ReadFileBytes(ToCodePage(v, opt));
-    if (!bytes) throw UsageError{"Cannot open file " + v};
+    auto bytes = ReadFileBytes(v);
+    if (!bytes) throw UsageError(CannotOpenFile(v));
     std::string list = ToCodePage(*bytes, opt);
     std::replace_if(list.begin(), list.end(), [](char c) { return c == '\r' || c == '\n'; }, ',');
     o.columns = ParseColumnsOption(list, opt);
@@ -78,6 +84,13 @@ constexpr auto project = &MainWindowInputs::project;
 constexpr auto controls = &MainWindowInputs::controls;
 constexpr auto data = &MainWindowInputs::dataAccess;
 constexpr auto Text = ValueKind::Text;
+
+// A default as the usage text shows it: "(Unit1)", Shown(kDefaultLeft), "(empty)".
+std::string Shown(std::string_view codePageText)
+{
+    return "(" + (codePageText.empty() ? std::string("empty") : CodePageToUtf8(codePageText)) + ")";
+}
+std::string Shown(int number) { return "(" + std::to_string(number) + ")"; }
 constexpr auto Number = ValueKind::Number;
 
 }  // namespace
@@ -87,12 +100,14 @@ const std::vector<OptionGroup>& OptionTable()
     static const std::vector<OptionGroup> table = {
         {"Project",
          {
-             {"--prg", "", "NAME", Text, "project name (default: the settings file, else Project1)",
+             {"--prg", "", "NAME", Text,
+              "project name (default: the settings file, else " + CodePageToUtf8(kDefaultPrgName) + ")",
               TextField(project, &P::edtPrgName)},
-             {"--unit", "", "NAME", Text, "unit name (Unit1)", TextField(project, &P::edtUnitName)},
-             {"--form", "", "NAME", Text, "form name (Form1); the form class is \"T\" + NAME",
+             {"--unit", "", "NAME", Text, "unit name " + Shown(kDefaultUnitName), TextField(project, &P::edtUnitName)},
+             {"--form", "", "NAME", Text, "form name " + Shown(kDefaultFormName) + "; the form class is \"T\" + NAME",
               TextField(project, &P::edtFormName)},
-             {"--caption", "", "TEXT", Text, "form caption (Form1)", TextField(project, &P::edtFormCaption)},
+             {"--caption", "", "TEXT", Text, "form caption " + Shown(kDefaultFormCaption),
+              TextField(project, &P::edtFormCaption)},
              {"--uses-global", "", "UNITS", Text, "units added to the interface uses clause, e.g. \"DB, ADODB\"",
               TextField(project, &P::edtAddUseGlobal)},
              {"--uses-local", "", "UNITS", Text, "units for a uses clause in the implementation section",
@@ -110,19 +125,21 @@ const std::vector<OptionGroup>& OptionTable()
               NumberField(controls, &C::seTAdoConNum)},
              {"--queries", "", "N", Number, "ADO queries named \"qry\" + suffix + n, tied to the first connection",
               NumberField(controls, &C::seTAdoQryNum)},
-             {"--left", "", "N", Number, "(50)", NumberField(controls, &C::seLeft)},
-             {"--top", "", "N", Number, "(30)", NumberField(controls, &C::seTop)},
-             {"--edit-left-add", "", "N", Number, "(100)", NumberField(controls, &C::seTEditLeftAdd)},
-             {"--label-caption", "", "TEXT", Text, "caption prefix of the labels (Param)",
+             {"--left", "", "N", Number, Shown(kDefaultLeft), NumberField(controls, &C::seLeft)},
+             {"--top", "", "N", Number, Shown(kDefaultTop), NumberField(controls, &C::seTop)},
+             {"--edit-left-add", "", "N", Number, Shown(kDefaultEditLeftAdd), NumberField(controls, &C::seTEditLeftAdd)},
+             {"--label-caption", "", "TEXT", Text, "caption prefix of the labels " + Shown(kDefaultLabelCaption),
               TextField(controls, &C::edtLabelCaption)},
-             {"--edit-suffix", "", "TEXT", Text, "name suffix of the edits (Info)", TextField(controls, &C::edtEdtAppend)},
-             {"--button-suffix", "", "TEXT", Text, "name suffix of the buttons (Set)",
+             {"--edit-suffix", "", "TEXT", Text, "name suffix of the edits " + Shown(kDefaultEditSuffix),
+              TextField(controls, &C::edtEdtAppend)},
+             {"--button-suffix", "", "TEXT", Text, "name suffix of the buttons " + Shown(kDefaultButtonSuffix),
               TextField(controls, &C::edtBtnAppend)},
-             {"--button-caption", "", "TEXT", Text, "caption prefix of the buttons (设置)",
+             {"--button-caption", "", "TEXT", Text, "caption prefix of the buttons " + Shown(kDefaultButtonCaption),
               TextField(controls, &C::edtBtnCaption)},
-             {"--connection-suffix", "", "TEXT", Text, "name suffix of the connections (empty)",
+             {"--connection-suffix", "", "TEXT", Text,
+              "name suffix of the connections " + Shown(ControlSetInputs{}.edtAdoConName),
               TextField(controls, &C::edtAdoConName)},
-             {"--query-suffix", "", "TEXT", Text, "name suffix of the queries (empty)",
+             {"--query-suffix", "", "TEXT", Text, "name suffix of the queries " + Shown(ControlSetInputs{}.edtAdoQryName),
               TextField(controls, &C::edtAdoQryName)},
          }},
         {"Data access (show, insert, update and delete methods for a table)",
@@ -142,15 +159,15 @@ const std::vector<OptionGroup>& OptionTable()
              {"--columns-file", "", "FILE", ValueKind::File, "one NAME:TYPE per line (one table only)", ApplyColumnsFile},
              {"--key", "", "NAME", Text, "key column of --columns (default: its first column)",
               Optional(&CliOptions::keyColumn)},
-             {"--query-name", "", "NAME", Text, "query component the methods use (qry1)",
+             {"--query-name", "", "NAME", Text, "query component the methods use " + Shown(kDefaultQueryName),
               TextField(data, &D::edtFuncQryName)},
-             {"--connection-name", "", "NAME", Text, "connection component that carries the transactions (con1)",
+             {"--connection-name", "", "NAME", Text, "connection component that carries the transactions " + Shown(kDefaultConnectionName),
               TextField(data, &D::edtFuncConName)},
          }},
         {"Database",
          {
              {"--link", "", "FILE", ValueKind::File, "the data link file (default: DbLink.udl in the data directory)",
-              Optional(&CliOptions::linkFile)},
+              Path(&CliOptions::linkFile)},
              {"--list-tables", "", "", ValueKind::None, "print the database's user tables, one per line, and exit",
               Flag(&CliOptions::listTables)},
          }},
@@ -158,11 +175,11 @@ const std::vector<OptionGroup>& OptionTable()
          {
              {"--data-dir", "", "DIR", ValueKind::Directory,
               "data directory with SBTemplates/ and sbset.ini\n(default: data/ beside the executable)",
-              Optional(&CliOptions::dataDir)},
+              Path(&CliOptions::dataDir)},
              {"--out", "", "DIR", ValueKind::Directory,
               "save the three files into DIR (which must exist); a\n"
               "file there that differs from its new text is kept",
-              Optional(&CliOptions::outDir)},
+              Path(&CliOptions::outDir)},
              {"--force", "", "", ValueKind::None,
               "replace files that differ, keeping each previous one\n"
               "as its Delphi backup (Unit1.~pas, Project1.~dpr, ...)",

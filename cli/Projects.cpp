@@ -16,7 +16,7 @@ namespace {
 
 struct Project {
     std::string table;  // code page; empty for a project without a table
-    std::string dir;    // where it is saved, code page
+    std::string dir;    // where it is saved
     CodeTabs tabs;
     bool failed = false;
 };
@@ -55,7 +55,7 @@ public:
     {
         // A single save reports a missing --out as the file it cannot create.
         if (options_.outDir && (options_.diff || options_.SeveralTables()) && !IsDirectory(*options_.outDir))
-            throw ScribantError("No directory " + *options_.outDir);
+            throw ScribantError("No directory " + SystemTextToCodePage(*options_.outDir));
         Prepare(tables);
         for (size_t i = 0; i < projects_.size(); ++i) Generate(projects_[i], i, columns);
         ClearProgress();
@@ -148,7 +148,7 @@ private:
         bool changes = false;
         for (const auto& target : plan.targets) {
             if (target.state == TargetState::Same) continue;
-            const std::string label = CodePageToUtf8(target.path);
+            const std::string& label = target.path;
             out_ << UnifiedDiff(CodePageToUtf8(target.current.value_or("")), CodePageToUtf8(target.text),
                                 target.current ? label : "/dev/null", label);
             changes = true;
@@ -169,7 +169,7 @@ private:
             if (!differing.empty()) {
                 err_ << "scribant-gen: these files differ from the generated text; nothing was written "
                         "(--force replaces them, keeping backups):\n  "
-                     << CodePageToUtf8(Joined(differing, "\n  ")) << "\n";
+                     << Joined(differing, "\n  ") << "\n";
                 return 1;
             }
         }
@@ -183,7 +183,7 @@ private:
     bool SaveProject(const Project& project)
     {
         if (options_.SeveralTables() && !MakeDirectory(project.dir))
-            throw ScribantError("Cannot create directory " + project.dir);
+            throw ScribantError("Cannot create directory " + SystemTextToCodePage(project.dir));
         std::vector<std::string> refused;
         auto consent = [&](const std::vector<std::string>& differing) {
             refused = differing;
@@ -191,7 +191,8 @@ private:
         };
         auto confirmation = actSaveFileExecute(state_, project.dir, project.tabs, consent);
         if (!confirmation)  // a file changed after the check above
-            throw ScribantError("Not replacing " + Joined(refused, ", ") + ", which differ from the generated text");
+            throw ScribantError("Not replacing " + SystemTextToCodePage(Joined(refused, ", ")) +
+                                ", which differ from the generated text");
         out_ << CodePageToUtf8(*confirmation) << "\n";
         return true;
     }

@@ -55,7 +55,7 @@ std::vector<std::string> TableDirNames(const std::vector<std::string>& tables)
             if (ownNames.contains(Folded(name))) name = base;  // another table's own name: try the next number
         }
         taken.insert(Folded(name));
-        names.push_back(Utf8ToCodePage(name));
+        names.push_back(name);
     }
     return names;
 }

@@ -75,14 +75,28 @@ Converter& Utf8ToCodePageConverter()
     return converter;
 }
 
-void AppendUtf16Le(std::u16string& out, const std::string& bytes)
+}  // namespace
+
+std::string PackUtf16Le(std::u16string_view units)
 {
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-        out += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                     (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    std::string bytes;
+    bytes.reserve(units.size() * 2);
+    for (char16_t unit : units) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
 }
 
-}  // namespace
+std::u16string UnpackUtf16Le(std::string_view bytes)
+{
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                       (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    return units;
+}
 
 std::u16string DecodeToUtf16(std::string_view bytes)
 {
@@ -94,7 +108,7 @@ std::u16string DecodeToUtf16(std::string_view bytes)
     while (!bytes.empty()) {
         std::string chunk;
         auto stop = CodePageToUtf16Le().Run(bytes, chunk);
-        AppendUtf16Le(out, chunk);
+        out += UnpackUtf16Le(chunk);
         if (stop == Converter::Stop::Invalid) {
             out += kReplacement;
             bytes.remove_prefix(1);
@@ -105,12 +119,7 @@ std::u16string DecodeToUtf16(std::string_view bytes)
 
 std::string Utf16ToCodePage(std::u16string_view units)
 {
-    std::string le;
-    le.reserve(units.size() * 2);
-    for (char16_t unit : units) {
-        le += static_cast<char>(unit & 0xFF);
-        le += static_cast<char>(unit >> 8);
-    }
+    const std::string le = PackUtf16Le(units);
     std::string out;
     std::string_view rest = le;
     while (!rest.empty()) {
@@ -143,6 +152,15 @@ std::string Utf8ToCodePage(std::string_view utf8)
     if (Utf8ToCodePageConverter().Run(rest, out) == Converter::Stop::Invalid)
         throw ScribantError("Invalid UTF-8 text");
     return out;
+}
+
+std::string SystemTextToCodePage(std::string_view bytes)
+{
+    try {
+        return Utf8ToCodePage(bytes);
+    } catch (const ScribantError&) {
+        return std::string(bytes);
+    }
 }
 
 }  // namespace scribant

@@ -7,14 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/CodePage.h"
 #include "core/Error.h"
 
 namespace scribant {
 
 namespace {
-
-std::string OnDisk(const std::string& path) { return CodePageToUtf8(path); }
 
 bool WriteAll(int fd, std::string_view bytes)
 {
@@ -35,64 +32,64 @@ mode_t CurrentUmask()
 }
 
 // The mode the replaced file should carry.
-mode_t TargetMode(const std::string& diskPath, const WriteOptions& options)
+mode_t TargetMode(const std::string& path, const WriteOptions& options)
 {
     if (options.forceMode) return options.newFileMode;
     struct stat st {};
-    if (::stat(diskPath.c_str(), &st) == 0) return st.st_mode & 07777;
+    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
     return options.newFileMode & ~CurrentUmask();
 }
 
 // Writable for us: permitted, and with some write bit set. Root passes every
 // permission check, so without the second test a read-only file or directory
 // would not stay read-only when the program runs as root.
-bool IsWritable(const std::string& diskPath, const struct stat& st)
+bool IsWritable(const std::string& path, const struct stat& st)
 {
-    return ::access(diskPath.c_str(), W_OK) == 0 && (st.st_mode & 0222) != 0;
+    return ::access(path.c_str(), W_OK) == 0 && (st.st_mode & 0222) != 0;
 }
 
-std::string ParentDir(const std::string& diskPath)
+std::string ParentDir(const std::string& path)
 {
-    size_t slash = diskPath.rfind('/');
+    size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : diskPath.substr(0, slash);
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // The file a path names once symbolic links are followed, so that a write
 // replaces the file a link points to instead of the link. A dangling link
 // gives the path it points to (the file is made there); a loop ends after 40
 // links, on a path the write then refuses.
-std::string FollowLinks(std::string diskPath)
+std::string FollowLinks(std::string path)
 {
     for (int links = 0; links < 40; ++links) {
         struct stat st {};
-        if (::lstat(diskPath.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
         std::string target(PATH_MAX, '\0');
-        ssize_t n = ::readlink(diskPath.c_str(), target.data(), target.size());
+        ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
         if (n <= 0) break;
         target.resize(static_cast<size_t>(n));
-        diskPath = target.front() == '/' ? target : ParentDir(diskPath) + "/" + target;
+        path = target.front() == '/' ? target : ParentDir(path) + "/" + target;
     }
-    return diskPath;
+    return path;
 }
 
 // The target may be replaced when its directory is writable and it is either
 // missing or a writable regular file.
-bool TargetReplaceable(const std::string& diskPath)
+bool TargetReplaceable(const std::string& path)
 {
     struct stat dir {};
-    const std::string parent = ParentDir(diskPath);
+    const std::string parent = ParentDir(path);
     if (::stat(parent.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode) || !IsWritable(parent, dir)) return false;
     struct stat st {};
-    if (::stat(diskPath.c_str(), &st) != 0) return errno == ENOENT;
-    return S_ISREG(st.st_mode) && IsWritable(diskPath, st);
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode) && IsWritable(path, st);
 }
 
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path)
 {
-    int fd = ::open(OnDisk(path).c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     // A directory opens but does not read; a file without any read bit stays
     // unreadable for root too, as a read-only one stays unwritable.
@@ -119,59 +116,57 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
 
 bool IsWritablePath(const std::string& path)
 {
-    const std::string diskPath = OnDisk(path);
     struct stat st {};
-    return ::stat(diskPath.c_str(), &st) == 0 && IsWritable(diskPath, st);
+    return ::stat(path.c_str(), &st) == 0 && IsWritable(path, st);
 }
 
 bool PathExists(const std::string& path)
 {
     struct stat st {};
-    return ::lstat(OnDisk(path).c_str(), &st) == 0;
+    return ::lstat(path.c_str(), &st) == 0;
 }
 
-bool IsReplaceable(const std::string& path) { return TargetReplaceable(FollowLinks(OnDisk(path))); }
+bool IsReplaceable(const std::string& path) { return TargetReplaceable(FollowLinks(path)); }
 
 bool IsRegularFile(const std::string& path)
 {
     struct stat st {};
-    return ::stat(OnDisk(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool IsDirectory(const std::string& path)
 {
     struct stat st {};
-    return ::stat(OnDisk(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::optional<unsigned> FileMode(const std::string& path)
 {
     struct stat st {};
-    if (::stat(OnDisk(path).c_str(), &st) != 0) return std::nullopt;
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
     return st.st_mode & 07777;
 }
 
 bool MakeDirectory(const std::string& path)
 {
-    const std::string diskPath = OnDisk(path);
-    ::mkdir(diskPath.c_str(), 0777);
+    ::mkdir(path.c_str(), 0777);
     return IsDirectory(path);
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes, const std::string& failureMessage,
                      const WriteOptions& options)
 {
-    const std::string diskPath = FollowLinks(OnDisk(path));
-    if (!TargetReplaceable(diskPath)) throw ScribantError(failureMessage);
-    const mode_t mode = TargetMode(diskPath, options);
+    const std::string target = FollowLinks(path);
+    if (!TargetReplaceable(target)) throw ScribantError(failureMessage);
+    const mode_t mode = TargetMode(target, options);
 
-    std::string tempPath = diskPath + ".XXXXXX";
+    std::string tempPath = target + ".XXXXXX";
     int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
     if (fd < 0) throw ScribantError(failureMessage);
 
     bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(tempPath.c_str(), diskPath.c_str()) == 0;
+    ok = ok && ::rename(tempPath.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(tempPath.c_str());
         throw ScribantError(failureMessage);
@@ -185,11 +180,7 @@ std::string ExecutableDir()
     if (n <= 0) return "./";
     target.resize(static_cast<size_t>(n));
     target.erase(target.rfind('/') + 1);
-    try {
-        return Utf8ToCodePage(target);
-    } catch (const ScribantError&) {
-        return target;  // a directory name that is not UTF-8 is kept as its bytes
-    }
+    return target;
 }
 
 }  // namespace scribant

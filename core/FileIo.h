@@ -6,8 +6,12 @@
 
 namespace scribant {
 
-// Paths are code-page text, as the user typed them; they are converted to the
-// file system's UTF-8 here and nowhere else.
+// A path is the file system's own bytes from end to end: the program's
+// directory as the kernel names it, command-line options and the environment
+// as given, so a directory whose name is not UTF-8 works as any other. Only
+// at the edges where people read or type text is a path converted: shown in a
+// message through SystemTextToCodePage, and read from the settings file (a
+// code-page text) or the window's path edit as UTF-8.
 
 // The whole file as bytes; nothing when it cannot be opened or read (missing,
 // a directory, no permission).
@@ -50,7 +54,7 @@ struct WriteOptions {
 void WriteFileAtomic(const std::string& path, std::string_view bytes, const std::string& failureMessage,
                      const WriteOptions& options = {});
 
-// Directory of the running executable, ending in "/", as code-page text.
+// Directory of the running executable, ending in "/".
 std::string ExecutableDir();
 
 }  // namespace scribant

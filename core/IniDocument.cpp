@@ -6,13 +6,6 @@ namespace scribant {
 
 namespace {
 
-std::string_view TrimBlanks(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
 // "[name]" (blanks allowed around) gives name.
 std::optional<std::string_view> SectionName(std::string_view line)
 {
@@ -37,12 +30,10 @@ std::optional<KeyValue> ParseKeyLine(std::string_view line)
     return KeyValue{TrimBlanks(line.substr(0, eq)), TrimBlanks(line.substr(eq + 1))};
 }
 
-bool IsQuote(char c) { return c == '"' || c == '\''; }
-
 bool NeedsQuotes(std::string_view value)
 {
     if (value.empty()) return false;
-    bool outerBlank = value.front() == ' ' || value.front() == '\t' || value.back() == ' ' || value.back() == '\t';
+    bool outerBlank = TrimBlanks(value).size() != value.size();
     bool outerQuotes = value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back();
     return outerBlank || outerQuotes;
 }

@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/CodePage.h"
-#include "core/Error.h"
 #include "core/FileIo.h"
 
 namespace scribant {
@@ -46,12 +44,8 @@ void UseUserDataDirWhenReadOnly(SessionState& state)
     std::error_code ec;
     if (user.empty() || (fs::create_directories(user, ec), ec)) return;
     // Only what is missing, so the user's own edits and settings stay.
-    fs::copy(CodePageToUtf8(state.DataDir), user, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
-    try {
-        state.DataDir = Utf8ToCodePage(user);
-    } catch (const ScribantError&) {
-        // A home directory whose name is not UTF-8 keeps the installed directory.
-    }
+    fs::copy(state.DataDir, user, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+    state.DataDir = user;
 }
 
 std::string SettingsFilePath(const SessionState& state) { return state.DataDir + "sbset.ini"; }

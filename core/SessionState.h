@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Inputs.h"
 #include "core/LineBuffer.h"
 
 namespace scribant {
@@ -28,17 +29,18 @@ struct FragmentBuffers {
 inline constexpr const char* kDefaultTitle = "Morvane Delphi Scribant V1.0";
 
 // The one state of the generator, owned by the front end (one per process)
-// and passed to every command. Texts are code-page bytes.
+// and passed to every command. Texts are code-page bytes; the three paths are
+// the file system's bytes.
 struct SessionState {
-    std::string AppDir;   // directory of the executable, ending in "/"
-    std::string DataDir;  // AppDir + "data/", unless a front end points elsewhere
-    std::string SavePath;
+    std::string AppDir;    // directory of the executable, ending in "/"
+    std::string DataDir;   // AppDir + "data/", unless a front end points elsewhere
+    std::string SavePath;  // the save directory
     std::string AppTitle = kDefaultTitle;
-    std::string PrgName = "Project1";
-    std::string UnitName = "Unit1";
-    std::string FormClass = "TForm1";
-    std::string FormName = "Form1";
-    std::string FormCaption = "Form1";
+    std::string PrgName{kDefaultPrgName};
+    std::string UnitName{kDefaultUnitName};
+    std::string FormClass = "T" + std::string(kDefaultFormName);
+    std::string FormName{kDefaultFormName};
+    std::string FormCaption{kDefaultFormCaption};
     std::string AddUseGlobal;
     std::string AddUseLocal;
     FragmentBuffers Buffers;

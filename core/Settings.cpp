@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/CodePage.h"
 #include "core/Error.h"
 #include "core/FileIo.h"
 #include "core/IniDocument.h"
@@ -22,21 +23,22 @@ void LoadSettings(SessionState& state)
     if (!bytes) return;
     const IniDocument ini(*bytes);
     const std::pair<const char*, std::string*> keys[] = {
-        {"Title", &state.AppTitle},       {"FileSavePath", &state.SavePath}, {"PrgName", &state.PrgName},
-        {"UnitName", &state.UnitName},    {"FormClass", &state.FormClass},   {"FormName", &state.FormName},
-        {"FormCaption", &state.FormCaption},
+        {"Title", &state.AppTitle},    {"PrgName", &state.PrgName},     {"UnitName", &state.UnitName},
+        {"FormClass", &state.FormClass}, {"FormName", &state.FormName}, {"FormCaption", &state.FormCaption},
     };
     for (const auto& [key, field] : keys)
         if (auto value = ini.Get(kSection, key)) *field = std::move(*value);
+    if (auto path = ini.Get(kSection, "FileSavePath")) state.SavePath = CodePageToUtf8(*path);
 }
 
 void SaveSettings(const SessionState& state)
 {
     if (!state.PersistSettings) return;
     const std::string path = SettingsFilePath(state);
+    const std::string savePath = SystemTextToCodePage(state.SavePath);
     const std::pair<const char*, const std::string*> keys[] = {
-        {"FileSavePath", &state.SavePath}, {"AppTitle", &state.AppTitle},   {"PrgName", &state.PrgName},
-        {"UnitName", &state.UnitName},     {"FormClass", &state.FormClass}, {"FormName", &state.FormName},
+        {"FileSavePath", &savePath},   {"AppTitle", &state.AppTitle},   {"PrgName", &state.PrgName},
+        {"UnitName", &state.UnitName}, {"FormClass", &state.FormClass}, {"FormName", &state.FormName},
         {"FormCaption", &state.FormCaption},
     };
     auto existing = ReadFileBytes(path);

@@ -6,7 +6,10 @@ namespace scribant {
 
 // Reads "Title", "FileSavePath", "PrgName", "UnitName", "FormClass",
 // "FormName" and "FormCaption" of section SYSTEM; a missing file or key
-// leaves the field as it is, an empty value empties it. Never fails.
+// leaves the field as it is, an empty value empties it. Never fails. The
+// file is code-page text throughout, the save path included: it becomes the
+// UTF-8 path here and is written back as text, which keeps every path whose
+// name is UTF-8.
 void LoadSettings(SessionState& state);
 
 // Writes "FileSavePath", "AppTitle", "PrgName", "UnitName", "FormClass",

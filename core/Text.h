@@ -12,6 +12,13 @@ inline constexpr std::string_view kCrLf = "\r\n";
 // inner blanks and double-byte characters (the full-width space included) stay.
 std::string Trim(std::string_view text);
 
+// Removes blanks and tabs, and nothing else, from both ends: how the
+// settings file and the link file read their names and values.
+std::string_view TrimBlanks(std::string_view text);
+
+// Whether the byte may quote a value in the settings file or the link file.
+inline bool IsQuote(char c) { return c == '"' || c == '\''; }
+
 // Turns every line break (CR LF, lone CR, lone LF) into CR LF.
 std::string ToCrLf(std::string_view text);
 

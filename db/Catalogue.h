@@ -18,17 +18,4 @@ std::vector<std::string> LoadTableList(OdbcConnection& connection);
 // columns.
 TableColumns ReadTableColumns(OdbcConnection& connection, const std::string& tableName);
 
-// Columns for the data-access stage, read through an open connection.
-class DatabaseColumns : public ColumnSource {
-public:
-    explicit DatabaseColumns(OdbcConnection& connection) : connection_(connection) {}
-    TableColumns ReadColumns(const std::string& tableName) override
-    {
-        return ReadTableColumns(connection_, tableName);
-    }
-
-private:
-    OdbcConnection& connection_;
-};
-
 }  // namespace scribant

@@ -5,10 +5,11 @@
 
 namespace scribant::sql {
 
-// The user tables, by name, without the designer's dtproperties.
+// The user tables, by name, without the designer's dtproperties. Only the
+// name is read: sysobjects' Info column is reserved for the server's own use
+// from SQL Server 2005 on, so the list asks for nothing it does not need.
 inline constexpr const char* kTableList =
-    "select [name] as TabName,type as TabType, Info as ColumnNums from sysobjects  where type = 'U' and [Name]<> "
-    "'dtproperties' order by [Name] ";
+    "select [name] as TabName from sysobjects  where type = 'U' and [Name]<> 'dtproperties' order by [Name] ";
 
 // Both queries below read exactly the table that the table's name (the
 // parameter), written unqualified in the generated SQL, reaches for this

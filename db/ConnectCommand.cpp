@@ -3,7 +3,6 @@
 #include "core/CodePage.h"
 #include "core/Error.h"
 #include "db/Catalogue.h"
-#include "db/LinkFile.h"
 
 namespace scribant {
 
@@ -17,8 +16,6 @@ ConnectOutcome actLinkDBExecute(SessionState& state, DatabaseLink& link, const s
     ConnectOutcome outcome;
     try {
         link.Open(linkFilePath);
-    } catch (const LinkFileError& e) {
-        outcome.failureReason = e.message;
     } catch (const ScribantError& e) {
         outcome.failureReason = e.what();
     }

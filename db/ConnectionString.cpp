@@ -26,11 +26,12 @@ bool IsSqlServerProvider(std::string_view provider)
     return false;
 }
 
-bool IsTrue(std::optional<std::string> value)
+// "SSPI" names Windows' security package and is the value OLE DB writes for
+// this property; "True" and "Yes" are its boolean spellings.
+bool UsesIntegratedSecurity(const InitString& link)
 {
-    if (!value) return false;
-    return EqualsIgnoringAsciiCase(*value, "SSPI") || EqualsIgnoringAsciiCase(*value, "true") ||
-           EqualsIgnoringAsciiCase(*value, "yes");
+    const auto value = link.Get("Integrated Security");
+    return (value && EqualsIgnoringAsciiCase(*value, "SSPI")) || link.IsTrue("Integrated Security");
 }
 
 int LoginTimeout(const InitString& link)
@@ -85,7 +86,7 @@ OdbcLogin MapLinkToOdbc(const InitString& link, const std::string& driver)
     if (!source || Trim(*source).empty()) throw LinkFileError{"the link names no Data Source"};
     auto user = link.Get("User ID").value_or("");
     auto password = link.Get("Password");
-    if (IsTrue(link.Get("Integrated Security")) && (!password || password->empty()))
+    if (UsesIntegratedSecurity(link) && (!password || password->empty()))
         throw LinkFileError{"integrated Windows security is not available here; the link needs a user and password"};
 
     const ServerAddress address = ParseDataSource(*source);

@@ -3,28 +3,28 @@
 #include "core/Error.h"
 #include "db/Catalogue.h"
 #include "db/ConnectionString.h"
-#include "db/LinkFile.h"
 
 namespace scribant {
+
+std::unique_ptr<OdbcConnection> OpenConnection(const InitString& link, const DatabaseTimeouts& timeouts)
+{
+    OdbcLogin login = MapLinkToOdbc(link, FreeTdsDriver());
+    if (timeouts.loginSeconds) login.loginTimeoutSeconds = *timeouts.loginSeconds;
+    return std::make_unique<OdbcConnection>(login, timeouts.querySeconds);
+}
 
 void DatabaseLink::Open(const std::string& linkFilePath)
 {
     Close();
     lastLinkFile_ = linkFilePath;
-    OdbcLogin login = MapLinkToOdbc(ReadLinkFile(linkFilePath), FreeTdsDriver());
-    if (timeouts_.loginSeconds) login.loginTimeoutSeconds = *timeouts_.loginSeconds;
-    connection_ = std::make_unique<OdbcConnection>(login, timeouts_.querySeconds);
+    connection_ = OpenConnection(ReadLinkFile(linkFilePath), timeouts_);
 }
 
 OdbcConnection& DatabaseLink::Connection()
 {
     if (connection_) return *connection_;
     if (!lastLinkFile_) throw ScribantError("Not connected to a database");
-    try {
-        Open(*lastLinkFile_);
-    } catch (const LinkFileError& e) {
-        throw ScribantError(e.message);
-    }
+    Open(*lastLinkFile_);
     return *connection_;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dataaccess/TableColumns.h"
+#include "db/LinkFile.h"
 #include "db/OdbcConnection.h"
 
 namespace scribant {
@@ -14,14 +15,19 @@ struct DatabaseTimeouts {
     std::optional<int> loginSeconds;  // overrides the link's "Connect Timeout" (tests)
 };
 
+// Opens a connection with the link's settings through the FreeTDS driver,
+// bounded by `timeouts`. Throws LinkFileError (the link cannot be used) or
+// ScribantError (the server refused).
+std::unique_ptr<OdbcConnection> OpenConnection(const InitString& link, const DatabaseTimeouts& timeouts);
+
 // The program's one database connection, opened through a link file.
 class DatabaseLink {
 public:
     explicit DatabaseLink(DatabaseTimeouts timeouts = {}) : timeouts_(timeouts) {}
 
     // Closes any open connection, then opens one with the link file's
-    // settings. Throws LinkFileError (the file cannot be used) or
-    // ScribantError (the server refused); the link is closed afterwards.
+    // settings. Throws as OpenConnection, or LinkFileError when the file
+    // cannot be read; the link is closed afterwards.
     void Open(const std::string& linkFilePath);
     void Close() { connection_.reset(); }
     bool Connected() const { return connection_ != nullptr; }

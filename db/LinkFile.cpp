@@ -14,15 +14,6 @@ namespace {
 constexpr std::string_view kHeader = "[oledb]";
 constexpr std::string_view kComment = "; Everything after this line is an OLE DB initstring";
 
-std::string_view TrimBlanks(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
-bool IsQuote(char c) { return c == '"' || c == '\''; }
-
 // Reads a quoted value starting at text[pos] (the quote); moves pos past it.
 std::string ReadQuoted(std::string_view text, size_t& pos)
 {
@@ -44,24 +35,14 @@ std::string ReadQuoted(std::string_view text, size_t& pos)
 
 bool NeedsQuotes(std::string_view value)
 {
-    return !value.empty() && (value.find_first_of(";\"'") != std::string_view::npos || value.front() == ' ' ||
-                              value.front() == '\t' || value.back() == ' ' || value.back() == '\t');
-}
-
-std::u16string DecodeUtf16Le(std::string_view bytes)
-{
-    std::u16string units;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-        units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                       (static_cast<unsigned char>(bytes[i + 1]) << 8));
-    return units;
+    return value.find_first_of(";\"'") != std::string_view::npos || TrimBlanks(value).size() != value.size();
 }
 
 // The file's text as code page: UTF-16LE with BOM as written by Windows, or
 // UTF-8 (with or without BOM) as a hand-written file may be.
 std::string FileText(std::string_view bytes)
 {
-    if (bytes.starts_with("\xFF\xFE")) return Utf16ToCodePage(DecodeUtf16Le(bytes.substr(2)));
+    if (bytes.starts_with("\xFF\xFE")) return Utf16ToCodePage(UnpackUtf16Le(bytes.substr(2)));
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     try {
         return Utf8ToCodePage(bytes);
@@ -77,6 +58,12 @@ std::optional<std::string> InitString::Get(std::string_view key) const
     for (const auto& [k, v] : properties_)
         if (EqualsIgnoringAsciiCase(k, key)) return v;
     return std::nullopt;
+}
+
+bool InitString::IsTrue(std::string_view key) const
+{
+    const auto value = Get(key);
+    return value && (EqualsIgnoringAsciiCase(*value, "true") || EqualsIgnoringAsciiCase(*value, "yes"));
 }
 
 void InitString::Set(std::string_view key, std::string_view value)
@@ -174,24 +161,19 @@ InitString ParseLinkFileBytes(std::string_view bytes)
 InitString ReadLinkFile(const std::string& path)
 {
     auto bytes = ReadFileBytes(path);
-    if (!bytes) throw LinkFileError{"Cannot open file " + path};
+    if (!bytes) throw LinkFileError(CannotOpenFile(path));
     try {
         return ParseLinkFileBytes(*bytes);
     } catch (const LinkFileError& e) {
-        throw LinkFileError{path + ": " + e.message};
+        throw LinkFileError(path + ": " + e.what());
     }
 }
 
 std::string LinkFileBytes(const InitString& init)
 {
-    const std::u16string text =
-        DecodeToUtf16(std::string(kHeader) + "\r\n" + std::string(kComment) + "\r\n" + FormatInitString(init) + "\r\n");
-    std::string bytes = "\xFF\xFE";
-    for (char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
+    const std::string text =
+        std::string(kHeader) + "\r\n" + std::string(kComment) + "\r\n" + FormatInitString(init) + "\r\n";
+    return "\xFF\xFE" + PackUtf16Le(DecodeToUtf16(text));
 }
 
 void WriteLinkFile(const std::string& path, const InitString& init)

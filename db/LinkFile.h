@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/Error.h"
+
 namespace scribant {
 
 // The init string of a data link: ordered key=value properties. Keys compare
@@ -13,6 +15,8 @@ namespace scribant {
 class InitString {
 public:
     std::optional<std::string> Get(std::string_view key) const;
+    // Whether a yes-or-no property is on: "True" or "Yes" in any case.
+    bool IsTrue(std::string_view key) const;
     // Updates the first property of that key, or adds it at the end.
     void Set(std::string_view key, std::string_view value);
     void Remove(std::string_view key);
@@ -29,8 +33,11 @@ InitString ParseInitString(std::string_view text);
 // The inverse: values that need it are quoted, so parsing gives them back.
 std::string FormatInitString(const InitString& init);
 
-struct LinkFileError {
-    std::string message;  // code-page text, never holding a password
+// The link file or its init string cannot be used. The message never holds
+// a password.
+class LinkFileError : public ScribantError {
+public:
+    using ScribantError::ScribantError;
 };
 
 // A standard Data Link file: UTF-16LE with BOM, "[oledb]", a comment line,

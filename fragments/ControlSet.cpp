@@ -45,62 +45,62 @@ std::string ComponentName(std::string_view prefix, std::string_view suffix, int 
     return name;
 }
 
-int PlacedComponents::Labels() const { return static_cast<int>(Count(options_.LabelNum)); }
-int PlacedComponents::Connections() const { return static_cast<int>(Count(options_.AdoConNum)); }
-int PlacedComponents::Queries() const { return static_cast<int>(Count(options_.AdoQryNum)); }
+int PlacedComponents::Labels() const { return static_cast<int>(Count(placed_.seTLabelNum)); }
+int PlacedComponents::Connections() const { return static_cast<int>(Count(placed_.seTAdoConNum)); }
+int PlacedComponents::Queries() const { return static_cast<int>(Count(placed_.seTAdoQryNum)); }
 
 bool PlacedComponents::HasConnection(std::string_view name) const
 {
-    return IsNumberedName(name, "con", options_.AdoConName, options_.AdoConNum);
+    return IsNumberedName(name, "con", placed_.edtAdoConName, placed_.seTAdoConNum);
 }
 
 bool PlacedComponents::HasQuery(std::string_view name) const
 {
-    return IsNumberedName(name, "qry", options_.AdoQryName, options_.AdoQryNum);
+    return IsNumberedName(name, "qry", placed_.edtAdoQryName, placed_.seTAdoQryNum);
 }
 
 bool PlacedComponents::Contains(std::string_view name) const
 {
-    return IsNumberedName(name, "lbl", "", options_.LabelNum) ||
-           IsNumberedName(name, "edt", options_.EdtAppend, options_.EditNum) ||
-           IsNumberedName(name, "btn", options_.BtnAppend, options_.ButtonNum) || HasConnection(name) ||
+    return IsNumberedName(name, "lbl", "", placed_.seTLabelNum) ||
+           IsNumberedName(name, "edt", placed_.edtEdtAppend, placed_.seTEditNum) ||
+           IsNumberedName(name, "btn", placed_.edtBtnAppend, placed_.seTButtonNum) || HasConnection(name) ||
            HasQuery(name);
 }
 
-ControlSetOptions ControlSetOptionsFrom(const ControlSetInputs& in)
+ControlSetInputs TrimmedTexts(ControlSetInputs inputs)
 {
-    return {in.seTLabelNum,          in.seTEditNum,         in.seTButtonNum,       in.seTAdoConNum,
-            in.seTAdoQryNum,         in.seLeft,             in.seTop,              in.seTEditLeftAdd,
-            Trim(in.edtLabelCaption), Trim(in.edtEdtAppend), Trim(in.edtBtnAppend), Trim(in.edtBtnCaption),
-            Trim(in.edtAdoConName),  Trim(in.edtAdoQryName)};
+    for (std::string* text : {&inputs.edtLabelCaption, &inputs.edtEdtAppend, &inputs.edtBtnAppend,
+                              &inputs.edtBtnCaption, &inputs.edtAdoConName, &inputs.edtAdoQryName})
+        *text = Trim(*text);
+    return inputs;
 }
 
-// Labels and edits go down the form in steps of BaseTop, the edits to the
+// Labels and edits go down the form in steps of seTop, the edits to the
 // right of the labels; buttons go down a column at 400; connections and
 // queries go across two rows at the top.
-PlacedComponents GenControlSet(FragmentBuffers& buffers, const ControlSetOptions& o)
+PlacedComponents GenControlSet(FragmentBuffers& buffers, const ControlSetInputs& c)
 {
-    ReserveComponents(buffers, Count(o.LabelNum) + Count(o.EditNum) + Count(o.ButtonNum) + Count(o.AdoConNum) +
-                                   Count(o.AdoQryNum));
-    NumberedDfmLiteral labelCaption(o.LabelCaption);
-    for (int n = 1; n <= o.LabelNum; ++n)
-        AddLabelWithValue(buffers, n, o.BaseLeft, o.BaseTop * n, labelCaption.For(n));
-    for (int n = 1; n <= o.EditNum; ++n)
-        AddEdit(buffers, o.BaseLeft + o.EditLeftAdd, o.BaseTop * n, ComponentName("edt", o.EdtAppend, n));
-    NumberedDfmLiteral buttonCaption(o.BtnCaption);
-    for (int n = 1; n <= o.ButtonNum; ++n)
-        AddButtonWithValue(buffers, 400, 25 * n, ComponentName("btn", o.BtnAppend, n), buttonCaption.For(n));
-    for (int n = 1; n <= o.AdoConNum; ++n)
-        AddAdoConnection(buffers, 30 * n, 10, ComponentName("con", o.AdoConName, n));
-    const std::string firstConnection = ComponentName("con", o.AdoConName, 1);
-    for (int n = 1; n <= o.AdoQryNum; ++n)
-        AddAdoQuery(buffers, 30 * n, 30, ComponentName("qry", o.AdoQryName, n), firstConnection);
-    return PlacedComponents(o);
+    ReserveComponents(buffers, Count(c.seTLabelNum) + Count(c.seTEditNum) + Count(c.seTButtonNum) +
+                                   Count(c.seTAdoConNum) + Count(c.seTAdoQryNum));
+    NumberedDfmLiteral labelCaption(c.edtLabelCaption);
+    for (int n = 1; n <= c.seTLabelNum; ++n)
+        AddLabelWithValue(buffers, n, c.seLeft, c.seTop * n, labelCaption.For(n));
+    for (int n = 1; n <= c.seTEditNum; ++n)
+        AddEdit(buffers, c.seLeft + c.seTEditLeftAdd, c.seTop * n, ComponentName("edt", c.edtEdtAppend, n));
+    NumberedDfmLiteral buttonCaption(c.edtBtnCaption);
+    for (int n = 1; n <= c.seTButtonNum; ++n)
+        AddButtonWithValue(buffers, 400, 25 * n, ComponentName("btn", c.edtBtnAppend, n), buttonCaption.For(n));
+    for (int n = 1; n <= c.seTAdoConNum; ++n)
+        AddAdoConnection(buffers, 30 * n, 10, ComponentName("con", c.edtAdoConName, n));
+    const std::string firstConnection = ComponentName("con", c.edtAdoConName, 1);
+    for (int n = 1; n <= c.seTAdoQryNum; ++n)
+        AddAdoQuery(buffers, 30 * n, 30, ComponentName("qry", c.edtAdoQryName, n), firstConnection);
+    return PlacedComponents(c);
 }
 
 PlacedComponents actCtrlsSetExecute(FragmentBuffers& buffers, const ControlSetInputs& inputs)
 {
-    return GenControlSet(buffers, ControlSetOptionsFrom(inputs));
+    return GenControlSet(buffers, TrimmedTexts(inputs));
 }
 
 }  // namespace scribant

@@ -77,7 +77,7 @@ void CheckDataAccessNames(const DataAccessInputs& in, const ControlSetInputs& co
     RequireIdentifier("The query name", query);
     RequireIdentifier("The connection name", connection);
     RequireDistinct("The query name", query, "connection name", connection);
-    const PlacedComponents placed(ControlSetOptionsFrom(controls));
+    const PlacedComponents placed(TrimmedTexts(controls));
     if (placed.Contains(query) && !placed.HasQuery(query))
         throw ScribantError("The query name " + Quoted(query) + " is the name of another kind of component");
     if (placed.Contains(connection) && !placed.HasConnection(connection))

@@ -78,7 +78,7 @@ std::optional<std::string> actSaveFileExecute(SessionState& state, const std::st
     std::string confirmation = Utf8ToCodePage("代码保存成功");
     for (const auto& target : plan.targets) {
         confirmation += kCrLf;
-        confirmation += target.path;
+        confirmation += SystemTextToCodePage(target.path);
     }
     return confirmation;
 }

@@ -45,8 +45,8 @@ struct GenerateEvents {
 void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, CodeTabs& tabs, ColumnSource* columns,
                        const GenerateEvents& events = {});
 
-// The path of an output file: the save directory as typed, joined with one
-// "/" when it does not end in one; an empty directory means the current one.
+// The path of an output file: the save directory joined with one "/" when it
+// does not end in one; an empty directory means the current one.
 std::string OutputFilePath(const std::string& savePath, const std::string& fileName);
 
 // Asked once, with the paths of the existing files that differ from their

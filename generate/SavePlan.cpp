@@ -49,9 +49,10 @@ std::vector<std::string> SavePlan::Differing() const
 SavePlan PlanSave(const SessionState& state, const std::string& saveDir, const CodeTabs& tabs)
 {
     SavePlan plan;
-    plan.targets.push_back(PlanTarget(OutputFilePath(saveDir, state.PrgName + ".dpr"), tabs.mmoDpr));
-    plan.targets.push_back(PlanTarget(OutputFilePath(saveDir, state.UnitName + ".pas"), tabs.mmoPas));
-    plan.targets.push_back(PlanTarget(OutputFilePath(saveDir, state.UnitName + ".dfm"), tabs.mmoDfm));
+    const std::string program = CodePageToUtf8(state.PrgName), unit = CodePageToUtf8(state.UnitName);
+    plan.targets.push_back(PlanTarget(OutputFilePath(saveDir, program + ".dpr"), tabs.mmoDpr));
+    plan.targets.push_back(PlanTarget(OutputFilePath(saveDir, unit + ".pas"), tabs.mmoPas));
+    plan.targets.push_back(PlanTarget(OutputFilePath(saveDir, unit + ".dfm"), tabs.mmoDfm));
     return plan;
 }
 
@@ -81,8 +82,8 @@ std::string ReplaceQuestion(const std::vector<std::string>& differing)
     std::string question = Utf8ToCodePage("下列文件已存在，内容与生成的代码不同：");
     std::string backups;
     for (const auto& path : differing) {
-        question += std::string(kCrLf) + path;
-        backups += (backups.empty() ? "" : Utf8ToCodePage("、")) + FileName(BackupPath(path));
+        question += std::string(kCrLf) + SystemTextToCodePage(path);
+        backups += (backups.empty() ? "" : Utf8ToCodePage("、")) + SystemTextToCodePage(FileName(BackupPath(path)));
     }
     return question + std::string(kCrLf) + Utf8ToCodePage("替换这些文件吗？原文件将保存为 ") + backups +
            Utf8ToCodePage("。");

@@ -17,7 +17,7 @@ enum class TargetState {
 };
 
 struct SaveTarget {
-    std::string path;                    // code-page text, as the confirmation names it
+    std::string path;                    // as the file system spells it
     std::string text;                    // the bytes to write
     TargetState state = TargetState::New;
     std::optional<std::string> current;  // the file's bytes now; nothing when new or unreadable
@@ -32,7 +32,7 @@ struct SavePlan {
 };
 
 // Compares each output file of a save into `saveDir` (named from the session's
-// PrgName and UnitName) with its tab's text. Writes nothing. Something that is
+// PrgName and UnitName, in UTF-8 on disk) with its tab's text. Writes nothing. Something that is
 // not a regular file (a directory, say) counts as new: the write reports it.
 SavePlan PlanSave(const SessionState& state, const std::string& saveDir, const CodeTabs& tabs);
 

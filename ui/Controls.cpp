@@ -43,9 +43,9 @@ QLabel* MakeAutoSizeLabel(QWidget* parent, const char* name, const char* caption
     return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text, QRect rect)
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, QRect rect)
 {
-    return Place(new QLineEdit(QString::fromUtf8(text), parent), name, rect);
+    return Place(new QLineEdit(text, parent), name, rect);
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect rect)

@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QString;
 class QWidget;
 
 namespace scribant::ui {
@@ -15,14 +16,14 @@ namespace scribant::ui {
 class SpinEdit;
 
 // Makers of the laid-out controls: each child is named after its control and
-// placed at its rectangle (left, top, width, height) in its parent. Texts are
-// UTF-8 literals. Creating the controls in tab order gives the tab order.
+// placed at its rectangle (left, top, width, height) in its parent. Captions
+// are UTF-8 literals. Creating the controls in tab order gives the tab order.
 
 // A label, widened where its caption's ink would be cut.
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QRect rect);
 // A label that takes the size of its text.
 QLabel* MakeAutoSizeLabel(QWidget* parent, const char* name, const char* caption, QPoint position);
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text, QRect rect);
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, QRect rect);
 // Never a default button: Enter presses no button.
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect rect);
 QGroupBox* MakeGroup(QWidget* parent, const char* name, const char* caption, QRect rect);

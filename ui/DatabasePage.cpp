@@ -31,6 +31,7 @@ DatabasePage::DatabasePage(QWidget* parent) : QWidget(parent)
 
 void DatabasePage::MakeCodeSettings()
 {
+    const DataAccessInputs start;
     QGroupBox* group = MakeGroup(this, "grpDBSet", "代码配置", {7, 142, 480, 199});
     QGroupBox* mode = MakeGroup(group, "grp1", "数据表维护（显示、添、更、删）模式", {249, 15, 221, 136});
     MakeCheckedRadio(mode, "rbRecordOne", "单记录模式", {9, 33, 92, 15});
@@ -38,9 +39,9 @@ void DatabasePage::MakeCodeSettings()
     picture->setPixmap(RecordPicture());
     picture->setToolTip(QStringLiteral("单记录模式"));
     MakeLabel(group, "lbl24", "代码中使用的查询控件名称:", {11, 28, 181, 13});
-    edtFuncQryName_ = MakeEdit(group, "edtFuncQryName", "qry1", {192, 20, 51, 20});
+    edtFuncQryName_ = MakeEdit(group, "edtFuncQryName", FromCodePage(start.edtFuncQryName), {192, 20, 51, 20});
     MakeLabel(group, "lbl27", "代码中使用的事务控件名称:", {12, 58, 179, 13});
-    edtFuncConName_ = MakeEdit(group, "edtFuncConName", "con1", {192, 50, 51, 20});
+    edtFuncConName_ = MakeEdit(group, "edtFuncConName", FromCodePage(start.edtFuncConName), {192, 50, 51, 20});
     MakeLabel(group, "lbl25", "注：生成数据库代码时, 会自动生成与字段对应的TLabel和TEdit控件", {9, 171, 437, 13});
 }
 

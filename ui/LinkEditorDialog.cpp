@@ -11,8 +11,6 @@
 
 #include "core/Error.h"
 #include "core/FileIo.h"
-#include "db/ConnectionString.h"
-#include "db/OdbcConnection.h"
 #include "ui/BusyCursor.h"
 #include "ui/QtText.h"
 #include "ui/WindowFont.h"
@@ -34,12 +32,8 @@ QLineEdit* NamedEdit(const char* name, QWidget* parent)
 std::optional<std::string> ConnectFailure(const InitString& link, const DatabaseTimeouts& timeouts)
 {
     try {
-        OdbcLogin login = MapLinkToOdbc(link, FreeTdsDriver());
-        if (timeouts.loginSeconds) login.loginTimeoutSeconds = *timeouts.loginSeconds;
-        OdbcConnection connection(login, timeouts.querySeconds);
+        OpenConnection(link, timeouts);
         return std::nullopt;
-    } catch (const LinkFileError& e) {
-        return e.message;
     } catch (const ScribantError& e) {
         return std::string(e.what());
     }
@@ -107,7 +101,7 @@ void LinkEditorDialog::LoadLink()
             link_ = ReadLinkFile(linkFilePath_);
         } catch (const LinkFileError& e) {
             warning_->setText(QStringLiteral("连接文件无法读取，以下为空白设置，确定后将重写该文件：\n") +
-                              FromCodePage(e.message));
+                              FromCodePage(e.what()));
             warning_->show();
         }
     }

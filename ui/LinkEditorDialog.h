@@ -4,8 +4,8 @@
 #include <string>
 
 #include "db/DatabaseLink.h"
+#include "db/LinkFields.h"
 #include "db/LinkFile.h"
-#include "ui/LinkFields.h"
 
 class QCheckBox;
 class QComboBox;

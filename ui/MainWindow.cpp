@@ -130,7 +130,7 @@ void MainWindow::FormCreate(const std::string& appDir)
 
 void MainWindow::ShowTitleAndPath()
 {
-    operateGroup_->ShowSavePath(FromCodePage(state_.SavePath));
+    operateGroup_->ShowSavePath(FromPath(state_.SavePath));
     const QString title = FromCodePage(state_.AppTitle);
     setWindowTitle(title);
     // No display name: on X11 Qt would append it to every box's title.

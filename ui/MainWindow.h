@@ -72,6 +72,7 @@ private:
     void RunCommand(Handler handler);
     // Runs a stage of the generate command through its action; false when it failed.
     void ShowError(const std::string& message);
+    std::string SaveDirectory() const;
 
     SessionState state_;
     std::unique_ptr<MessageBoxes> ownMessages_;

@@ -16,6 +16,10 @@ std::string ToCodePage(const QString& text)
                                                static_cast<size_t>(text.size())));
 }
 
+QString FromPath(const std::string& path) { return FromCodePage(SystemTextToCodePage(path)); }
+
+std::string ToPath(const QString& text) { return text.toStdString(); }
+
 QString CrLfToLines(const QString& text)
 {
     QString lines = text;

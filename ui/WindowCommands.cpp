@@ -28,10 +28,8 @@ void MainWindow::RunCommand(Handler handler)
     try {
         (this->*handler)();
         return;
-    } catch (const std::exception& e) {  // ScribantError among them
-        ShowError(e.what());
-    } catch (const LinkFileError& e) {
-        ShowError(e.message);
+    } catch (const std::exception& e) {
+        ShowError(UserMessage(e));
     }
 }
 
@@ -82,7 +80,7 @@ void MainWindow::actCtrlsSetExecute() { scribant::actCtrlsSetExecute(state_.Buff
 void MainWindow::actDBSetExecute()
 {
     const BusyCursor busy;
-    const PlacedComponents placed(ControlSetOptionsFrom(controlsPage_->Inputs()));
+    const PlacedComponents placed(TrimmedTexts(controlsPage_->Inputs()));
     scribant::actDBSetExecute(state_, databasePage_->Inputs(), columns_, placed);
 }
 
@@ -93,11 +91,20 @@ void MainWindow::actSaveFileExecute()
     const auto askToReplace = [this](const std::vector<std::string>& differing) {
         return messages_->ConfirmReplace(this, FromCodePage(ReplaceQuestion(differing)));
     };
-    const auto confirmation = scribant::actSaveFileExecute(state_, ToCodePage(operateGroup_->SavePath()),
-                                                           codePages_->Texts(), askToReplace);
+    const auto confirmation =
+        scribant::actSaveFileExecute(state_, SaveDirectory(), codePages_->Texts(), askToReplace);
     if (!confirmation) return;
     actions_.actCodeSaved->trigger();
     messages_->Information(this, FromCodePage(*confirmation));
+}
+
+// The path edit as typed; while it still shows the session's save path, that
+// path byte for byte, so a directory whose name is not UTF-8 (which the edit
+// cannot hold) is still saved into.
+std::string MainWindow::SaveDirectory() const
+{
+    const QString typed = operateGroup_->SavePath();
+    return typed == FromPath(state_.SavePath) ? state_.SavePath : ToPath(typed);
 }
 
 void MainWindow::actCodeWinStatusExecute() { codePages_->ShowCaptions(CodeTabCaptions(state_, true)); }

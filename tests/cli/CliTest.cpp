@@ -1,11 +1,14 @@
 #include "cli/CliOptions.h"
 #include "cli/Version.h"
+#include "core/CodePage.h"
 #include "tests/cli/CliFixture.h"
+#include "tests/support/TestText.h"
 
 namespace scribant::cli {
 namespace {
 
 using scribant::testing::CliRun;
+using scribant::testing::Cp;
 using scribant::testing::ReadFile;
 
 class Cli : public scribant::testing::CliTest {};
@@ -49,7 +52,10 @@ TEST_F(Cli, FailuresExitNonZeroWithTheMessage)
 
     struct Case { std::vector<std::string> args; const char* message; } usage[] = {
         {{"--bogus"}, "unknown option --bogus"},
+        {{"--bogus-选项"}, "unknown option --bogus-选项 (see --help)"},
         {{"--labels", "x"}, "--labels takes a whole number from 0 to 9999"},
+        {{"--labels", "三"}, "--labels takes a whole number from 0 to 9999, not \"三\""},
+        {{"--labels", Cp("三")}, "not \"三\""},  // GBK bytes, shown as the character they are
         {{"--labels", "10000"}, "--labels takes a whole number"},
         {{"--prg"}, "--prg needs a value"},
         {{"--columns", "ID"}, "--columns expects NAME:TYPE items"},
@@ -83,6 +89,33 @@ TEST_F(Cli, HelpListsEveryOptionOfTheTable)
             EXPECT_NE(run.out.find(usage + std::string(option.value) + " "), std::string::npos) << option.name;
         }
     EXPECT_EQ(Gen({"-h"}).out, run.out);
+}
+
+// The usage text shows the values every input starts from.
+TEST_F(Cli, HelpShowsTheDefaultInputs)
+{
+    const MainWindowInputs start;
+    const std::pair<const char*, std::string> defaults[] = {
+        {"--unit NAME", start.project.edtUnitName},
+        {"--form NAME", start.project.edtFormName},
+        {"--caption TEXT", start.project.edtFormCaption},
+        {"--left N", std::to_string(start.controls.seLeft)},
+        {"--top N", std::to_string(start.controls.seTop)},
+        {"--edit-left-add N", std::to_string(start.controls.seTEditLeftAdd)},
+        {"--label-caption TEXT", start.controls.edtLabelCaption},
+        {"--edit-suffix TEXT", start.controls.edtEdtAppend},
+        {"--button-suffix TEXT", start.controls.edtBtnAppend},
+        {"--button-caption TEXT", start.controls.edtBtnCaption},
+        {"--query-name NAME", start.dataAccess.edtFuncQryName},
+        {"--connection-name NAME", start.dataAccess.edtFuncConName},
+    };
+    const std::string help = Gen({"--help"}).out;
+    for (const auto& [option, value] : defaults) {
+        const size_t at = help.find(std::string("  ") + option + " ");
+        ASSERT_NE(at, std::string::npos) << option;
+        const std::string line = help.substr(at, help.find('\n', at) - at);
+        EXPECT_NE(line.find("(" + CodePageToUtf8(value) + ")"), std::string::npos) << line;
+    }
 }
 
 TEST_F(Cli, VersionComesFromTheBuild)

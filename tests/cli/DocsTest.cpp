@@ -4,37 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
-#include <sys/wait.h>
 
 #include "cli/CliOptions.h"
+#include "tests/support/Shell.h"
 #include "tests/support/TempDir.h"
 
 namespace scribant::cli {
 namespace {
 
 using scribant::testing::ReadFile;
+using scribant::testing::RunShell;
+using scribant::testing::ShellRun;
 using scribant::testing::TempDir;
 using scribant::testing::WriteFile;
-
-struct Ran {
-    int status;
-    std::string out;
-};
-
-// Runs a shell command; its standard error joins the output.
-Ran RunShell(const std::string& command)
-{
-    Ran ran{-1, {}};
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return ran;
-    std::array<char, 4096> chunk;
-    while (size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe)) ran.out.append(chunk.data(), n);
-    int status = ::pclose(pipe);
-    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return ran;
-}
 
 std::vector<const OptionSpec*> AllOptions()
 {
@@ -56,7 +38,7 @@ TEST(Docs, ManPageFormatsWithoutWarningsAndShowsEveryOption)
     TempDir dir;
     WriteFile(dir.path() + "scribant-gen.1", ManPage());
     // -k reads the UTF-8 page, -ww warns of everything, -P-cbou gives plain text.
-    Ran ran = RunShell("groff -k -man -Tutf8 -ww -P-cbou '" + dir.path() + "scribant-gen.1' 2>" + dir.path() + "warnings");
+    const ShellRun ran = RunShell("groff -k -man -Tutf8 -ww -P-cbou '" + dir.path() + "scribant-gen.1' 2>" + dir.path() + "warnings");
     ASSERT_EQ(ran.status, 0) << ran.out;
     EXPECT_EQ(ReadFile(dir.path() + "warnings"), "");
     std::string page;
@@ -75,7 +57,7 @@ std::vector<std::string> Complete(const std::string& script, const std::vector<s
 {
     std::string array;
     for (const auto& word : words) array += " '" + word + "'";
-    Ran ran = RunShell("bash -c 'source \"$0\"; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); _scribant_gen; "
+    const ShellRun ran = RunShell("bash -c 'source \"$0\"; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); _scribant_gen; "
                   "printf \"%s\\n\" \"${COMPREPLY[@]}\"' '" + script + "'" + array);
     std::vector<std::string> lines;
     for (size_t pos = 0, end; (end = ran.out.find('\n', pos)) != std::string::npos; pos = end + 1)

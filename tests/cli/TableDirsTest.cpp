@@ -13,7 +13,7 @@ TEST(TableDirNames, MakesEachTableASafeDistinctDirectoryName)
 {
     struct Case { const char* name; std::vector<std::string> tables, dirs; } cases[] = {
         {"names kept", {"Staff", "O'Brien", Cp("员工"), "Order Details"},
-         {"Staff", "O'Brien", Cp("员工"), "Order Details"}},
+         {"Staff", "O'Brien", "员工", "Order Details"}},  // on disk in UTF-8
         {"slash and control characters", {"Sales/2024", std::string("a\tb\x7F", 4), "x\ny"},
          {"Sales_2024", "a_b_", "x_y"}},
         {"leading dots", {".", "..", ".hidden", "a.b."}, {"_", "__", "_hidden", "a.b."}},
@@ -32,7 +32,7 @@ TEST(TableDirNames, LongNamesAreCutBetweenCharacters)
     std::string longName;
     for (int i = 0; i < 128; ++i) longName += Cp("表");  // 384 bytes in UTF-8
     auto dirs = TableDirNames({longName, longName + "x"});
-    EXPECT_EQ(dirs[0].size(), 66u * 2);  // 66 characters, 198 bytes of UTF-8
+    EXPECT_EQ(dirs[0].size(), 66u * 3);  // 66 characters, 198 bytes of UTF-8
     EXPECT_EQ(dirs[1], dirs[0] + "-2");
 }
 

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "tests/core/SessionFixture.h"
 #include "tests/support/TestText.h"
+#include "tests/support/Thrown.h"
 
 namespace scribant {
 namespace {
@@ -61,7 +62,8 @@ TEST_F(ProjectSettings, UnwritableSettingsStopAfterTheNamesAreTaken)
     state.DataDir = dir.path() + "missing/";
     ProjectSettingsInputs in;
     in.edtPrgName = "Taken";
-    EXPECT_THROW(actPrgSetExecute(state, in), ScribantError);
+    EXPECT_EQ(testing::ThrownMessage<ScribantError>([&] { actPrgSetExecute(state, in); }),
+              "Unable to write to " + dir.path() + "missing/sbset.ini");
     EXPECT_EQ(state.PrgName, "Taken");
 }
 

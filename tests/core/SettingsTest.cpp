@@ -5,6 +5,7 @@
 #include "core/Error.h"
 #include "tests/core/SessionFixture.h"
 #include "tests/support/TestText.h"
+#include "tests/support/Thrown.h"
 
 namespace scribant {
 namespace {
@@ -91,7 +92,8 @@ TEST_F(Settings, FailedWriteNamesTheFileAndLeavesItWhole)
 TEST_F(Settings, MissingDataDirectoryIsNotCreated)
 {
     state.DataDir = dir.path() + "nowhere/";
-    EXPECT_THROW(SaveSettings(state), ScribantError);
+    EXPECT_EQ(testing::ThrownMessage<ScribantError>([&] { SaveSettings(state); }),
+              "Unable to write to " + dir.path() + "nowhere/sbset.ini");
     struct stat st {};
     EXPECT_NE(::stat((dir.path() + "nowhere").c_str(), &st), 0);
 }
@@ -99,7 +101,8 @@ TEST_F(Settings, MissingDataDirectoryIsNotCreated)
 TEST_F(Settings, ValueWithLineBreakCannotInjectAKey)
 {
     state.FormCaption = "x\r\nFileSavePath=/etc";
-    EXPECT_THROW(SaveSettings(state), ScribantError);
+    EXPECT_EQ(testing::ThrownMessage<ScribantError>([&] { SaveSettings(state); }),
+              "Unable to write to " + DataPath("sbset.ini") + ": the value of FormCaption holds a line break");
 }
 
 TEST_F(Settings, NotPersistingSessionLeavesTheFileAlone)

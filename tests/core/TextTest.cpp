@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 #include "core/CodePage.h"
 #include "core/Error.h"
 #include "core/Text.h"
 #include "tests/support/TestText.h"
+#include "tests/support/Thrown.h"
 
 namespace scribant {
 namespace {
@@ -47,6 +51,37 @@ TEST(ErrorBoxText, AddsAFullStopAfterCharactersThatSortAfterIt)
     for (const auto& c : cases) EXPECT_EQ(ErrorBoxText(c.message), c.shown);
 }
 
+// The program's own errors, derived ones included, keep their message; any
+// other exception is a fault whose library text the user never sees.
+TEST(UserMessage, ShowsOwnMessagesAndHidesLibraryText)
+{
+    struct OwnKind : ScribantError {
+        using ScribantError::ScribantError;
+    };
+    EXPECT_EQ(UserMessage(ScribantError("Cannot open file /x")), "Cannot open file /x");
+    EXPECT_EQ(UserMessage(OwnKind(Cp("连接失败"))), Cp("连接失败"));
+    const std::out_of_range range("vector::_M_range_check: __n (which is 7)");
+    const std::bad_alloc memory;
+    for (const std::exception* e : {static_cast<const std::exception*>(&range), static_cast<const std::exception*>(&memory)})
+        EXPECT_EQ(UserMessage(*e), "Internal error: the command was stopped");
+}
+
+TEST(CodePage, PacksUtf16AsLittleEndianBytes)
+{
+    const std::string bytes("A\0\x2D\x4E\x3D\xD8\x00\xDE", 8);  // A, 中, U+1F600 as two surrogates
+    EXPECT_EQ(PackUtf16Le(u"A\u4E2D\U0001F600"), bytes);
+    EXPECT_EQ(UnpackUtf16Le(bytes + "\x01"), u"A\u4E2D\U0001F600");  // an odd last byte is dropped
+}
+
+// File names and arguments are UTF-8 by convention; a name in GBK bytes is
+// not UTF-8 and reads as its characters in the code page.
+TEST(CodePage, SystemTextIsUtf8OrKeptAsItsBytes)
+{
+    EXPECT_EQ(SystemTextToCodePage("/tmp/输出"), Cp("/tmp/输出"));
+    EXPECT_EQ(SystemTextToCodePage(Cp("/tmp/输出")), Cp("/tmp/输出"));
+    EXPECT_EQ(SystemTextToCodePage("plain"), "plain");
+}
+
 TEST(CodePage, RoundTripsUtf8ThroughGb18030)
 {
     for (std::string utf8 : {"ascii", "员工信息", "表名:", "\xF0\x9F\x98\x80 emoji", "€"}) {
@@ -54,7 +89,7 @@ TEST(CodePage, RoundTripsUtf8ThroughGb18030)
         EXPECT_EQ(CodePageToUtf8(bytes), utf8);
     }
     EXPECT_EQ(Utf8ToCodePage("设置"), "\xC9\xE8\xD6\xC3");  // GB2312 bytes unchanged in GB18030
-    EXPECT_THROW(Utf8ToCodePage("bad \xC3"), ScribantError);
+    EXPECT_EQ(testing::ThrownMessage<ScribantError>([] { Utf8ToCodePage("bad \xC3"); }), "Invalid UTF-8 text");
     EXPECT_EQ(CodePageToUtf8("a\x80"), "a\xEF\xBF\xBD");
 }
 

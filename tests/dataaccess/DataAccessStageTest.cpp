@@ -12,16 +12,16 @@ namespace {
 using testing::FixedColumns;
 
 // Two labels, a connection con1 and a query qry1, as the example control set.
-ControlSetOptions ExampleControlSet()
+ControlSetInputs ExampleControlSet()
 {
-    ControlSetOptions options;
-    options.LabelNum = 2;
-    options.AdoConNum = 1;
-    options.AdoQryNum = 1;
-    return options;
+    ControlSetInputs controls;
+    controls.seTLabelNum = 2;
+    controls.seTAdoConNum = 1;
+    controls.seTAdoQryNum = 1;
+    return controls;
 }
 
-PlacedComponents Placed(const ControlSetOptions& options) { return PlacedComponents(options); }
+PlacedComponents Placed(const ControlSetInputs& controls) { return PlacedComponents(TrimmedTexts(controls)); }
 
 class DataAccessStage : public ::testing::Test {
 protected:
@@ -102,10 +102,10 @@ TEST_F(DataAccessStage, ColumnEditsKeepClearOfTheControlSet)
 {
     inputs.edtTabName = "Staff";
     FixedColumns info{{{{"Info1", "int"}, {"info2", "int"}}, "Info1"}};
-    ControlSetOptions options = ExampleControlSet();
-    options.EditNum = 1;
-    options.EdtAppend = "Info";
-    actDBSetExecute(state, inputs, &info, Placed(options));
+    ControlSetInputs controls = ExampleControlSet();
+    controls.seTEditNum = 1;
+    controls.edtEdtAppend = "Info";
+    actDBSetExecute(state, inputs, &info, Placed(controls));
     EXPECT_EQ(state.Buffers.ControlDecls[1], "    edtInfo1_2: TEdit; { Info1 }");
     EXPECT_EQ(state.Buffers.ControlDecls[3], "    edtinfo2: TEdit;");
 }

@@ -1,14 +1,19 @@
 #pragma once
 
 // The expected methods for the Staff table (ID int, Name varchar, Pay float;
-// key ID) of form Form1 through query qry1 and connection con1.
+// key ID) of form Form1 through query qry1 and connection con1, read from the
+// golden Staff project.
 
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/SessionState.h"
 #include "dataaccess/FormScope.h"
 #include "dataaccess/TableCode.h"
+#include "tests/support/TempDir.h"
 
 namespace scribant::testing {
 
@@ -27,33 +32,41 @@ inline TableCode CodeFor(std::string_view tableName, const TableColumns& table, 
 
 inline TableCode StaffCode() { return CodeFor("Staff", {StaffColumns(), "ID"}); }
 
-inline LineList StaffShowLines()
+// The lines of the golden Staff unit (tests/generated/golden/Staff/Unit1.pas),
+// without their CR LF: the one place the Staff methods are written out.
+inline const LineList& GoldenUnitLines()
 {
-    return {
-        "procedure TForm1.ShowStaff(const SID: string);",
-        "const",
-        "  voSql_ShowStaff = 'select top 1 * from Staff where ID = %s; '; ",
-        "var",
-        "  ExeSql: string; ",
-        "begin",
-        "  ExeSql := Format(voSql_ShowStaff, [QuotedStr(SID)]);",
-        "  with qry1 do",
-        "  begin",
-        "    close;",
-        "    sql.clear;",
-        "    sql.add(ExeSql);",
-        "    Open;",
-        "    if RecordCount=1 then",
-        "    begin",
-        "      edtID.Text :=  FieldByName('ID').AsString; // int",
-        "      edtName.Text :=  FieldByName('Name').AsString; // varchar",
-        "      edtPay.Text :=  FieldByName('Pay').AsString; // float",
-        "    end;",
-        "  end;",
-        "end;",
-        "",
-    };
+    static const LineList lines = [] {
+        const char* root = std::getenv("SCRIBANT_SOURCE_DIR");
+        if (!root) throw std::runtime_error("SCRIBANT_SOURCE_DIR names no source directory");
+        const std::string text = ReadFile(std::string(root) + "/tests/generated/golden/Staff/Unit1.pas");
+        LineList split;
+        for (size_t pos = 0; pos < text.size();) {
+            const size_t end = text.find("\r\n", pos);
+            split.push_back(text.substr(pos, end - pos));
+            pos = end == std::string::npos ? text.size() : end + 2;
+        }
+        return split;
+    }();
+    return lines;
 }
+
+// The golden lines from the first that starts with `first` to the one that is
+// `last`, then `after` more.
+inline LineList GoldenLines(std::string_view first, std::string_view last, size_t after = 0)
+{
+    const LineList& lines = GoldenUnitLines();
+    auto begin = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(first); });
+    auto end = std::find(begin, lines.end(), last);
+    if (end == lines.end()) throw std::runtime_error("the golden unit has no " + std::string(first));
+    return LineList(begin, end + 1 + static_cast<std::ptrdiff_t>(after));
+}
+
+// A method's implementation in the golden unit: its head to its "end;" and
+// the blank line after it.
+inline LineList GoldenMethod(std::string_view head) { return GoldenLines(head, "end;", 1); }
+
+inline LineList StaffShowLines() { return GoldenMethod("procedure TForm1.ShowStaff("); }
 
 // An insert, update or delete function: its head, statement constant and
 // Format call around the body the three share.
@@ -89,56 +102,16 @@ inline LineList ChangeFunctionLines(const std::string& head, const std::string& 
     };
 }
 
-inline LineList StaffInsertLines()
-{
-    return ChangeFunctionLines(
-        "function TForm1.InsertStaff(const ID: Integer; Name: string; Pay: Double): Boolean;",
-        "  voSql_InsertStaff = 'insert into Staff(ID, Name, Pay) values( %d,  %s,  %s); '; ",
-        "  ExeSql := Format(voSql_InsertStaff, [ID, QuotedStr(Name), SqlFloat(Pay)]);");
-}
+inline LineList StaffInsertLines() { return GoldenMethod("function TForm1.InsertStaff("); }
+inline LineList StaffUpdateLines() { return GoldenMethod("function TForm1.UpdateStaff("); }
+inline LineList StaffDelLines() { return GoldenMethod("function TForm1.DelStaff("); }
+inline LineList SqlFloatLines() { return GoldenMethod("function TForm1.SqlFloat("); }
 
-inline LineList StaffUpdateLines()
-{
-    return ChangeFunctionLines(
-        "function TForm1.UpdateStaff(const SID: string; const ID: Integer; Name: string; Pay: Double): Boolean;",
-        "  voSql_UpdateStaff = 'update Staff set ID= %d, Name= %s, Pay= %s where ID =  %s ; '; ",
-        "  ExeSql := Format(voSql_UpdateStaff, [ID, QuotedStr(Name), SqlFloat(Pay), QuotedStr(SID)]);");
-}
-
-inline LineList StaffDelLines()
-{
-    return ChangeFunctionLines("function TForm1.DelStaff(const SID: string): Boolean;",
-                               "  voSql_DelStaff = 'delete  from Staff where ID = %s; '; ",
-                               "  ExeSql := Format(voSql_DelStaff, [QuotedStr(SID)]);");
-}
-
-// The helper that writes a float column's values.
-inline LineList SqlFloatLines(const std::string& formName = "Form1")
-{
-    return {
-        "function T" + formName + ".SqlFloat(const Value: Double): string;",
-        "var",
-        "  Back: Double;",
-        "begin",
-        "  Result := FloatToStrF(Value, ffGeneral, 15, 0);",
-        "  Back := StrToFloat(Result);",
-        "  if Back <> Value then",
-        "    Result := FloatToStrF(Value, ffGeneral, 17, 0);",
-        "  Result := StringReplace(Result, DecimalSeparator, '.', []);",
-        "end;",
-        "",
-    };
-}
-
+// The private declarations of the golden unit: the methods' heads.
 inline LineList StaffPrivateFuncs()
 {
-    return {
-        "    procedure ShowStaff(const SID: string);",
-        "    function InsertStaff(const ID: Integer; Name: string; Pay: Double): Boolean;",
-        "    function UpdateStaff(const SID: string; const ID: Integer; Name: string; Pay: Double): Boolean;",
-        "    function DelStaff(const SID: string): Boolean;",
-        "    function SqlFloat(const Value: Double): string;",
-    };
+    LineList heads = GoldenLines("    { Private declarations }", "  public");
+    return LineList(heads.begin() + 1, heads.end() - 1);
 }
 
 inline LineList Joined(std::initializer_list<LineList> parts)

@@ -7,6 +7,7 @@
 #include "tests/db/ServerFixture.h"
 #include "tests/fpc/FpcCheck.h"
 #include "tests/support/TestText.h"
+#include "tests/support/Thrown.h"
 
 namespace scribant {
 namespace {
@@ -114,7 +115,8 @@ TEST_F(Catalogue, ColumnQueryErrorStopsTheGenerate)
     CodeTabs tabs;
     MainWindowInputs inputs;
     inputs.dataAccess.edtTabName = "Staff";
-    EXPECT_THROW(actGenCodeExecute(state, inputs, tabs, &fromServer), ScribantError);
+    EXPECT_EQ(testing::ThrownMessage<ScribantError>([&] { actGenCodeExecute(state, inputs, tabs, &fromServer); }),
+              "Query rejected by the test server.");
     EXPECT_TRUE(state.Buffers.FormFuncs.empty());
     EXPECT_EQ(tabs.mmoPas, "");
 }

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "tests/db/ServerFixture.h"
 #include "tests/support/TestText.h"
+#include "tests/support/Thrown.h"
 
 namespace scribant {
 namespace {
@@ -24,8 +25,8 @@ TEST_F(Connect, ListsUserTablesByNameWithoutDtproperties)
     // The catalogue query is sent exactly as written.
     auto sent = server->ReceivedSql();
     EXPECT_NE(std::find(sent.begin(), sent.end(),
-                        "select [name] as TabName,type as TabType, Info as ColumnNums from sysobjects  where type = "
-                        "'U' and [Name]<> 'dtproperties' order by [Name] "),
+                        "select [name] as TabName from sysobjects  where type = 'U' and [Name]<> 'dtproperties' "
+                        "order by [Name] "),
               sent.end());
 }
 
@@ -102,16 +103,28 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"ClosedDuringLogin", Fault::CloseDuringLogin, FailureCase::Good}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The server's own message reaches the user; where the connection breaks,
+// the driver words it (FreeTDS's text, not pinned here).
 TEST_F(Connect, CatalogueErrorAfterConnectIsThrownWithAnEmptyList)
 {
-    for (Fault fault : {Fault::DropMidResult, Fault::RejectQueries, Fault::MalformedPacket}) {
+    const std::pair<Fault, const char*> cases[] = {
+        {Fault::DropMidResult, nullptr},
+        {Fault::RejectQueries, "Query rejected by the test server."},
+        {Fault::MalformedPacket, nullptr},
+    };
+    for (const auto& [fault, message] : cases) {
         StartServer({"catalogue.sql", "staff.sql"});
         state.TableNames = {"old"};
         ASSERT_TRUE(actLinkDBExecute(state, link, LinkPath()).connected);
         server->SetFault(fault);
+        std::string thrown;
         double seconds = testing::SecondsOf([&] {
-            EXPECT_THROW(actLinkDBExecute(state, link, LinkPath()), ScribantError) << static_cast<int>(fault);
+            thrown = testing::ThrownMessage<ScribantError>([&] { actLinkDBExecute(state, link, LinkPath()); });
         });
+        if (message)
+            EXPECT_EQ(thrown, message);
+        else
+            EXPECT_FALSE(thrown.empty() || thrown.starts_with("(")) << static_cast<int>(fault) << ": " << thrown;
         EXPECT_LT(seconds, 10.0);
         EXPECT_TRUE(state.TableNames.empty());
     }

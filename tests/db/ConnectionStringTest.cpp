@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "db/CatalogueSql.h"
+#include "tests/support/Thrown.h"
 
 namespace scribant {
 namespace {
@@ -58,17 +59,27 @@ TEST(OdbcMapping, BoundsTheLoginTime)
 
 TEST(OdbcMapping, RefusesWhatCannotConnect)
 {
-    for (InitString bad : {Link({{"Provider", "Microsoft.Jet.OLEDB.4.0"}, {"Data Source", "x.mdb"}}),
-                           Link({{"Provider", "SQLOLEDB"}}),
-                           Link({{"Data Source", "h"}, {"Integrated Security", "SSPI"}})})
-        EXPECT_THROW(MapLinkToOdbc(bad, "d"), LinkFileError);
+    const std::string noWindowsLogin =
+        "integrated Windows security is not available here; the link needs a user and password";
+    const std::pair<InitString, std::string> cases[] = {
+        {Link({{"Provider", "Microsoft.Jet.OLEDB.4.0"}, {"Data Source", "x.mdb"}}),
+         "the link's provider Microsoft.Jet.OLEDB.4.0 is not a SQL Server provider"},
+        {Link({{"Provider", "SQLOLEDB"}}), "the link names no Data Source"},
+        {Link({{"Data Source", "h"}, {"Integrated Security", "SSPI"}}), noWindowsLogin},
+        {Link({{"Data Source", "h"}, {"Integrated Security", "true"}}), noWindowsLogin},
+        {Link({{"Data Source", "h"}, {"Integrated Security", "Yes"}, {"Password", ""}}), noWindowsLogin},
+    };
+    for (const auto& [bad, message] : cases)
+        EXPECT_EQ(testing::ThrownMessage<LinkFileError>([&] { MapLinkToOdbc(bad, "d"); }), message);
+    EXPECT_NO_THROW(MapLinkToOdbc(Link({{"Data Source", "h"}, {"Integrated Security", "False"}}), "d"));
     for (const char* provider : {"SQLOLEDB", "sqloledb.1", "SQLNCLI11", "MSOLEDBSQL19"})
         EXPECT_NO_THROW(MapLinkToOdbc(Link({{"Provider", provider}, {"Data Source", "h"}}), "d"));
 }
 
-TEST(CatalogueSql, TableListIsTheWellKnownText)
+TEST(CatalogueSql, TableListAsksForTheNamesOnly)
 {
-    EXPECT_EQ(std::string(sql::kTableList).size(), 139u);
+    EXPECT_EQ(std::string(sql::kTableList),
+              "select [name] as TabName from sysobjects  where type = 'U' and [Name]<> 'dtproperties' order by [Name] ");
 }
 
 }  // namespace

@@ -6,21 +6,14 @@
 #include "core/CodePage.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestText.h"
+#include "tests/support/Thrown.h"
 
 namespace scribant {
 namespace {
 
 using testing::Cp;
 
-std::string Utf16File(const std::u16string& text)
-{
-    std::string bytes = "\xFF\xFE";
-    for (char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
-}
+std::string Utf16File(const std::u16string& text) { return "\xFF\xFE" + PackUtf16Le(text); }
 
 TEST(InitString, ParsesPairsQuotesAndBlanks)
 {
@@ -37,8 +30,14 @@ TEST(InitString, ParsesPairsQuotesAndBlanks)
 
 TEST(InitString, RejectsMalformedText)
 {
-    for (const char* bad : {"Provider", "=x", "Password=\"open", "Password=\"x\" tail;A=1"})
-        EXPECT_THROW(ParseInitString(bad), LinkFileError) << bad;
+    const std::pair<const char*, const char*> cases[] = {
+        {"Provider", "a property of the link has no \"=\""},
+        {"=x", "a property of the link has no name"},
+        {"Password=\"open", "unterminated quoted value in the link"},
+        {"Password=\"x\" tail;A=1", "text after the quoted value of Password"},
+    };
+    for (const auto& [bad, message] : cases)
+        EXPECT_EQ(testing::ThrownMessage<LinkFileError>([&] { ParseInitString(bad); }), message) << bad;
 }
 
 TEST(InitString, FormatParsesBackToTheSameValues)
@@ -65,10 +64,16 @@ TEST(LinkFile, ReadsTheStandardFormat)
 
 TEST(LinkFile, MalformedFilesAreErrorsNotCrashes)
 {
-    for (std::string bad : {std::string(), std::string("\xFF\xFE"), Utf16File(u"Provider=x"),
-                            Utf16File(u"[oledb]\r\n; only a comment\r\n"), std::string("\xFF\xFE\x00", 3),
-                            std::string("[oledb]\n\xC3\n")})
-        EXPECT_THROW(ParseLinkFileBytes(bad), LinkFileError);
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string(), "the link file is empty"},
+        {std::string("\xFF\xFE"), "the link file is empty"},
+        {std::string("\xFF\xFE\x00", 3), "the link file is empty"},
+        {Utf16File(u"Provider=x"), "the link file does not start with [oledb]"},
+        {Utf16File(u"[oledb]\r\n; only a comment\r\n"), "the link file holds no init string"},
+        {std::string("[oledb]\n\xC3\n"), "the link file is neither UTF-16 nor UTF-8 text"},
+    };
+    for (const auto& [bad, message] : cases)
+        EXPECT_EQ(testing::ThrownMessage<LinkFileError>([&] { ParseLinkFileBytes(bad); }), message);
 }
 
 TEST(LinkFile, WritesAFileOnlyItsOwnerCanRead)
@@ -85,9 +90,10 @@ TEST(LinkFile, WritesAFileOnlyItsOwnerCanRead)
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     const std::string bytes = testing::ReadFile(path);
-    EXPECT_TRUE(bytes.starts_with("\xFF\xFE[\0o\0l\0e\0d\0b\0]\0\r\0\n\0"));
+    EXPECT_TRUE(bytes.starts_with(std::string_view("\xFF\xFE[\0o\0l\0e\0d\0b\0]\0\r\0\n\0", 20)));
     EXPECT_EQ(ReadLinkFile(path).Properties(), init.Properties());
-    EXPECT_THROW(ReadLinkFile(dir.path() + "missing.udl"), LinkFileError);
+    EXPECT_EQ(testing::ThrownMessage<LinkFileError>([&] { ReadLinkFile(dir.path() + "missing.udl"); }),
+              "Cannot open file " + dir.path() + "missing.udl");
 }
 
 }  // namespace

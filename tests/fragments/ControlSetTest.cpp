@@ -73,26 +73,26 @@ TEST(ControlSet, ExampleWithDefaultTexts)
     for (const LineBuffer* other : {&buffers.PrivateFuncs, &buffers.FormFuncs}) EXPECT_TRUE(other->empty());
 }
 
-TEST(ControlSet, OptionsTakeTheNumbersAndTrimmedTexts)
+TEST(ControlSet, TrimmedTextsKeepTheNumbersAndTrimEveryText)
 {
     ControlSetInputs inputs{1, 2, 3, 4, 5, 6, 7, 8, " Cap ", "\tE ", " B", Cp(" 保存 "), " C\r\n", " Q "};
-    const ControlSetOptions o = ControlSetOptionsFrom(inputs);
-    EXPECT_EQ((std::vector<int>{o.LabelNum, o.EditNum, o.ButtonNum, o.AdoConNum, o.AdoQryNum, o.BaseLeft, o.BaseTop,
-                                o.EditLeftAdd}),
+    const ControlSetInputs t = TrimmedTexts(inputs);
+    EXPECT_EQ((std::vector<int>{t.seTLabelNum, t.seTEditNum, t.seTButtonNum, t.seTAdoConNum, t.seTAdoQryNum, t.seLeft,
+                                t.seTop, t.seTEditLeftAdd}),
               (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ((std::vector<std::string>{o.LabelCaption, o.EdtAppend, o.BtnAppend, o.BtnCaption, o.AdoConName,
-                                        o.AdoQryName}),
+    EXPECT_EQ((std::vector<std::string>{t.edtLabelCaption, t.edtEdtAppend, t.edtBtnAppend, t.edtBtnCaption,
+                                        t.edtAdoConName, t.edtAdoQryName}),
               (std::vector<std::string>{"Cap", "E", "B", Cp("保存"), "C", "Q"}));
     // Inner blanks and the full-width space stay.
     inputs.edtLabelCaption = Cp(" a b　");
-    EXPECT_EQ(ControlSetOptionsFrom(inputs).LabelCaption, Cp("a b　"));
+    EXPECT_EQ(TrimmedTexts(inputs).edtLabelCaption, Cp("a b　"));
 }
 
 // The declarations name every component and carry no position, so the
 // positions are checked on the object blocks' Left and Top lines.
 struct PlacementCase {
     std::string kind;
-    ControlSetOptions options;
+    ControlSetInputs inputs;
     LineList decls;
     LineList leftTop;  // the Left and Top lines of every object, in order
 };
@@ -107,32 +107,32 @@ LineList LeftTopLines(const LineBuffer& dfm)
 
 TEST(ControlSet, EachKindIsNumberedFromOneAndPlacedByItsOwnRule)
 {
-    auto only = [](int ControlSetOptions::*count, int n) {
-        ControlSetOptions o{0, 0, 0, 0, 0, 11, 20, 5, "L", "E", "B", "C", "Con", "Q"};
+    auto only = [](int ControlSetInputs::*count, int n) {
+        ControlSetInputs o{0, 0, 0, 0, 0, 11, 20, 5, "L", "E", "B", "C", "Con", "Q"};
         o.*count = n;
         return o;
     };
     const PlacementCase cases[] = {
-        {"labels", only(&ControlSetOptions::LabelNum, 3),
+        {"labels", only(&ControlSetInputs::seTLabelNum, 3),
          {"    lbl1: TLabel;", "    lbl2: TLabel;", "    lbl3: TLabel;"},
          {"    Left = 11 ", "    Top = 20 ", "    Left = 11 ", "    Top = 40 ", "    Left = 11 ", "    Top = 60 "}},
-        {"edits", only(&ControlSetOptions::EditNum, 2),
+        {"edits", only(&ControlSetInputs::seTEditNum, 2),
          {"    edtE1: TEdit;", "    edtE2: TEdit;"},
          {"    Left = 16 ", "    Top = 20 ", "    Left = 16 ", "    Top = 40 "}},
-        {"buttons", only(&ControlSetOptions::ButtonNum, 2),
+        {"buttons", only(&ControlSetInputs::seTButtonNum, 2),
          {"    btnB1: TButton;", "    btnB2: TButton;"},
          {"    Left = 400 ", "    Top = 25 ", "    Left = 400 ", "    Top = 50 "}},
-        {"connections", only(&ControlSetOptions::AdoConNum, 2),
+        {"connections", only(&ControlSetInputs::seTAdoConNum, 2),
          {"    conCon1: TADOConnection;", "    conCon2: TADOConnection;"},
          {"    Left = 30 ", "    Top = 10 ", "    Left = 60 ", "    Top = 10 "}},
-        {"queries", only(&ControlSetOptions::AdoQryNum, 2),
+        {"queries", only(&ControlSetInputs::seTAdoQryNum, 2),
          {"    qryQ1: TADOQuery;", "    qryQ2: TADOQuery;"},
          {"    Left = 30 ", "    Top = 30 ", "    Left = 60 ", "    Top = 30 "}},
-        {"negative counts", ControlSetOptions{-1, -2, -3, -4, -5, 0, 0, 0, "", "", "", "", "", ""}, {}, {}},
+        {"negative counts", ControlSetInputs{-1, -2, -3, -4, -5, 0, 0, 0, "", "", "", "", "", ""}, {}, {}},
     };
     for (const auto& c : cases) {
         FragmentBuffers buffers;
-        GenControlSet(buffers, c.options);
+        GenControlSet(buffers, c.inputs);
         EXPECT_EQ(buffers.ControlDecls, c.decls) << c.kind;
         EXPECT_EQ(LeftTopLines(buffers.ControlDfm), c.leftTop) << c.kind;
     }
@@ -143,17 +143,17 @@ TEST(ControlSet, ReturnsTheNumberOfLabelsPlaced)
     FragmentBuffers buffers;
     const std::pair<int, int> cases[] = {{0, 0}, {4, 4}, {-3, 0}};
     for (auto [count, placed] : cases) {
-        ControlSetOptions o{};
-        o.LabelNum = count;
+        ControlSetInputs o;
+        o.seTLabelNum = count;
         EXPECT_EQ(GenControlSet(buffers, o).Labels(), placed) << count;
     }
 }
 
 TEST(ControlSet, EveryQueryUsesTheFirstConnectionEvenWhenNoneIsPlaced)
 {
-    ControlSetOptions o{};
-    o.AdoQryNum = 2;
-    o.AdoConName = "Main";
+    ControlSetInputs o;
+    o.seTAdoQryNum = 2;
+    o.edtAdoConName = "Main";
     FragmentBuffers buffers;
     GenControlSet(buffers, o);
     EXPECT_EQ(std::count(buffers.ControlDfm.begin(), buffers.ControlDfm.end(), "    Connection = conMain1"), 2);

@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "tests/core/SessionFixture.h"
 #include "tests/support/TestText.h"
+#include "tests/support/Thrown.h"
 
 namespace scribant {
 namespace {
@@ -84,7 +85,8 @@ TEST_F(Commands, TemplateThatIsADirectoryCannotBeOpened)
 {
     ::unlink(DataPath("SBTemplates/Unit1.dfm").c_str());
     ::mkdir(DataPath("SBTemplates/Unit1.dfm").c_str(), 0755);
-    EXPECT_THROW(Generate(), ScribantError);
+    EXPECT_EQ(testing::ThrownMessage<ScribantError>([&] { Generate(); }),
+              "Cannot open file " + DataPath("SBTemplates/Unit1.dfm"));
 }
 
 TEST_F(Commands, SaveWritesTheTabsAndConfirmsWithThePaths)
@@ -138,11 +140,16 @@ TEST_F(Commands, ChineseCaptionsAndPathsReachTheFilesByteForByte)
     CodeTabs tabs = Generate();
     EXPECT_NE(tabs.mmoDfm.find("Caption = #21592#24037#20449#24687\r\n"), std::string::npos);
 
-    const std::string out = dir.path() + "输出";  // UTF-8 on disk
-    testing::MakeDir(out);
-    actSaveFileExecute(state, Cp(out), tabs);
-    EXPECT_EQ(ReadFile(out + "/Project1.dpr"), tabs.mmoDpr);
-    EXPECT_EQ(ReadFile(out + "/Unit1.pas"), tabs.mmoPas);
+    // A path is the file system's bytes, UTF-8 or not; the confirmation names
+    // it as text.
+    for (const std::string name : {std::string("输出"), Cp("输出")}) {
+        const std::string out = dir.path() + name;
+        testing::MakeDir(out);
+        const std::string confirmation = actSaveFileExecute(state, out, tabs).value();
+        EXPECT_EQ(ReadFile(out + "/Project1.dpr"), tabs.mmoDpr);
+        EXPECT_EQ(ReadFile(out + "/Unit1.pas"), tabs.mmoPas);
+        EXPECT_NE(confirmation.find(Cp("输出/Unit1.dfm")), std::string::npos);
+    }
 }
 
 // A typed name that cannot compile stops generate before anything changes:

@@ -271,8 +271,9 @@ private:
 
 // ---------------------------------------------------------------- fixtures
 
-// The product's queries: the table list verbatim, the other two with the ?
-// markers ODBC code writes (FreeTDS sends them as @P1).
+// Catalogue queries as a client of SQL Server 2000 sends them: the table list
+// with the type and Info columns too, the other two with the ? markers ODBC
+// code writes (FreeTDS sends them as @P1).
 constexpr char kTableQuery[] =
     "select [name] as TabName,type as TabType, Info as ColumnNums from sysobjects  where type = 'U' and "
     "[Name]<> 'dtproperties' order by [Name] ";

@@ -5,8 +5,11 @@
 #include <QPlainTextEdit>
 #include <chrono>
 #include <filesystem>
+#include <stdexcept>
 
 #include "generate/Commands.h"
+#include "db/LinkFile.h"
+#include "tests/support/TestText.h"
 #include "tests/ui/WindowFixture.h"
 #include "ui/QtText.h"
 #include "ui/SpinEdit.h"
@@ -147,6 +150,33 @@ TEST_F(WindowCommands, FailingStageEndsTheGenerate)
     EXPECT_NE(shown[0].text.indexOf("Staff"), -1);
     EXPECT_EQ(MemoTexts(), QStringList({"", "", ""}));
     EXPECT_EQ(CodeTabCaptions(), kUnmarked);  // set by the project settings stage
+}
+
+// The error box shows the message of the program's own errors; any other
+// failure is a fault of the program, shown without the library's words, and
+// the window carries on.
+TEST_F(WindowCommands, ErrorBoxShowsOwnMessagesAndHidesLibraryText)
+{
+    struct Case {
+        std::exception_ptr failure;
+        QString shown;
+    } cases[] = {
+        {std::make_exception_ptr(LinkFileError(Cp("连接文件无法读取"))), "连接文件无法读取."},
+        {std::make_exception_ptr(std::out_of_range("vector::_M_range_check: __n (which is 7)")),
+         "Internal error: the command was stopped."},
+    };
+    EnterExample();
+    for (const Case& c : cases) {
+        shown.clear();
+        columns.failure = c.failure;
+        Click("btnUpdateCode");
+        ASSERT_EQ(shown.size(), 1u) << c.shown.toStdString();
+        EXPECT_EQ(shown[0].kind, "error");
+        EXPECT_EQ(shown[0].text, c.shown);
+    }
+    columns.failure = nullptr;
+    Click("btnUpdateCode");
+    EXPECT_EQ(MemoTexts(), Shown(EngineTexts(ExampleInputs())));
 }
 
 TEST_F(WindowCommands, AboutBoxNamesTheTitleAndTheAuthor)

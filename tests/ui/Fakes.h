@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -58,18 +59,20 @@ private:
 };
 
 // The columns of any table: ID int (the key), Name varchar, Pay float; or
-// none, as for a table that no longer exists.
+// none, as for a table that no longer exists; or a failure.
 class FakeColumns : public ColumnSource {
 public:
     TableColumns ReadColumns(const std::string& tableName) override
     {
         requested.push_back(tableName);
+        if (failure) std::rethrow_exception(failure);
         if (none) return {};
         return answer;
     }
     TableColumns answer{{{"ID", "int"}, {"Name", "varchar"}, {"Pay", "float"}}, "ID"};
     std::vector<std::string> requested;
     bool none = false;
+    std::exception_ptr failure;  // thrown instead of answering
 };
 
 }  // namespace scribant::testing

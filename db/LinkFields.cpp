@@ -1,18 +1,13 @@
-#include "ui/LinkFields.h"
+#include "db/LinkFields.h"
 
 #include <algorithm>
 
 #include "core/Text.h"
 #include "db/ConnectionString.h"
 
-namespace scribant::ui {
+namespace scribant {
 
 namespace {
-
-bool IsTrue(const std::optional<std::string>& value)
-{
-    return value && (EqualsIgnoringAsciiCase(*value, "true") || EqualsIgnoringAsciiCase(*value, "yes"));
-}
 
 bool IsPort(const std::string& text)
 {
@@ -48,7 +43,7 @@ LinkFields FieldsFromLink(const InitString& link)
     fields.database = link.Get("Initial Catalog").value_or("");
     fields.user = link.Get("User ID").value_or("");
     fields.password = link.Get("Password").value_or("");
-    fields.savePassword = IsTrue(link.Get("Persist Security Info")) || link.Get("Password").has_value();
+    fields.savePassword = link.IsTrue("Persist Security Info") || link.Get("Password").has_value();
     return fields;
 }
 
@@ -71,4 +66,4 @@ InitString StoredLink(const InitString& link, const LinkFields& fields)
     return stored;
 }
 
-}  // namespace scribant::ui
+}  // namespace scribant

@@ -4,9 +4,9 @@
 
 #include "db/LinkFile.h"
 
-namespace scribant::ui {
+namespace scribant {
 
-// The connection details the link editor shows, as code-page texts.
+// The connection details a link editor shows, as code-page texts.
 struct LinkFields {
     std::string provider = "SQLOLEDB.1";
     std::string server;
@@ -27,4 +27,4 @@ InitString LinkWithFields(InitString link, const LinkFields& fields);
 // The link as the file stores it: without "save password" no password.
 InitString StoredLink(const InitString& link, const LinkFields& fields);
 
-}  // namespace scribant::ui
+}  // namespace scribant
