@@ -84,14 +84,14 @@ constexpr auto project = &MainWindowInputs::project;
 constexpr auto controls = &MainWindowInputs::controls;
 constexpr auto data = &MainWindowInputs::dataAccess;
 constexpr auto Text = ValueKind::Text;
+constexpr auto Number = ValueKind::Number;
 
-// A default as the usage text shows it: "(Unit1)", Shown(kDefaultLeft), "(empty)".
+// A default as the usage text shows it: "(Unit1)", "(50)", "(empty)".
 std::string Shown(std::string_view codePageText)
 {
     return "(" + (codePageText.empty() ? std::string("empty") : CodePageToUtf8(codePageText)) + ")";
 }
 std::string Shown(int number) { return "(" + std::to_string(number) + ")"; }
-constexpr auto Number = ValueKind::Number;
 
 }  // namespace
 
@@ -161,7 +161,8 @@ const std::vector<OptionGroup>& OptionTable()
               Optional(&CliOptions::keyColumn)},
              {"--query-name", "", "NAME", Text, "query component the methods use " + Shown(kDefaultQueryName),
               TextField(data, &D::edtFuncQryName)},
-             {"--connection-name", "", "NAME", Text, "connection component that carries the transactions " + Shown(kDefaultConnectionName),
+             {"--connection-name", "", "NAME", Text,
+              "connection component that carries the transactions " + Shown(kDefaultConnectionName),
               TextField(data, &D::edtFuncConName)},
          }},
         {"Database",

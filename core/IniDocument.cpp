@@ -32,7 +32,6 @@ std::optional<KeyValue> ParseKeyLine(std::string_view line)
 
 bool NeedsQuotes(std::string_view value)
 {
-    if (value.empty()) return false;
     bool outerBlank = TrimBlanks(value).size() != value.size();
     bool outerQuotes = value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back();
     return outerBlank || outerQuotes;

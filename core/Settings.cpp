@@ -23,7 +23,7 @@ void LoadSettings(SessionState& state)
     if (!bytes) return;
     const IniDocument ini(*bytes);
     const std::pair<const char*, std::string*> keys[] = {
-        {"Title", &state.AppTitle},    {"PrgName", &state.PrgName},     {"UnitName", &state.UnitName},
+        {"Title", &state.AppTitle},      {"PrgName", &state.PrgName},   {"UnitName", &state.UnitName},
         {"FormClass", &state.FormClass}, {"FormName", &state.FormName}, {"FormCaption", &state.FormCaption},
     };
     for (const auto& [key, field] : keys)

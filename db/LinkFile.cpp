@@ -165,7 +165,7 @@ InitString ReadLinkFile(const std::string& path)
     try {
         return ParseLinkFileBytes(*bytes);
     } catch (const LinkFileError& e) {
-        throw LinkFileError(path + ": " + e.what());
+        throw LinkFileError(SystemTextToCodePage(path) + ": " + e.what());
     }
 }
 

@@ -32,8 +32,9 @@ struct SavePlan {
 };
 
 // Compares each output file of a save into `saveDir` (named from the session's
-// PrgName and UnitName, in UTF-8 on disk) with its tab's text. Writes nothing. Something that is
-// not a regular file (a directory, say) counts as new: the write reports it.
+// PrgName and UnitName, in UTF-8 on disk) with its tab's text. Writes nothing.
+// Something that is not a regular file (a directory, say) counts as new: the
+// write reports it.
 SavePlan PlanSave(const SessionState& state, const std::string& saveDir, const CodeTabs& tabs);
 
 // Delphi's backup name: "~" after the extension's dot (Unit1.pas -> Unit1.~pas).

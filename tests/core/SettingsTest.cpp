@@ -61,6 +61,20 @@ TEST_F(Settings, PresentEmptyValuesEmptyTheirFieldsAndNamesRoundTripByteForByte)
     EXPECT_EQ(reloaded.SavePath, "");
 }
 
+// The file is code-page text, the save path too; the path in the session is
+// the file system's UTF-8 bytes.
+TEST_F(Settings, SavePathIsStoredAsTextAndReadBackAsThePath)
+{
+    state.SavePath = "/srv/代码/";
+    SaveSettings(state);
+    EXPECT_NE(SettingsText().find("FileSavePath=" + Cp("/srv/代码/") + "\r\n"), std::string::npos);
+
+    SessionState reloaded;
+    InitSession(reloaded, dir.path());
+    LoadSettings(reloaded);
+    EXPECT_EQ(reloaded.SavePath, "/srv/代码/");
+}
+
 TEST_F(Settings, SaveKeepsOtherLinesKeysAndSections)
 {
     WriteFile(DataPath("sbset.ini"),

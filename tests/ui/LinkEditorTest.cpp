@@ -16,7 +16,7 @@
 namespace scribant::testing {
 namespace {
 
-// The fields the dialog shows and writes, as db/LinkFields makes them.
+// A link with a property the dialog does not show (Application Name).
 const char* const kOriginal =
     "Provider=SQLOLEDB.1;Application Name=Scribant;Data Source=(local);Initial Catalog=Shop;User ID=sa;Password=pw;"
     "Persist Security Info=True";
