@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/OutputProfile.h"
+
 namespace scribant {
 
 // What every input holds until the user changes it: the structs below, the
@@ -33,6 +35,7 @@ struct ProjectSettingsInputs {
     std::string edtFormCaption{kDefaultFormCaption};
     std::string edtAddUseGlobal;
     std::string edtAddUseLocal;
+    OutputProfile cbProfile = OutputProfile::Delphi7;
 };
 
 // The control set: how many of each component, where, and the texts their
@@ -64,6 +67,9 @@ struct MainWindowInputs {
     ProjectSettingsInputs project;
     ControlSetInputs controls;
     DataAccessInputs dataAccess;
+    // Not a control: read from the link file by the front end, for the
+    // connections of a Lazarus project.
+    ConnectionDefaults connection;
 };
 
 }  // namespace scribant

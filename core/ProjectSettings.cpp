@@ -8,7 +8,9 @@ namespace scribant {
 TabCaptions CodeTabCaptions(const SessionState& state, bool unsaved)
 {
     const std::string marker = unsaved ? " *" : "";
-    return {state.PrgName + ".dpr" + marker, state.UnitName + ".pas" + marker, state.UnitName + ".dfm" + marker};
+    const ProfileFiles& files = FilesOf(state.Profile);
+    return {state.PrgName + std::string(files.programExt) + marker, state.UnitName + ".pas" + marker,
+            state.UnitName + std::string(files.formExt) + marker};
 }
 
 TabCaptions actPrgSetExecute(SessionState& state, const ProjectSettingsInputs& inputs)
@@ -18,6 +20,7 @@ TabCaptions actPrgSetExecute(SessionState& state, const ProjectSettingsInputs& i
     state.FormName = Trim(inputs.edtFormName);
     state.FormCaption = Trim(inputs.edtFormCaption);
     state.FormClass = "T" + state.FormName;
+    state.Profile = inputs.cbProfile;
     TabCaptions captions = CodeTabCaptions(state, false);
 
     state.AddUseGlobal = Trim(inputs.edtAddUseGlobal);

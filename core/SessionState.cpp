@@ -49,7 +49,10 @@ void UseUserDataDirWhenReadOnly(SessionState& state)
 }
 
 std::string SettingsFilePath(const SessionState& state) { return state.DataDir + "sbset.ini"; }
-std::string TemplateDir(const SessionState& state) { return state.DataDir + "SBTemplates/"; }
+std::string TemplateDir(const SessionState& state)
+{
+    return state.DataDir + std::string(FilesOf(state.Profile).templateDir);
+}
 std::string LinkFilePath(const SessionState& state) { return state.DataDir + "DbLink.udl"; }
 
 }  // namespace scribant

@@ -41,6 +41,7 @@ struct SessionState {
     std::string FormClass = "T" + std::string(kDefaultFormName);
     std::string FormName{kDefaultFormName};
     std::string FormCaption{kDefaultFormCaption};
+    OutputProfile Profile = OutputProfile::Delphi7;
     std::string AddUseGlobal;
     std::string AddUseLocal;
     FragmentBuffers Buffers;
@@ -64,7 +65,7 @@ void InitSession(SessionState& state, const std::string& appDir = {});
 void UseUserDataDirWhenReadOnly(SessionState& state);
 
 std::string SettingsFilePath(const SessionState& state);
-std::string TemplateDir(const SessionState& state);
+std::string TemplateDir(const SessionState& state);  // the profile's templates
 std::string LinkFilePath(const SessionState& state);
 
 }  // namespace scribant

@@ -5,7 +5,8 @@
 namespace scribant {
 
 // Reads "Title", "FileSavePath", "PrgName", "UnitName", "FormClass",
-// "FormName" and "FormCaption" of section SYSTEM; a missing file or key
+// "FormName", "FormCaption" and "Profile" (delphi7 or lazarus; another value
+// is ignored) of section SYSTEM; a missing file or key
 // leaves the field as it is, an empty value empties it. Never fails. The
 // file is code-page text throughout, the save path included: it becomes the
 // UTF-8 path here and is written back as text, which keeps every path whose
@@ -13,7 +14,7 @@ namespace scribant {
 void LoadSettings(SessionState& state);
 
 // Writes "FileSavePath", "AppTitle", "PrgName", "UnitName", "FormClass",
-// "FormName" and "FormCaption", keeping every other line of the file, in one
+// "FormName", "FormCaption" and "Profile", keeping every other line of the file, in one
 // atomic replacement. Does nothing when the session does not persist its
 // settings. Throws ScribantError "Unable to write to <path>".
 void SaveSettings(const SessionState& state);

@@ -12,17 +12,18 @@ namespace {
 
 // The methods run their statements through these two, so they must exist:
 // each one the control set did not place goes after its kind's row.
-void AddMissingComponents(FragmentBuffers& buffers, const PlacedComponents& placed, std::string_view query,
-                          std::string_view connection)
+void AddMissingComponents(FragmentBuffers& buffers, const ComponentStyle& style, const PlacedComponents& placed,
+                          std::string_view query, std::string_view connection)
 {
-    if (!placed.HasConnection(connection)) AddAdoConnection(buffers, 30 * (placed.Connections() + 1), 10, connection);
-    if (!placed.HasQuery(query)) AddAdoQuery(buffers, 30 * (placed.Queries() + 1), 30, query, connection);
+    if (!placed.HasConnection(connection))
+        AddConnection(buffers, style, 30 * (placed.Connections() + 1), 10, connection);
+    if (!placed.HasQuery(query)) AddQuery(buffers, style, 30 * (placed.Queries() + 1), 30, query, connection);
 }
 
 }  // namespace
 
 void actDBSetExecute(SessionState& state, const DataAccessInputs& inputs, ColumnSource* columns,
-                     const PlacedComponents& placed)
+                     const PlacedComponents& placed, const ComponentStyle& style)
 {
     const std::string tableName = Trim(inputs.edtTabName);
     if (tableName.empty()) return;
@@ -31,12 +32,14 @@ void actDBSetExecute(SessionState& state, const DataAccessInputs& inputs, Column
     if (table.columns.empty()) throw ScribantError("Table " + tableName + " has no columns");
     const std::string query = Trim(inputs.edtFuncQryName);
     const std::string connection = Trim(inputs.edtFuncConName);
-    AddMissingComponents(state.Buffers, placed, query, connection);
+    AddMissingComponents(state.Buffers, style, placed, query, connection);
     FormScope scope(placed);
-    for (const std::string_view name : {std::string_view(query), std::string_view(connection), kSqlFloatMethod})
+    const std::string transaction = TransactionName(connection);
+    for (const std::string_view name : {std::string_view(query), std::string_view(connection), kSqlFloatMethod,
+                                        std::string_view(transaction), kBeforeConnectHandler})
         scope.Reserve(name);
-    const TableCode code = NameTable(tableName, table, scope, query, connection);
-    GenDataAccess(state.Buffers, {state.FormName, query, connection, code}, placed.Labels() + 1);
+    const TableCode code = NameTable(tableName, table, scope, query, connection, style.profile);
+    GenDataAccess(state.Buffers, {state.FormName, query, connection, code}, placed.Labels() + 1, style.profile);
 }
 
 }  // namespace scribant

@@ -14,7 +14,8 @@ namespace scribant {
 // labels are numbered after the control set's. Without a table name it does
 // nothing. Throws ScribantError naming the table when there is no column
 // source or the table has no columns (it may no longer exist).
+// The style says which profile's components and methods to write.
 void actDBSetExecute(SessionState& state, const DataAccessInputs& inputs, ColumnSource* columns,
-                     const PlacedComponents& placed);
+                     const PlacedComponents& placed, const ComponentStyle& style = {});
 
 }  // namespace scribant

@@ -64,7 +64,9 @@ bool PlacedComponents::Contains(std::string_view name) const
     return IsNumberedName(name, "lbl", "", placed_.seTLabelNum) ||
            IsNumberedName(name, "edt", placed_.edtEdtAppend, placed_.seTEditNum) ||
            IsNumberedName(name, "btn", placed_.edtBtnAppend, placed_.seTButtonNum) || HasConnection(name) ||
-           HasQuery(name);
+           HasQuery(name) ||
+           (profile_ == OutputProfile::Lazarus &&
+            IsNumberedName(name, "trn", placed_.edtAdoConName, placed_.seTAdoConNum));
 }
 
 ControlSetInputs TrimmedTexts(ControlSetInputs inputs)
@@ -78,29 +80,33 @@ ControlSetInputs TrimmedTexts(ControlSetInputs inputs)
 // Labels and edits go down the form in steps of seTop, the edits to the
 // right of the labels; buttons go down a column at 400; connections and
 // queries go across two rows at the top.
-PlacedComponents GenControlSet(FragmentBuffers& buffers, const ControlSetInputs& c)
+PlacedComponents GenControlSet(FragmentBuffers& buffers, const ControlSetInputs& c, const ComponentStyle& style)
 {
+    const OutputProfile profile = style.profile;
     ReserveComponents(buffers, Count(c.seTLabelNum) + Count(c.seTEditNum) + Count(c.seTButtonNum) +
                                    Count(c.seTAdoConNum) + Count(c.seTAdoQryNum));
     NumberedDfmLiteral labelCaption(c.edtLabelCaption);
     for (int n = 1; n <= c.seTLabelNum; ++n)
-        AddLabelWithValue(buffers, n, c.seLeft, c.seTop * n, labelCaption.For(n));
+        AddLabelWithValue(buffers, n, c.seLeft, c.seTop * n, labelCaption.For(n), profile);
     for (int n = 1; n <= c.seTEditNum; ++n)
-        AddEdit(buffers, c.seLeft + c.seTEditLeftAdd, c.seTop * n, ComponentName("edt", c.edtEdtAppend, n));
+        AddEdit(buffers, c.seLeft + c.seTEditLeftAdd, c.seTop * n, ComponentName("edt", c.edtEdtAppend, n), {},
+                profile);
     NumberedDfmLiteral buttonCaption(c.edtBtnCaption);
     for (int n = 1; n <= c.seTButtonNum; ++n)
-        AddButtonWithValue(buffers, 400, 25 * n, ComponentName("btn", c.edtBtnAppend, n), buttonCaption.For(n));
+        AddButtonWithValue(buffers, 400, 25 * n, ComponentName("btn", c.edtBtnAppend, n), buttonCaption.For(n),
+                           profile);
     for (int n = 1; n <= c.seTAdoConNum; ++n)
-        AddAdoConnection(buffers, 30 * n, 10, ComponentName("con", c.edtAdoConName, n));
+        AddConnection(buffers, style, 30 * n, 10, ComponentName("con", c.edtAdoConName, n));
     const std::string firstConnection = ComponentName("con", c.edtAdoConName, 1);
     for (int n = 1; n <= c.seTAdoQryNum; ++n)
-        AddAdoQuery(buffers, 30 * n, 30, ComponentName("qry", c.edtAdoQryName, n), firstConnection);
-    return PlacedComponents(c);
+        AddQuery(buffers, style, 30 * n, 30, ComponentName("qry", c.edtAdoQryName, n), firstConnection);
+    return PlacedComponents(c, profile);
 }
 
-PlacedComponents actCtrlsSetExecute(FragmentBuffers& buffers, const ControlSetInputs& inputs)
+PlacedComponents actCtrlsSetExecute(FragmentBuffers& buffers, const ControlSetInputs& inputs,
+                                    const ComponentStyle& style)
 {
-    return GenControlSet(buffers, TrimmedTexts(inputs));
+    return GenControlSet(buffers, TrimmedTexts(inputs), style);
 }
 
 }  // namespace scribant

@@ -6,6 +6,7 @@
 
 #include "core/Inputs.h"
 #include "core/SessionState.h"
+#include "fragments/ComponentWriters.h"
 
 namespace scribant {
 
@@ -19,19 +20,24 @@ ControlSetInputs TrimmedTexts(ControlSetInputs inputs);
 class PlacedComponents {
 public:
     PlacedComponents() = default;
-    explicit PlacedComponents(ControlSetInputs trimmed) : placed_(std::move(trimmed)) {}
+    explicit PlacedComponents(ControlSetInputs trimmed, OutputProfile profile = OutputProfile::Delphi7)
+        : placed_(std::move(trimmed)), profile_(profile)
+    {
+    }
 
     int Labels() const;
     int Connections() const;
     int Queries() const;
     // Whether some placed component, or one of the kind, has this name
-    // (ASCII case folded, as Delphi compares identifiers).
+    // (ASCII case folded, as Delphi compares identifiers). A Lazarus
+    // connection's transaction counts as a component too.
     bool Contains(std::string_view name) const;
     bool HasConnection(std::string_view name) const;
     bool HasQuery(std::string_view name) const;
 
 private:
     ControlSetInputs placed_;
+    OutputProfile profile_ = OutputProfile::Delphi7;
 };
 
 // The name of the n-th component of a kind: "edt" + "Info" + 1 -> edtInfo1.
@@ -39,10 +45,12 @@ std::string ComponentName(std::string_view prefix, std::string_view suffix, int 
 
 // Places labels, edits, buttons, connections and queries, in that order, each
 // kind numbered from 1 (a count of 0 or less places none), with the texts as
-// given. Every query uses the first connection.
-PlacedComponents GenControlSet(FragmentBuffers& buffers, const ControlSetInputs& trimmed);
+// given and in the style's dialect. Every query uses the first connection.
+PlacedComponents GenControlSet(FragmentBuffers& buffers, const ControlSetInputs& trimmed,
+                               const ComponentStyle& style = {});
 
 // The control-set stage: GenControlSet with the inputs' texts trimmed.
-PlacedComponents actCtrlsSetExecute(FragmentBuffers& buffers, const ControlSetInputs& inputs);
+PlacedComponents actCtrlsSetExecute(FragmentBuffers& buffers, const ControlSetInputs& inputs,
+                                    const ComponentStyle& style = {});
 
 }  // namespace scribant

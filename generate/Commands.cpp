@@ -5,12 +5,13 @@
 #include "core/FileIo.h"
 #include "core/Placeholders.h"
 #include "core/ProjectSettings.h"
-#include "generate/SavePlan.h"
 #include "core/Settings.h"
 #include "core/Text.h"
 #include "dataaccess/DataAccessStage.h"
+#include "dataaccess/SqldbMethods.h"
 #include "fragments/ControlSet.h"
 #include "fragments/TypedNames.h"
+#include "generate/SavePlan.h"
 
 namespace scribant {
 
@@ -22,21 +23,44 @@ void actInitExecute(SessionState& state, CodeTabs& tabs)
 
 namespace {
 
-std::string LoadTemplate(const std::string& path)
+// A template as engine text: Lazarus keeps its files in UTF-8.
+std::string LoadTemplate(const std::string& path, OutputProfile profile)
 {
     auto bytes = ReadFileBytes(path);
     if (!bytes) throw ScribantError(CannotOpenFile(path));
-    return ToCrLf(*bytes);
+    return ToCrLf(profile == OutputProfile::Lazarus ? Utf8ToCodePage(*bytes) : *bytes);
+}
+
+// A Lazarus form that talks to a database needs SQLdb's units, and its
+// connections their BeforeConnect handler, declared after every field.
+void FinishSqldbForm(SessionState& state, const PlacedComponents& placed, bool tableChosen)
+{
+    if (placed.Connections() + placed.Queries() == 0 && !tableChosen) return;
+    state.AddUseGlobal.insert(0, ", DB, SQLDB, MSSQLConn");
+    if (placed.Connections() > 0 || tableChosen) GenBeforeConnectHandler(state.Buffers, state.FormName);
 }
 
 }  // namespace
 
+std::vector<OutputFile> OutputFiles(const SessionState& state, const CodeTabs& tabs)
+{
+    const ProfileFiles& files = FilesOf(state.Profile);
+    std::vector<OutputFile> out{{state.PrgName + std::string(files.programExt), &tabs.mmoDpr},
+                                {state.UnitName + ".pas", &tabs.mmoPas},
+                                {state.UnitName + std::string(files.formExt), &tabs.mmoDfm}};
+    if (!files.projectExt.empty()) out.push_back({state.PrgName + std::string(files.projectExt), &tabs.lpi});
+    return out;
+}
+
 void LoadTemplates(const SessionState& state, CodeTabs& tabs)
 {
     const std::string dir = TemplateDir(state);
-    tabs.mmoDpr = LoadTemplate(dir + "Project1.dpr");
-    tabs.mmoPas = LoadTemplate(dir + "Unit1.pas");
-    tabs.mmoDfm = LoadTemplate(dir + "Unit1.dfm");
+    const ProfileFiles& files = FilesOf(state.Profile);
+    tabs.mmoDpr = LoadTemplate(dir + "Project1" + std::string(files.programExt), state.Profile);
+    tabs.mmoPas = LoadTemplate(dir + "Unit1.pas", state.Profile);
+    tabs.mmoDfm = LoadTemplate(dir + "Unit1" + std::string(files.formExt), state.Profile);
+    if (!files.projectExt.empty())
+        tabs.lpi = LoadTemplate(dir + "Project1" + std::string(files.projectExt), state.Profile);
 }
 
 void FillTemplates(const SessionState& state, CodeTabs& tabs)
@@ -44,6 +68,7 @@ void FillTemplates(const SessionState& state, CodeTabs& tabs)
     tabs.mmoDpr = FillDpr(tabs.mmoDpr, state);
     tabs.mmoPas = FillPas(tabs.mmoPas, state);
     tabs.mmoDfm = FillDfm(tabs.mmoDfm, state);
+    if (!tabs.lpi.empty()) tabs.lpi = FillDpr(tabs.lpi, state);
 }
 
 void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, CodeTabs& tabs, ColumnSource* columns,
@@ -54,8 +79,10 @@ void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, Code
     if (events.reset) events.reset();
     const TabCaptions captions = actPrgSetExecute(state, inputs.project);
     if (events.captionsSet) events.captionsSet(captions);
-    const PlacedComponents placed = actCtrlsSetExecute(state.Buffers, inputs.controls);
-    actDBSetExecute(state, inputs.dataAccess, columns, placed);
+    const ComponentStyle style{state.Profile, inputs.connection};
+    const PlacedComponents placed = actCtrlsSetExecute(state.Buffers, inputs.controls, style);
+    actDBSetExecute(state, inputs.dataAccess, columns, placed, style);
+    if (state.Profile == OutputProfile::Lazarus) FinishSqldbForm(state, placed, !Trim(inputs.dataAccess.edtTabName).empty());
     LoadTemplates(state, tabs);
     FillTemplates(state, tabs);
 }

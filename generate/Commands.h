@@ -14,11 +14,25 @@ namespace scribant {
 class ColumnSource;
 
 // The texts of the three code tabs, as code-page bytes with CR LF breaks.
+// For the Lazarus profile they are the program (.lpr), the unit and the form
+// (.lfm), and `lpi` holds the project file, which no tab shows.
 struct CodeTabs {
     std::string mmoDpr;
     std::string mmoPas;
     std::string mmoDfm;
+    std::string lpi;
 };
+
+// One file a save writes: its name and its text.
+struct OutputFile {
+    std::string name;
+    const std::string* text;
+};
+
+// The files of the tabs, named from the session: PrgName.dpr, UnitName.pas
+// and UnitName.dfm, or for Lazarus PrgName.lpr, UnitName.pas, UnitName.lfm
+// and PrgName.lpi.
+std::vector<OutputFile> OutputFiles(const SessionState& state, const CodeTabs& tabs);
 
 // Reset: empties the fragment buffers and the three tabs.
 void actInitExecute(SessionState& state, CodeTabs& tabs);

@@ -49,10 +49,9 @@ std::vector<std::string> SavePlan::Differing() const
 SavePlan PlanSave(const SessionState& state, const std::string& saveDir, const CodeTabs& tabs)
 {
     SavePlan plan;
-    const std::string program = CodePageToUtf8(state.PrgName), unit = CodePageToUtf8(state.UnitName);
-    plan.targets.push_back(PlanTarget(OutputFilePath(saveDir, program + ".dpr"), tabs.mmoDpr));
-    plan.targets.push_back(PlanTarget(OutputFilePath(saveDir, unit + ".pas"), tabs.mmoPas));
-    plan.targets.push_back(PlanTarget(OutputFilePath(saveDir, unit + ".dfm"), tabs.mmoDfm));
+    for (const OutputFile& file : OutputFiles(state, tabs))
+        plan.targets.push_back(
+            PlanTarget(OutputFilePath(saveDir, CodePageToUtf8(file.name)), FileBytes(state.Profile, *file.text)));
     return plan;
 }
 

@@ -23,7 +23,8 @@ struct SaveTarget {
     std::optional<std::string> current;  // the file's bytes now; nothing when new or unreadable
 };
 
-// The three output files of a save, in the order project, unit, form.
+// The output files of a save, in the order project, unit, form (and the
+// Lazarus project file), each with the bytes its profile writes (FileBytes).
 struct SavePlan {
     std::vector<SaveTarget> targets;
 

@@ -32,7 +32,7 @@ TEST_F(Settings, FirstStartKeepsValuesAtStartAndFirstSaveCreatesTheFile)
     EXPECT_EQ(SettingsText(), CrLfLines({"[SYSTEM]", "FileSavePath=" + dir.path(),
                                          "AppTitle=Morvane Delphi Scribant V1.0", "PrgName=Project1",
                                          "UnitName=Unit1", "FormClass=TForm1", "FormName=Form1",
-                                         "FormCaption=Form1"}));
+                                         "FormCaption=Form1", "Profile=delphi7"}));
 }
 
 TEST_F(Settings, TitleIsReadFromTitleAndWrittenAsAppTitle)
