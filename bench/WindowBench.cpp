@@ -1,21 +1,24 @@
-// The window at the largest inputs: the time from pressing generate until
-// the unit tab is painted with its text, the time to save, and the peak
-// memory of the process. A measurement that reports; it asserts nothing
-// about time. Run offscreen: QT_QPA_PLATFORM=offscreen scribant_window_bench
+// The window at the largest inputs, step by step as a user goes: generate
+// with the unit tab in view, switch to the form tab (the largest text),
+// generate again with it in view, save; each timed until the window has
+// handled what the step posted and painted itself. Then the peak memory of
+// the run against the idle window before the first generate. A measurement
+// that reports; it asserts nothing about time.
+// Run offscreen: QT_QPA_PLATFORM=offscreen scribant_window_bench
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <sys/resource.h>
+#include <fstream>
+#include <functional>
+#include <string>
 
 #include "bench/LargestInputs.h"
-#include "generate/Commands.h"
 #include "core/FileIo.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
@@ -26,6 +29,9 @@ namespace {
 
 using namespace scribant;
 namespace fs = std::filesystem;
+
+constexpr int kPasTab = 4;
+constexpr int kDfmTab = 5;
 
 // Boxes that only remember the last text, so nothing modal blocks the run.
 class SilentBoxes : public ui::MessageBoxes {
@@ -38,16 +44,29 @@ public:
     QString last;
 };
 
-double Seconds(std::chrono::steady_clock::time_point since)
+// A field of /proc/self/status in megabytes: VmRSS now, VmHWM the peak.
+long StatusMegabytes(const std::string& field)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kilobytes = 0;
+    while (status >> key) {
+        if (key == field + ":" && status >> kilobytes) return kilobytes / 1024;
+        status.ignore(1 << 16, '\n');
+    }
+    return -1;
 }
 
-long PeakMegabytes()
+// Seconds from the start of a step until the window is idle again: the
+// events the step posted handled and the window painted.
+double TimedStep(QWidget& window, const std::function<void()>& step)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    QCoreApplication::processEvents();
+    window.repaint();
+    QCoreApplication::processEvents();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 template <class W>
@@ -66,42 +85,47 @@ std::string ScratchAppDir()
     return dir.string() + "/";
 }
 
+void EnterLargestInputs(QWidget& window)
+{
+    for (const char* spin : {"seTLabelNum", "seTEditNum", "seTButtonNum", "seTAdoConNum", "seTAdoQryNum"})
+        Child<ui::SpinEdit>(window, spin)->stepBy(9999);
+    Child<QLineEdit>(window, "edtLabelCaption")->setText(QString(60, 'L'));
+    Child<ui::TableGroup>(window, "grpTable")->ShowTableNames({"Wide"});
+    Child<QListWidget>(window, "lbTable")->setCurrentRow(0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const std::string appDir = ScratchAppDir();
-    const Case largest = Largest();
-    FixedTable table(largest.table);
+    FixedTable table(Largest().table);
     SilentBoxes boxes;
     ui::MainWindow window(ui::MainWindowOptions{appDir, &boxes, nullptr, &table, {}});
     window.show();
-    app.processEvents();
-
-    for (const char* spin : {"seTLabelNum", "seTEditNum", "seTButtonNum", "seTAdoConNum", "seTAdoQryNum"})
-        Child<ui::SpinEdit>(window, spin)->stepBy(9999);
-    Child<QLineEdit>(window, "edtLabelCaption")->setText(QString(60, 'L'));
-    Child<ui::TableGroup>(window, "grpTable")->ShowTableNames({"Wide"});
-    Child<QListWidget>(window, "lbTable")->setCurrentRow(0);
-    const long before = PeakMegabytes();
-
-    auto start = std::chrono::steady_clock::now();
-    Child<QPushButton>(window, "btnUpdateCode")->click();
-    Child<QTabWidget>(window, "pgc1")->setCurrentIndex(4);
-    app.processEvents();
-    const double shown = Seconds(start);
-
+    EnterLargestInputs(window);
     Child<QLineEdit>(window, "edtFileSavePath")->setText(QString::fromStdString(appDir + "out/"));
-    start = std::chrono::steady_clock::now();
-    Child<QPushButton>(window, "btnSaveFile")->click();
-    const double saved = Seconds(start);
+    auto* tabs = Child<QTabWidget>(window, "pgc1");
+    auto* generate = Child<QPushButton>(window, "btnUpdateCode");
+    TimedStep(window, [&] { tabs->setCurrentIndex(kPasTab); });
+    const long idle = StatusMegabytes("VmRSS");
+
+    const double generated = TimedStep(window, [&] { generate->click(); });
+    const double switched = TimedStep(window, [&] { tabs->setCurrentIndex(kDfmTab); });
+    const double regenerated = TimedStep(window, [&] { generate->click(); });
+    const double saved = TimedStep(window, [&] { Child<QPushButton>(window, "btnSaveFile")->click(); });
+    const long peak = StatusMegabytes("VmHWM");
 
     uintmax_t bytes = 0;
     for (const char* name : {"Project1.dpr", "Unit1.pas", "Unit1.dfm"}) bytes += fs::file_size(appDir + "out/" + name);
-    std::printf("generate and show: %.3f s\nsave: %.3f s\noutput: %ju bytes\npeak memory: %ld MB (%ld MB before generate)\n",
-                shown, saved, bytes, PeakMegabytes(), before);
-    std::printf("last box: %s\n", boxes.last.left(60).toUtf8().constData());
+    std::printf("output: %ju bytes; last box: %s\n", bytes, boxes.last.section('\r', 0, 0).toUtf8().constData());
+    std::printf("generate, unit tab in view, to idle:  %.3f s (target 0.5 s)\n", generated);
+    std::printf("switch to the form tab, to idle:      %.3f s (target 0.5 s)\n", switched);
+    std::printf("generate, form tab in view, to idle:  %.3f s\n", regenerated);
+    std::printf("save:                                 %.3f s\n", saved);
+    std::printf("peak memory: %ld MB, %ld MB above the idle window's %ld MB (target 100 MB)\n", peak, peak - idle,
+                idle);
     fs::remove_all(appDir);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/CodeMemo.h"
+#include "ui/MemoText.h"
 #include "ui/QtText.h"
 
 namespace scribant::ui {
@@ -26,18 +27,16 @@ constexpr std::array<CodePageNames, 3> kPages{{
 
 const QString kUnsavedMarker = QStringLiteral(" *");
 
-// The memo's text exactly as typed: blocks end in U+2029 in the raw text,
-// which keeps every other character (no-break spaces included) unchanged.
-QString MemoText(const CodeMemo& memo)
+// Compares the lengths first: reading a document's whole text costs a copy.
+bool Holds(const QTextDocument& document, const QString& text)
 {
-    QString text = memo.document()->toRawText();
-    return text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return document.characterCount() == text.size() + 1 && document.toRawText() == text;
 }
 
 void ShowText(CodeMemo& memo, const std::string& bytes)
 {
-    const QString text = CrLfToLines(FromCodePage(bytes));
-    if (MemoText(memo) != text) memo.setPlainText(text);
+    const QString text = MemoTextFromCodePage(bytes);
+    if (!Holds(*memo.document(), text)) memo.setPlainText(text);
 }
 
 }  // namespace
@@ -59,7 +58,7 @@ CodePages::CodePages(QTabWidget* tabs) : QObject(tabs), tabs_(tabs)
 
 CodeTabs CodePages::Texts() const
 {
-    auto bytes = [](const CodeMemo* memo) { return ToCodePage(LinesToCrLf(MemoText(*memo))); };
+    auto bytes = [](const CodeMemo* memo) { return CodePageFromMemo(*memo->document()); };
     return {bytes(memos_[0]), bytes(memos_[1]), bytes(memos_[2])};
 }
 

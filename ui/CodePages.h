@@ -14,7 +14,8 @@ class CodeMemo;
 
 // The three code tabs tsDpr, tsPas and tsDfm, each filled by its memo
 // (mmoDpr, mmoPas, mmoDfm). The memos show the engine's CR LF texts as lines
-// and give them back with CR LF line breaks.
+// (a long text's lines gathered into fewer paragraphs, see MemoText.h) and
+// give them back with CR LF line breaks.
 class CodePages : public QObject {
     Q_OBJECT
 

@@ -257,6 +257,7 @@ TEST_F(WindowCommands, LargestInputsShowAndSaveWhole)
     EXPECT_TRUE(files[1] == expected.mmoPas) << files[1].size() << " bytes, expected " << expected.mmoPas.size();
     EXPECT_TRUE(files[2] == expected.mmoDfm) << files[2].size() << " bytes, expected " << expected.mmoDfm.size();
     EXPECT_GT(expected.mmoDfm.size(), 4000000u);
+    EXPECT_TRUE(MemoTexts() == Shown(expected)) << "the memos show the engine's lines";
 }
 
 }  // namespace
