@@ -13,6 +13,7 @@
 #include "core/Text.h"
 #include "db/ConnectCommand.h"
 #include "db/DatabaseLink.h"
+#include "db/LinkDefaults.h"
 
 namespace scribant::cli {
 
@@ -61,7 +62,12 @@ int Generate(SessionState& state, const CliOptions& options, std::ostream& out, 
         columns = std::make_unique<LinkedColumns>(link);
     }
     const std::vector<std::string>& tables = options.allTables ? state.TableNames : options.tables;
-    return RunProjects(state, options, tables, columns.get(), out, err, progress);
+    if (options.inputs.project.cbProfile != OutputProfile::Lazarus)
+        return RunProjects(state, options, tables, columns.get(), out, err, progress);
+    // A Lazarus connection starts with the link's server, database and login.
+    CliOptions lazarus = options;
+    lazarus.inputs.connection = ConnectionDefaultsFromFile(LinkFile(state, options));
+    return RunProjects(state, lazarus, tables, columns.get(), out, err, progress);
 }
 
 }  // namespace

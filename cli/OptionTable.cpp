@@ -60,6 +60,13 @@ Apply Flag(bool CliOptions::*field)
     return [=](CliOptions& o, const std::string&, const std::string&) { o.*field = true; };
 }
 
+void ApplyProfile(CliOptions& o, const std::string& v, const std::string& opt)
+{
+    const std::optional<OutputProfile> profile = ProfileNamed(v);
+    if (!profile) throw UsageError(opt + " takes delphi7 or lazarus, not \"" + SystemTextToCodePage(v) + "\"");
+    o.inputs.project.cbProfile = *profile;
+}
+
 void ApplyTable(CliOptions& o, const std::string& v, const std::string& opt) { o.tables.push_back(ToCodePage(v, opt)); }
 
 void ApplyColumns(CliOptions& o, const std::string& v, const std::string& opt)
@@ -112,6 +119,10 @@ const std::vector<OptionGroup>& OptionTable()
               TextField(project, &P::edtAddUseGlobal)},
              {"--uses-local", "", "UNITS", Text, "units for a uses clause in the implementation section",
               TextField(project, &P::edtAddUseLocal)},
+             {"--profile", "", "NAME", Text,
+              "delphi7 (the default: Delphi 7, VCL and ADO) or lazarus (Lazarus on Linux, LCL and SQLdb; "
+              "writes .lpr, .pas, .lfm and .lpi in UTF-8)",
+              ApplyProfile},
          }},
         {"Components (counts and positions 0..9999)",
          {

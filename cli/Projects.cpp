@@ -114,13 +114,8 @@ private:
     {
         const Project& project = projects_.front();
         if (project.failed) return 1;
-        const std::pair<std::string, const std::string*> files[] = {
-            {state_.PrgName + ".dpr", &project.tabs.mmoDpr},
-            {state_.UnitName + ".pas", &project.tabs.mmoPas},
-            {state_.UnitName + ".dfm", &project.tabs.mmoDfm},
-        };
-        for (const auto& [name, text] : files)
-            out_ << "==> " << CodePageToUtf8(name) << " <==\r\n" << CodePageToUtf8(*text) << "\r\n";
+        for (const OutputFile& file : OutputFiles(state_, project.tabs))
+            out_ << "==> " << CodePageToUtf8(file.name) << " <==\r\n" << CodePageToUtf8(*file.text) << "\r\n";
         return 0;
     }
 

@@ -33,7 +33,7 @@ const PreparedTemplate kChangeHead{
     "  try?"
     "    %s.Close;?"
     "    %s.SQL.Text := %s;?"};
-const PreparedTemplate kParam{"    %s.ParamByName(%s).%s := %s;?"};
+const PreparedTemplate kParam{"%s%s.ParamByName(%s).%s := %s;?"};
 const PreparedTemplate kChangeTail{
     "    %s.ExecSQL;?"
     "    %s.Commit;?"
@@ -62,10 +62,10 @@ std::string AddStatement(FragmentBuffers& buffers, std::string_view method, std:
     return constant;
 }
 
-void AddParam(FragmentBuffers& buffers, std::string_view query, std::string_view param, std::string_view setter,
-              std::string_view value)
+void AddParam(FragmentBuffers& buffers, std::string_view indent, std::string_view query, std::string_view param,
+              std::string_view setter, std::string_view value)
 {
-    AddLineTemplate(buffers.FormFuncs, kParam, {query, PascalLiteral(param), setter, value});
+    AddLineTemplate(buffers.FormFuncs, kParam, {indent, query, PascalLiteral(param), setter, value});
 }
 
 // "ID, Name" and ":ID, :Name" for the insert, "ID = :ID, Name = :Name" for the update.
@@ -95,8 +95,8 @@ void AddChangeBody(FragmentBuffers& buffers, const MethodTarget& target, std::st
     AddLineTemplate(buffers.FormFuncs, kChangeHead, {target.queryName, target.queryName, constant});
     if (withColumns)
         for (const ColumnCode& column : target.table.columns)
-            AddParam(buffers, target.queryName, column.param, column.kind->paramSetter, column.param);
-    if (withKey) AddParam(buffers, target.queryName, kKeyParam, "AsString", kKeyParam);
+            AddParam(buffers, "    ", target.queryName, column.param, column.kind->paramSetter, column.param);
+    if (withKey) AddParam(buffers, "    ", target.queryName, kKeyParam, "AsString", kKeyParam);
     AddLineTemplate(buffers.FormFuncs, kChangeTail, {target.queryName, transaction, transaction});
     buffers.FormFuncs.emplace_back();
 }
@@ -118,7 +118,7 @@ void GenSqldbShowProc(FragmentBuffers& buffers, const MethodTarget& target, int 
     const std::string constant =
         AddStatement(buffers, table.showMethod, "select top 1 * from " + table.sqlName + KeyCondition(table));
     AddLineTemplate(buffers.FormFuncs, kOpenHead, {target.queryName, target.queryName, constant});
-    AddParam(buffers, target.queryName, kKeyParam, "AsString", kKeyParam);
+    AddParam(buffers, "  ", target.queryName, kKeyParam, "AsString", kKeyParam);
     AddLineTemplate(buffers.FormFuncs, kShowOpen, {target.queryName, target.queryName});
     for (const ColumnCode& column : table.columns)
         AddLineTemplate(buffers.FormFuncs, kShowColumn,

@@ -82,6 +82,7 @@ private:
     DatabaseLink con1_;
     LinkedColumns linkedColumns_;
     ColumnSource* columns_;
+    std::string lpi_;  // the Lazarus project file of the last generate, which no tab shows
 
     WindowActions actions_{};
     TableGroup* tableGroup_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/ProjectPage.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,12 +21,22 @@ ProjectPage::ProjectPage(QWidget* parent) : QWidget(parent)
     MakeLabel(group, "lbl4", "窗体标题(Caption):", {11, 118, 110, 13});
     MakeLabel(group, "lbl5", "添加引用单元：全局Uses区:", {11, 148, 147, 13});
     MakeLabel(group, "lbl6", "添加引用单元：局部Uses区:", {11, 178, 147, 13});
+    // In the free space right of the names. Made before the edits, so it
+    // comes first in the tab order and Enter still walks the six edits and
+    // then leaves the page.
+    MakeLabel(group, "lblProfile", "生成目标:", {262, 29, 55, 13});
+    cbProfile_ = new QComboBox(group);
+    cbProfile_->setObjectName(QStringLiteral("cbProfile"));
+    cbProfile_->setGeometry(320, 22, 151, 20);
+    cbProfile_->addItem(QStringLiteral("Delphi 7"), static_cast<int>(OutputProfile::Delphi7));
+    cbProfile_->addItem(QStringLiteral("Lazarus (Linux)"), static_cast<int>(OutputProfile::Lazarus));
     edtPrgName_ = MakeEdit(group, "edtPrgName", "", {120, 22, 121, 20});
     edtUnitName_ = MakeEdit(group, "edtUnitName", "", {120, 53, 121, 20});
     edtFormName_ = MakeEdit(group, "edtFormName", "", {120, 84, 121, 20});
     edtFormCaption_ = MakeEdit(group, "edtFormCaption", "", {120, 114, 351, 20});
     edtAddUseGlobal_ = MakeEdit(group, "edtAddUseGlobal", "", {173, 145, 298, 20});
     edtAddUseLocal_ = MakeEdit(group, "edtAddUseLocal", "", {173, 176, 298, 20});
+
 
     auto* focusNextOnEnter = new FocusNextOnEnter(this);
     for (QLineEdit* edit :
@@ -35,9 +46,13 @@ ProjectPage::ProjectPage(QWidget* parent) : QWidget(parent)
 
 ProjectSettingsInputs ProjectPage::Inputs() const
 {
-    return {ToCodePage(edtPrgName_->text()),      ToCodePage(edtUnitName_->text()),
-            ToCodePage(edtFormName_->text()),     ToCodePage(edtFormCaption_->text()),
-            ToCodePage(edtAddUseGlobal_->text()), ToCodePage(edtAddUseLocal_->text())};
+    return {ToCodePage(edtPrgName_->text()),
+            ToCodePage(edtUnitName_->text()),
+            ToCodePage(edtFormName_->text()),
+            ToCodePage(edtFormCaption_->text()),
+            ToCodePage(edtAddUseGlobal_->text()),
+            ToCodePage(edtAddUseLocal_->text()),
+            static_cast<OutputProfile>(cbProfile_->currentData().toInt())};
 }
 
 void ProjectPage::ShowNames(const SessionState& state)
@@ -46,6 +61,7 @@ void ProjectPage::ShowNames(const SessionState& state)
     edtUnitName_->setText(FromCodePage(state.UnitName));
     edtFormName_->setText(FromCodePage(state.FormName));
     edtFormCaption_->setText(FromCodePage(state.FormCaption));
+    cbProfile_->setCurrentIndex(cbProfile_->findData(static_cast<int>(state.Profile)));
 }
 
 }  // namespace scribant::ui

@@ -5,18 +5,20 @@
 #include "core/Inputs.h"
 #include "core/SessionState.h"
 
+class QComboBox;
 class QLineEdit;
 
 namespace scribant::ui {
 
 // The tab "工程设置(&P)" (tsSet): the names of the project, unit and form, the
-// form caption and the two uses additions. Enter in its edits moves the focus on.
+// form caption and the two uses additions, and what the project is for
+// (cbProfile: Delphi 7, or Lazarus). Enter in its edits moves the focus on.
 class ProjectPage : public QWidget {
 public:
     explicit ProjectPage(QWidget* parent);
 
     ProjectSettingsInputs Inputs() const;
-    // ShowNames: the four names of the session into their edits.
+    // ShowNames: the four names of the session into their edits, and its profile.
     void ShowNames(const SessionState& state);
 
 private:
@@ -26,6 +28,7 @@ private:
     QLineEdit* edtFormCaption_;
     QLineEdit* edtAddUseGlobal_;
     QLineEdit* edtAddUseLocal_;
+    QComboBox* cbProfile_;
 };
 
 }  // namespace scribant::ui

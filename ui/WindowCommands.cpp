@@ -8,6 +8,7 @@
 #include "generate/SavePlan.h"
 #include "dataaccess/DataAccessStage.h"
 #include "db/ConnectCommand.h"
+#include "db/LinkDefaults.h"
 #include "fragments/ControlSet.h"
 #include "ui/BusyCursor.h"
 #include "ui/CodePages.h"
@@ -52,14 +53,17 @@ void MainWindow::actGenCodeExecute()
                                     codePages_->Clear();
                                 },
                                 [&](const TabCaptions& captions) { codePages_->ShowCaptions(captions); }};
+    MainWindowInputs inputs{projectPage_->Inputs(), controlsPage_->Inputs(), databasePage_->Inputs()};
+    if (inputs.project.cbProfile == OutputProfile::Lazarus)
+        inputs.connection = ConnectionDefaultsFromFile(LinkFilePath(state_));
     try {
-        scribant::actGenCodeExecute(state_, {projectPage_->Inputs(), controlsPage_->Inputs(), databasePage_->Inputs()},
-                                    tabs, columns_, events);
+        scribant::actGenCodeExecute(state_, inputs, tabs, columns_, events);
     } catch (...) {
         if (reset) codePages_->ShowTexts(tabs);
         throw;
     }
     codePages_->ShowTexts(tabs);
+    lpi_ = std::move(tabs.lpi);
 }
 
 void MainWindow::actInitExecute()
@@ -91,8 +95,9 @@ void MainWindow::actSaveFileExecute()
     const auto askToReplace = [this](const std::vector<std::string>& differing) {
         return messages_->ConfirmReplace(this, FromCodePage(ReplaceQuestion(differing)));
     };
-    const auto confirmation =
-        scribant::actSaveFileExecute(state_, SaveDirectory(), codePages_->Texts(), askToReplace);
+    CodeTabs tabs = codePages_->Texts();
+    tabs.lpi = lpi_;
+    const auto confirmation = scribant::actSaveFileExecute(state_, SaveDirectory(), tabs, askToReplace);
     if (!confirmation) return;
     actions_.actCodeSaved->trigger();
     messages_->Information(this, FromCodePage(*confirmation));

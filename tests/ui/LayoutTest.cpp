@@ -129,7 +129,7 @@ TEST_F(WindowTest, TabOrderFollowsTheLayout)
 {
     const char* const expected[] = {
         "lbTable", "qt_tabwidget_tabbar",
-        "edtPrgName", "edtUnitName", "edtFormName", "edtFormCaption", "edtAddUseGlobal", "edtAddUseLocal",
+        "cbProfile", "edtPrgName", "edtUnitName", "edtFormName", "edtFormCaption", "edtAddUseGlobal", "edtAddUseLocal",
         "seTLabelNum", "seLeft", "seTop", "edtLabelCaption", "seTEditNum", "seTEditLeftAdd", "edtEdtAppend",
         "seTButtonNum", "edtBtnAppend", "edtBtnCaption", "seTAdoConNum", "edtAdoConName", "seTAdoQryNum",
         "edtAdoQryName",
