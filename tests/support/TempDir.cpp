@@ -50,8 +50,9 @@ void CopyTemplates(const std::string& dataDir)
     const char* source = std::getenv("SCRIBANT_SOURCE_DIR");
     if (!source) throw std::runtime_error("SCRIBANT_SOURCE_DIR is not set");
     fs::create_directories(dataDir);
-    fs::copy(fs::path(source) / "data" / "SBTemplates", fs::path(dataDir) / "SBTemplates",
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const char* templates : {"SBTemplates", "LazarusTemplates"})
+        fs::copy(fs::path(source) / "data" / templates, fs::path(dataDir) / templates,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 }  // namespace scribant::testing

@@ -25,7 +25,7 @@ void WriteFile(const std::string& path, const std::string& bytes);
 void MakeDir(const std::string& path);
 
 // A data directory for a test session: the real templates copied into
-// dir/data/SBTemplates, no settings file.
+// dir/data/SBTemplates and dir/data/LazarusTemplates, no settings file.
 void CopyTemplates(const std::string& dataDir);
 
 }  // namespace scribant::testing

@@ -1,0 +1,176 @@
+// The Lazarus profile's output builds with the real lazbuild for every kind
+// of input, and its data-access methods run for real against the TDS test
+// server through FreeTDS's DB-Library, carrying awkward values whole.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LazarusCheck.h"
+#include "TdsTestServer.h"
+#include "core/CodePage.h"
+#include "generate/Commands.h"
+#include "tests/core/SessionFixture.h"
+#include "tests/dataaccess/FixedColumns.h"
+#include "tests/support/TestText.h"
+
+namespace scribant::testing {
+namespace {
+
+struct LazarusCase {
+    std::string name;
+    MainWindowInputs inputs;
+    std::vector<Column> columns;  // the table's, when the inputs name one; the first is the key
+};
+
+void PrintTo(const LazarusCase& c, std::ostream* out) { *out << c.name; }
+
+MainWindowInputs Lazarus(int labels, int edits, int buttons, int connections, int queries)
+{
+    MainWindowInputs inputs;
+    inputs.project.cbProfile = OutputProfile::Lazarus;
+    ControlSetInputs& c = inputs.controls;
+    c.seTLabelNum = labels;
+    c.seTEditNum = edits;
+    c.seTButtonNum = buttons;
+    c.seTAdoConNum = connections;
+    c.seTAdoQryNum = queries;
+    inputs.connection = {"127.0.0.1", "Staff", "sa"};
+    return inputs;
+}
+
+MainWindowInputs WithTable(MainWindowInputs inputs, const std::string& table)
+{
+    inputs.dataAccess.edtTabName = table;
+    return inputs;
+}
+
+std::vector<Column> EveryServerType()
+{
+    std::vector<Column> columns;
+    for (const char* type : {"image", "text", "uniqueidentifier", "tinyint", "smallint", "int", "smalldatetime",
+                             "real", "money", "datetime", "float", "sql_variant", "ntext", "bit", "decimal",
+                             "numeric", "smallmoney", "bigint", "varbinary", "varchar", "binary", "char",
+                             "timestamp", "nvarchar", "sysname", "nchar"})
+        columns.push_back({std::string("col_") + type, type});
+    return columns;
+}
+
+std::vector<Column> AwkwardColumns()
+{
+    return {{"ID", "int"},          {"id", "int"},          {"SID", "varchar"},        {"type", "varchar"},
+            {"First Name", "char"}, {"2020Sales", "money"}, {Cp("姓名"), "nvarchar"}, {"Info1", "int"},
+            {"Format", "float"},    {"Result", "real"},     {"O'Brien%", "decimal"},  {"end", "bigint"},
+            {"qry1", "int"},        {"trn1", "text"},       {"a\"b:c", "bit"},         {"Name", "datetime"}};
+}
+
+MainWindowInputs ChineseCaptions()
+{
+    MainWindowInputs inputs = Lazarus(2, 1, 2, 1, 1);
+    inputs.project.edtFormCaption = Cp("员工信息");
+    inputs.controls.edtLabelCaption = Cp("参数");
+    inputs.controls.edtBtnCaption = Cp("保存");
+    return inputs;
+}
+
+std::vector<LazarusCase> Cases()
+{
+    return {
+        {"Defaults", Lazarus(0, 0, 0, 0, 0), {}},
+        {"EveryComponentKind", Lazarus(3, 3, 3, 2, 2), {}},
+        {"StaffTable", WithTable(Lazarus(2, 1, 1, 1, 1), "Staff"), {{"ID", "int"}, {"Name", "varchar"}, {"Pay", "float"}}},
+        {"EveryServerType", WithTable(Lazarus(0, 0, 0, 0, 0), "AllTypes"), EveryServerType()},
+        {"ChineseCaptions", ChineseCaptions(), {}},
+        {"AwkwardNames", WithTable(Lazarus(1, 1, 0, 1, 1), Cp("员工 档案")), AwkwardColumns()},
+    };
+}
+
+class LazarusGeneration : public SessionTest {
+protected:
+    LazarusProject Generate(const MainWindowInputs& inputs, const std::vector<Column>& columns)
+    {
+        FixedColumns table{{columns, columns.empty() ? "" : columns.front().name}};
+        CodeTabs tabs;
+        actGenCodeExecute(state, inputs, tabs, &table);
+        const auto bytes = [&](const std::string& text) { return FileBytes(state.Profile, text); };
+        return {state.PrgName, state.UnitName, bytes(tabs.mmoDpr), bytes(tabs.lpi), bytes(tabs.mmoPas),
+                bytes(tabs.mmoDfm)};
+    }
+};
+
+class GeneratedLazarusProject : public LazarusGeneration, public ::testing::WithParamInterface<LazarusCase> {};
+
+TEST_P(GeneratedLazarusProject, BuildsWithLazbuild)
+{
+    const LazarusResult result = LazbuildProject(Generate(GetParam().inputs, GetParam().columns));
+    EXPECT_TRUE(result.ok) << result.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lazarus, GeneratedLazarusProject, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return info.param.name; });
+
+// The generated methods against the test server: a driver calls them with
+// awkward values and prints what the show method reads back.
+class GeneratedLazarusMethods : public LazarusGeneration {
+protected:
+    void SetUp() override
+    {
+        LazarusGeneration::SetUp();
+        tds::ServerOptions options;
+        options.fixtureSql = {tds::LoadFixture("catalogue.sql"), tds::LoadFixture("staff.sql"),
+                              "CREATE TABLE Prices (Code varchar(10) PRIMARY KEY, Amount decimal(28,8), Fee money);"};
+        server_ = std::make_unique<tds::TdsTestServer>(options);
+        server_->Start();
+    }
+
+    // Runs `body` in a driver over the generated unit; the connection names
+    // host 127.0.0.1 as generated, and FreeTDS takes the port from TDSPORT.
+    LazarusResult Run(const LazarusProject& project, const std::string& body)
+    {
+        const std::string driver = "program ScribantDriver;\n\n{$mode delphi}\n\nuses\n"
+                                   "  {$IFDEF UNIX}cthreads,{$ENDIF}\n  NoGuiForms, SysUtils, Unit1;\n\n"
+                                   "begin\n  Form1 := TForm1.Create(nil);\n" +
+                                   body + "  Form1.Free;\nend.\n";
+        return RunWithLazarusDriver(project, driver,
+                                    {"TDSPORT=" + std::to_string(server_->Port()), "SCRIBANT_DB_PASSWORD=Secret#1"});
+    }
+
+    std::unique_ptr<tds::TdsTestServer> server_;
+};
+
+TEST_F(GeneratedLazarusMethods, CarryAwkwardValuesWholeAndReadThemBack)
+{
+    const LazarusProject staff = Generate(WithTable(Lazarus(0, 0, 0, 0, 0), "Staff"),
+                                          {{"ID", "int"}, {"Name", "varchar"}, {"Pay", "float"}});
+    // The edits are emptied first: a key that finds no row leaves them as they were.
+    const std::string show = "  Form1.edtID.Text := ''; Form1.edtName.Text := ''; Form1.edtPay.Text := '';\n"
+                             "  Form1.ShowStaff('%s');\n"
+                             "  WriteLn(Form1.edtID.Text, '|', Form1.edtName.Text, '|', Form1.edtPay.Text);\n";
+    const auto Show = [&](const std::string& key) {
+        std::string line = show;
+        line.replace(line.find("%s"), 2, key);
+        return line;
+    };
+    const LazarusResult run = Run(staff, "  WriteLn(Form1.InsertStaff(7, 'O''Brien', 0.125));\n" + Show("7") +
+                                             "  WriteLn(Form1.UpdateStaff('7', 8, '" + CodePageToUtf8(Cp("张三")) +
+                                             " O''Neil', 1234567.891));\n" + Show("8") +
+                                             "  WriteLn(Form1.DelStaff('8'));\n" + Show("8"));
+    ASSERT_TRUE(run.ok) << run.log;
+    EXPECT_EQ(run.output, "TRUE\n7|O'Brien|0.125\nTRUE\n8|张三 O'Neil|1234567.891\nTRUE\n||\n");
+}
+
+TEST_F(GeneratedLazarusMethods, CarryExactNumbersWhole)
+{
+    const LazarusProject prices = Generate(WithTable(Lazarus(0, 0, 0, 0, 0), "Prices"),
+                                           {{"Code", "varchar"}, {"Amount", "decimal"}, {"Fee", "money"}});
+    const LazarusResult run = Run(prices, "  WriteLn(Form1.InsertPrices('A''1', '9.99', '-1234.5678'));\n"
+                                          "  Form1.ShowPrices('A''1');\n"
+                                          "  WriteLn(Form1.edtCode.Text, '|', Form1.edtAmount.Text, '|', "
+                                          "Form1.edtFee.Text);\n");
+    ASSERT_TRUE(run.ok) << run.log;
+    EXPECT_EQ(run.output, "TRUE\nA'1|9.99|-1234.5678\n");
+}
+
+}  // namespace
+}  // namespace scribant::testing
