@@ -32,6 +32,29 @@ TEST_F(Cli, SavesIntoOutWithChineseCaption)
     EXPECT_NE(ReadFile(dir.path() + "Demo.dpr").find("program Demo;"), std::string::npos);
 }
 
+// The Lazarus profile writes its four files, in UTF-8 with Linux line breaks;
+// its connection starts from the link file's server, database and login.
+TEST_F(Cli, LazarusProfileWritesItsFourFilesInUtf8)
+{
+    CliRun run = Gen({"--profile", "lazarus", "--caption", "员工信息", "--labels", "1", "--label-caption", "姓名",
+                      "--connections", "1", "--link", dataDir + "/none.udl", "--out", dir.path()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(ReadFile(dir.path() + "Project1.lpr").find("program Project1;\n"), std::string::npos);
+    EXPECT_NE(ReadFile(dir.path() + "Project1.lpi").find("<Filename Value=\"Unit1.pas\"/>"), std::string::npos);
+    const std::string pas = ReadFile(dir.path() + "Unit1.pas");
+    EXPECT_NE(pas.find("StdCtrls, DB, SQLDB, MSSQLConn;\n"), std::string::npos);
+    EXPECT_NE(pas.find("    con1: TMSSQLConnection;\n    trn1: TSQLTransaction;\n"), std::string::npos);
+    EXPECT_EQ(pas.find('\r'), std::string::npos);
+    const std::string lfm = ReadFile(dir.path() + "Unit1.lfm");
+    EXPECT_NE(lfm.find("  Caption = #21592#24037#20449#24687\n"), std::string::npos);
+    EXPECT_NE(lfm.find("    HostName = ''\n"), std::string::npos);  // no link file: left to the user
+
+    // Over a Lazarus unit, the default profile's unit differs: kept until --force.
+    CliRun delphi = Gen({"--out", dir.path()});
+    EXPECT_EQ(delphi.status, 1);
+    EXPECT_NE(delphi.err.find(dir.path() + "Unit1.pas"), std::string::npos) << delphi.err;
+}
+
 TEST_F(Cli, SaveSettingsOptionStoresTheNames)
 {
     ASSERT_EQ(Gen({"--prg", "Kept", "--save-settings"}).status, 0);
@@ -71,6 +94,7 @@ TEST_F(Cli, FailuresExitNonZeroWithTheMessage)
         {{"--diff", "--force", "--out", "."}, "--diff writes nothing, so --force cannot go with it"},
         {{"--diff", "--save-settings", "--out", "."}, "--diff writes nothing, so --save-settings cannot go with it"},
         {{"--force"}, "--force needs --out DIR"},
+        {{"--profile", "kylix"}, "--profile takes delphi7 or lazarus, not \"kylix\""},
     };
     for (const auto& c : usage) {
         CliRun run = Gen(c.args);
