@@ -52,7 +52,7 @@ TEST_F(FileFaults, ReadOnlyDataDirectoryStopsGenerateAndKeepsTheSettings)
     EXPECT_EQ(ErrorOf([&] { actGenCodeExecute(state, inputs, tabs, nullptr); }),
               "Unable to write to " + DataPath("sbset.ini"));
     EXPECT_EQ(SettingsText(), "[SYSTEM]\r\nPrgName=Before\r\n");
-    EXPECT_EQ(DirEntries(dir.path() + "data"), (std::vector<std::string>{"SBTemplates", "sbset.ini"}));
+    EXPECT_EQ(DirEntries(dir.path() + "data"), (std::vector<std::string>{"LazarusTemplates", "SBTemplates", "sbset.ini"}));
 }
 
 TEST_F(FileFaults, ReadOnlySettingsFileStopsSaveBeforeAnyOutput)
