@@ -61,7 +61,8 @@ std::string ServerLink(int port, const char* password)
            ";Initial Catalog=Staff;User ID=sa;Password=" + password;
 }
 
-// The close question answered Yes or No at random.
+// The close question and the question before replacing files answered Yes
+// or No at random.
 class RandomBoxes : public FakeMessageBoxes {
 public:
     RandomBoxes(std::vector<Shown>& log, RandomWalker& walker) : FakeMessageBoxes(log), walker_(walker) {}
@@ -69,6 +70,11 @@ public:
     {
         discard = walker_.Chance(0.5);
         return FakeMessageBoxes::ConfirmDiscard(parent, text);
+    }
+    bool ConfirmReplace(QWidget* parent, const QString& text) override
+    {
+        replace = walker_.Chance(0.5);
+        return FakeMessageBoxes::ConfirmReplace(parent, text);
     }
 
 private:
