@@ -3,7 +3,8 @@
 # start-up included:
 #   - the largest generate (every count 9999, a 1,024-column table) with
 #     --out against `cp` of the three files it writes;
-#   - the default generate with --out against `cat` of the three templates.
+#   - the default run (the three texts printed) against `cat` of the three
+#     templates.
 # Runs alternate, so a drifting machine affects both sides alike; medians
 # and their ratio are printed. Usage: bench/cli-vs-cp.sh [build dir] [runs]
 set -euo pipefail
@@ -65,5 +66,5 @@ compare() {
 
 printf '%-40s %12s  %12s  %8s\n' "median of $runs runs" "scribant-gen" "copy" "ratio"
 compare "largest --out vs cp of its 3 files" '"$gen" "${largest[@]}" --out "$work/out"' 'cp "${files[@]}" "$work/out/"'
-compare "default --out vs cat of the 3 templates" \
-  '"$gen" --out "$work/out"' 'cat "$templates/Project1.dpr" "$templates/Unit1.pas" "$templates/Unit1.dfm"'
+compare "default run vs cat of the 3 templates" \
+  '"$gen"' 'cat "$templates/Project1.dpr" "$templates/Unit1.pas" "$templates/Unit1.dfm"'

@@ -159,12 +159,16 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes, const std:
     const std::string target = FollowLinks(path);
     if (!TargetReplaceable(target)) throw ScribantError(failureMessage);
     const mode_t mode = TargetMode(target, options);
+    // The new bytes reach the disk before they replace a file, so a crash
+    // can never leave an emptied file where a whole one was. A new file has
+    // nothing to lose and is not waited for.
+    const bool replacing = PathExists(target);
 
     std::string tempPath = target + ".XXXXXX";
     int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
     if (fd < 0) throw ScribantError(failureMessage);
 
-    bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && (!replacing || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::rename(tempPath.c_str(), target.c_str()) == 0;
     if (!ok) {

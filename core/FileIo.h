@@ -47,7 +47,8 @@ struct WriteOptions {
 
 // Replaces the file's content atomically: the bytes go to a temporary file in
 // the same directory, which is then renamed over the target, so a failed
-// write leaves the previous file whole. A target that is a symbolic link is
+// write leaves the previous file whole; when a file is replaced, its new
+// bytes are on the disk before the rename. A target that is a symbolic link is
 // written through: the file it points to is replaced, in its own directory,
 // and the link stays. An existing file that is not writable is not replaced.
 // Throws ScribantError with `failureMessage` on any failure.
