@@ -36,6 +36,9 @@ protected:
             ui::MainWindowOptions{dir.path(), &messages, &linkEditor, nullptr, DatabaseTimeouts{10, 5}});
     }
     void Step(const char* spin, int steps) { Find<ui::SpinEdit>(spin)->stepBy(steps); }
+    // Chooses each table of the list in turn, generates, and puts the
+    // project through the Free Pascal check.
+    void GenerateEveryTable(QListWidget& list);
 
     std::unique_ptr<tds::TdsTestServer> server;
 };
@@ -68,18 +71,25 @@ TEST_F(WindowWithServer, GeneratesAndSavesTheStaffTable)
     EXPECT_TRUE(check.ok) << check.log;
 }
 
-// Every table of Northwind, chosen in the list and generated in the window
-// with no components asked for, gives a project that compiles.
-TEST_F(WindowWithServer, EveryNorthwindTableGivesAProjectThatCompiles)
+// Every table of Northwind and pubs, chosen in the list and generated in the
+// window with no components asked for, gives a project that compiles.
+TEST_F(WindowWithServer, EverySampleTableGivesAProjectThatCompiles)
 {
-    Serve("northwind.sql");
-    Click("btnLinkDB");
-    auto* list = Find<QListWidget>("lbTable");
-    ASSERT_EQ(list->count(), 13) << (shown.empty() ? "" : shown[0].text.toStdString());
-    for (int row = 0; row < list->count(); ++row) {
-        list->setCurrentRow(row);
+    for (const auto& [fixture, tables] : {std::pair{"northwind.sql", 13}, std::pair{"pubs.sql", 11}}) {
+        Serve(fixture);
+        Click("btnLinkDB");
+        auto* list = Find<QListWidget>("lbTable");
+        ASSERT_EQ(list->count(), tables) << (shown.empty() ? "" : shown[0].text.toStdString());
+        GenerateEveryTable(*list);
+    }
+}
+
+void WindowWithServer::GenerateEveryTable(QListWidget& list)
+{
+    for (int row = 0; row < list.count(); ++row) {
+        list.setCurrentRow(row);
         Click("btnUpdateCode");
-        const std::string table = list->item(row)->text().toStdString();
+        const std::string table = list.item(row)->text().toStdString();
         ASSERT_TRUE(shown.empty()) << table << ": " << shown[0].text.toStdString();
         const auto memo = [this](const char* name) {
             return Utf8ToCodePage(Find<QPlainTextEdit>(name)->toPlainText().toStdString());
