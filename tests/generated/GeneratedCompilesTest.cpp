@@ -7,6 +7,7 @@
 #include "tests/core/SessionFixture.h"
 #include "tests/dataaccess/FixedColumns.h"
 #include "tests/dataaccess/StaffGolden.h"
+#include "tests/support/ServerTypes.h"
 #include "tests/support/TestText.h"
 
 namespace scribant {
@@ -40,18 +41,6 @@ MainWindowInputs WithTable(const std::string& table)
     MainWindowInputs inputs = Counts(2, 1, 1, 1, 1);
     inputs.dataAccess.edtTabName = table;
     return inputs;
-}
-
-// A column of every SQL Server 2000 type, each named after its type.
-std::vector<Column> EveryServerType()
-{
-    std::vector<Column> columns;
-    for (const char* type : {"image", "text", "uniqueidentifier", "tinyint", "smallint", "int", "smalldatetime",
-                             "real", "money", "datetime", "float", "sql_variant", "ntext", "bit", "decimal",
-                             "numeric", "smallmoney", "bigint", "varbinary", "varchar", "binary", "char",
-                             "timestamp", "nvarchar", "sysname", "nchar"})
-        columns.push_back({std::string("col_") + type, type});
-    return columns;
 }
 
 MainWindowInputs OwnNames()
@@ -126,7 +115,7 @@ std::vector<ProjectCase> Cases()
         {"QueriesAlone", Counts(0, 0, 0, 0, 3), {}},
         {"AllTogether", Counts(3, 3, 3, 3, 3), {}},
         {"StaffTable", WithTable("Staff"), testing::StaffColumns()},
-        {"EveryServerType", WithTable("AllTypes"), EveryServerType()},
+        {"EveryServerType", WithTable("AllTypes"), testing::EveryServerType()},
         {"OwnNames", OwnNames(), testing::StaffColumns()},
         {"ChineseCaptions", ChineseCaptions(), {}},
         {"QuestionMarksAndApostrophes", QuestionMarksAndApostrophes(), testing::StaffColumns()},

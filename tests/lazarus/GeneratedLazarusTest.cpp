@@ -13,6 +13,7 @@
 #include "generate/Commands.h"
 #include "tests/core/SessionFixture.h"
 #include "tests/dataaccess/FixedColumns.h"
+#include "tests/support/ServerTypes.h"
 #include "tests/support/TestText.h"
 
 namespace scribant::testing {
@@ -44,17 +45,6 @@ MainWindowInputs WithTable(MainWindowInputs inputs, const std::string& table)
 {
     inputs.dataAccess.edtTabName = table;
     return inputs;
-}
-
-std::vector<Column> EveryServerType()
-{
-    std::vector<Column> columns;
-    for (const char* type : {"image", "text", "uniqueidentifier", "tinyint", "smallint", "int", "smalldatetime",
-                             "real", "money", "datetime", "float", "sql_variant", "ntext", "bit", "decimal",
-                             "numeric", "smallmoney", "bigint", "varbinary", "varchar", "binary", "char",
-                             "timestamp", "nvarchar", "sysname", "nchar"})
-        columns.push_back({std::string("col_") + type, type});
-    return columns;
 }
 
 std::vector<Column> AwkwardColumns()
