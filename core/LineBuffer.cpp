@@ -28,10 +28,10 @@ std::string& LineBuffer::AppendLines(size_t lines)
     return text_;
 }
 
-void LineBuffer::pop_back()
+void LineBuffer::Restore(Mark mark)
 {
-    text_.resize(text_.rfind(kBreak));
-    --lines_;
+    text_.resize(mark.bytes);
+    lines_ = mark.lines;
 }
 
 void LineBuffer::clear()

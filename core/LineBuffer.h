@@ -63,7 +63,13 @@ public:
     std::string& AppendLines(size_t lines);
     void push_back(std::string_view line) { NewLine() += line; }
     void emplace_back() { NewLine(); }
-    void pop_back();
+
+    // Where the buffer ends now; Restore takes back all appended since.
+    struct Mark {
+        size_t bytes, lines;
+    };
+    Mark End() const { return {text_.size(), lines_}; }
+    void Restore(Mark mark);
     void clear();
     // Room for `lines` more lines of `bytes` bytes in all.
     void reserve(size_t lines, size_t bytes);

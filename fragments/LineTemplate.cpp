@@ -77,7 +77,13 @@ void AddLineTemplate(LineBuffer& buffer, std::string_view lineTemplate, std::ini
         LineBuffer& buffer;
         const TemplateArg* args;
         std::string* line = nullptr;
-        std::string& Line() { return line ? *line : *(line = &buffer.NewLine()); }
+        LineBuffer::Mark opened{};  // where the open segment's line began
+        std::string& Line()
+        {
+            if (line) return *line;
+            opened = buffer.End();
+            return *(line = &buffer.NewLine());
+        }
         void Argument(size_t i) { args[i].AppendTo(Line()); }
         void Marker()
         {
@@ -87,7 +93,7 @@ void AddLineTemplate(LineBuffer& buffer, std::string_view lineTemplate, std::ini
         void Bytes(std::string_view bytes) { Line() += bytes; }
     } sink{buffer, args.begin()};
     WalkTemplate(lineTemplate, args.size(), sink);
-    if (sink.line) buffer.pop_back();
+    if (sink.line) buffer.Restore(sink.opened);
 }
 
 // Reads the template as if every directive had its argument, each segment

@@ -26,12 +26,13 @@ TEST(LineBuffer, KeepsItsLinesAsOneTextWithCrLfBeforeEach)
     EXPECT_EQ(lines, (LineList{"A", "", "B"}));
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines.back(), "B");
+    const LineBuffer::Mark mark = lines.End();
     lines.NewLine() += "C";
-    lines.pop_back();
-    lines.pop_back();
     lines.emplace_back();
-    EXPECT_EQ(lines, (LineList{"A", "", ""}));
-    EXPECT_EQ(LineList(lines.begin() + 1, lines.end()), (LineList{"", ""}));
+    EXPECT_EQ(lines, (LineList{"A", "", "B", "C", ""}));
+    lines.Restore(mark);
+    EXPECT_EQ(lines, (LineList{"A", "", "B"}));
+    EXPECT_EQ(LineList(lines.begin() + 1, lines.end()), (LineList{"", "B"}));
     lines.clear();
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(lines.Text(), "");
