@@ -144,7 +144,7 @@ private:
         for (const auto& target : plan.targets) {
             if (target.state == TargetState::Same) continue;
             const std::string& label = target.path;
-            out_ << UnifiedDiff(CodePageToUtf8(target.current.value_or("")), CodePageToUtf8(target.text),
+            out_ << UnifiedDiff(CodePageToUtf8(target.current.value_or("")), CodePageToUtf8(target.Text()),
                                 target.current ? label : "/dev/null", label);
             changes = true;
         }

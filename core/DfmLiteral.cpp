@@ -38,11 +38,28 @@ std::string EncodeUnits(const Units& units, size_t sizeHint)
     return literal;
 }
 
+// Printable ASCII without an apostrophe: one quoted run, as it stands.
+bool IsPlainRun(std::string_view text)
+{
+    for (const char c : text)
+        if (c < 32 || c > 126 || c == '\'') return false;
+    return true;
+}
+
 }  // namespace
 
 std::string DfmLiteral(std::string_view text)
 {
-    // Most captions are ASCII: their bytes are their code units.
+    // Names and most captions are one plain run: edtInfo1 -> 'edtInfo1'.
+    if (!text.empty() && IsPlainRun(text)) {
+        std::string literal;
+        literal.reserve(text.size() + 2);
+        literal += '\'';
+        literal += text;
+        literal += '\'';
+        return literal;
+    }
+    // Other ASCII captions: their bytes are their code units.
     if (IsAscii(text)) return EncodeUnits(text, text.size());
     return EncodeUnits(DecodeToUtf16(text), text.size());
 }

@@ -1,5 +1,7 @@
 #include "core/FileIo.h"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -13,10 +15,14 @@ namespace scribant {
 
 namespace {
 
+// Writes in pieces of 64 KiB: measured on ext4, one write of 10 MB took
+// several times as long as the same bytes in pieces, which cp's speed matches.
+constexpr size_t kWritePiece = 64 * 1024;
+
 bool WriteAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        ssize_t n = ::write(fd, bytes.data(), std::min(bytes.size(), kWritePiece));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         bytes.remove_prefix(static_cast<size_t>(n));

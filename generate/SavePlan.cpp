@@ -9,11 +9,15 @@ namespace scribant {
 
 namespace {
 
-SaveTarget PlanTarget(const std::string& path, const std::string& text)
+SaveTarget PlanTarget(const std::string& path, const std::string& tabText, OutputProfile profile)
 {
-    SaveTarget target{path, text, TargetState::New, ReadFileBytes(path)};
+    SaveTarget target{path, nullptr, {}, TargetState::New, ReadFileBytes(path)};
+    if (profile == OutputProfile::Delphi7)
+        target.tabText = &tabText;
+    else
+        target.converted = FileBytes(profile, tabText);
     if (target.current)
-        target.state = *target.current == text ? TargetState::Same : TargetState::Differs;
+        target.state = *target.current == target.Text() ? TargetState::Same : TargetState::Differs;
     else if (IsRegularFile(target.path))
         target.state = TargetState::Differs;  // there, but unreadable: never replaced unasked
     return target;
@@ -51,7 +55,7 @@ SavePlan PlanSave(const SessionState& state, const std::string& saveDir, const C
     SavePlan plan;
     for (const OutputFile& file : OutputFiles(state, tabs))
         plan.targets.push_back(
-            PlanTarget(OutputFilePath(saveDir, CodePageToUtf8(file.name)), FileBytes(state.Profile, *file.text)));
+            PlanTarget(OutputFilePath(saveDir, CodePageToUtf8(file.name)), *file.text, state.Profile));
     return plan;
 }
 
@@ -73,7 +77,7 @@ void WriteSavePlan(const SavePlan& plan)
     for (const auto& target : plan.targets)
         if (target.state == TargetState::Differs) WriteBackup(target);
     for (const auto& target : plan.targets)
-        if (target.state != TargetState::Same) WriteFileAtomic(target.path, target.text, CannotCreateFile(target.path));
+        if (target.state != TargetState::Same) WriteFileAtomic(target.path, target.Text(), CannotCreateFile(target.path));
 }
 
 std::string ReplaceQuestion(const std::vector<std::string>& differing)

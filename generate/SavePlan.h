@@ -17,10 +17,15 @@ enum class TargetState {
 };
 
 struct SaveTarget {
-    std::string path;                    // as the file system spells it
-    std::string text;                    // the bytes to write
+    std::string path;                      // as the file system spells it
+    const std::string* tabText = nullptr;  // the tab's text, when the file holds it as it is
+    std::string converted;                 // else the bytes its profile writes (FileBytes)
     TargetState state = TargetState::New;
-    std::optional<std::string> current;  // the file's bytes now; nothing when new or unreadable
+    std::optional<std::string> current;    // the file's bytes now; nothing when new or unreadable
+
+    // The bytes to write: megabytes at the largest inputs, so not copied
+    // from a tab that needs no conversion.
+    std::string_view Text() const { return tabText ? std::string_view(*tabText) : std::string_view(converted); }
 };
 
 // The output files of a save, in the order project, unit, form (and the

@@ -73,7 +73,7 @@ TEST_F(SavePlans, ComparesEachTargetWithItsText)
     EXPECT_EQ(plan.targets[1].current, "new unit\n");
     EXPECT_EQ(plan.targets[2].state, TargetState::New);
     EXPECT_EQ(plan.Differing(), std::vector<std::string>{Out("Unit1.pas")});
-    EXPECT_EQ(plan.targets[2].text, kTabs.mmoDfm);
+    EXPECT_EQ(plan.targets[2].Text(), kTabs.mmoDfm);
 }
 
 TEST_F(SavePlans, UnreadableFileIsAskedAboutAndStopsTheSaveBeforeAnyReplacement)
