@@ -38,20 +38,13 @@ const PreparedTemplate kChangeRun{
 void AddChangeBody(FragmentBuffers& buffers, const MethodTarget& target, std::string_view method,
                    std::string_view statement, std::string_view formatArgs)
 {
-    const std::string constant = "voSql_" + std::string(method);
+    const std::string constant = AddStatementConst(buffers, method, statement);
     LineBuffer& out = buffers.FormFuncs;
-    out.push_back("const");
-    AddStringConst(out, "  ", constant, statement);
     AddLineTemplate(out, kChangeBody, {});
     AddSourceLine(out, "  ExeSql := Format(" + constant + ", [" + std::string(formatArgs) + "]);", "    ");
     AddLineTemplate(out, kChangeRun,
                     {target.connectionName, target.queryName, target.connectionName, target.connectionName});
     out.emplace_back();
-}
-
-std::string MethodComment(const TableCode& table, std::string_view method, std::string_view prefix)
-{
-    return RenamedComment(method, prefix, table.name);
 }
 
 // Writes a Double so that it reads back as the same value: 15 significant
@@ -74,7 +67,7 @@ void GenInsertFunc(FragmentBuffers& buffers, const MethodTarget& target)
     const TableCode& table = target.table;
     const ColumnLists lists = PassColumns(table.columns);
     AddMethodHeads(buffers, target.formName, "function", table.insertMethod + "(" + lists.params + "): Boolean;",
-                   MethodComment(table, table.insertMethod, "Insert"));
+                   RenamedComment(table.insertMethod, "Insert", table.name));
     AddChangeBody(buffers, target, table.insertMethod,
                   "insert into " + table.sqlName + "(" + lists.names + ") values(" + lists.values + "); ",
                   lists.formatArgs);
@@ -86,7 +79,7 @@ void GenUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target)
     const ColumnLists lists = PassColumns(table.columns, "QuotedStr(SID)");
     AddMethodHeads(buffers, target.formName, "function",
                    table.updateMethod + "(const SID: string; " + lists.params + "): Boolean;",
-                   MethodComment(table, table.updateMethod, "Update"));
+                   RenamedComment(table.updateMethod, "Update", table.name));
     AddChangeBody(buffers, target, table.updateMethod,
                   "update " + table.sqlName + " set " + lists.assignments + " where " + table.keySqlName +
                       " =  %s ; ",
@@ -97,7 +90,7 @@ void GenDelFunc(FragmentBuffers& buffers, const MethodTarget& target)
 {
     const TableCode& table = target.table;
     AddMethodHeads(buffers, target.formName, "function", table.delMethod + "(const SID: string): Boolean;",
-                   MethodComment(table, table.delMethod, "Del"));
+                   RenamedComment(table.delMethod, "Del", table.name));
     AddChangeBody(buffers, target, table.delMethod,
                   "delete  from " + table.sqlName + " where " + table.keySqlName + " = %s; ", "QuotedStr(SID)");
 }

@@ -16,4 +16,14 @@ void AddMethodHeads(FragmentBuffers& buffers, std::string_view formName, std::st
                   std::string(kind) + " T" + std::string(formName) + "." + std::string(signature), "  ");
 }
 
+std::string StatementConstName(std::string_view method) { return "voSql_" + std::string(method); }
+
+std::string AddStatementConst(FragmentBuffers& buffers, std::string_view method, std::string_view statement)
+{
+    const std::string constant = StatementConstName(method);
+    buffers.FormFuncs.push_back("const");
+    AddStringConst(buffers.FormFuncs, "  ", constant, statement);
+    return constant;
+}
+
 }  // namespace scribant

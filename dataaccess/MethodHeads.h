@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/SessionState.h"
@@ -16,5 +17,12 @@ namespace scribant {
 // A declaration too long for one source line is wrapped.
 void AddMethodHeads(FragmentBuffers& buffers, std::string_view formName, std::string_view kind,
                     std::string_view signature, std::string_view comment = {});
+
+// The constant that holds a method's statement: voSql_ and the method's name.
+std::string StatementConstName(std::string_view method);
+
+// Appends to FormFuncs the "const" section with the method's statement
+// constant (split within Delphi 7's literal limit); returns the constant's name.
+std::string AddStatementConst(FragmentBuffers& buffers, std::string_view method, std::string_view statement);
 
 }  // namespace scribant

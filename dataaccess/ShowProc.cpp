@@ -41,10 +41,8 @@ void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, int first
     const TableCode& table = target.table;
     AddMethodHeads(buffers, target.formName, "procedure", table.showMethod + "(const SID: string);",
                    RenamedComment(table.showMethod, "Show", table.name));
-    const std::string constant = "voSql_" + table.showMethod;
-    buffers.FormFuncs.push_back("const");
-    AddStringConst(buffers.FormFuncs, "  ", constant,
-                   "select top 1 * from " + table.sqlName + " where " + table.keySqlName + " = %s; ");
+    const std::string constant = AddStatementConst(
+        buffers, table.showMethod, "select top 1 * from " + table.sqlName + " where " + table.keySqlName + " = %s; ");
     AddLineTemplate(buffers.FormFuncs, kShowHead, {constant, target.queryName});
     for (const ColumnCode& column : table.columns)
         AddLineTemplate(buffers.FormFuncs, kShowColumn, {column.edit, PascalLiteral(column.name), column.type});

@@ -53,15 +53,6 @@ const PreparedTemplate kBeforeConnect{
     "  {$ENDIF}?"
     "end;?"};
 
-// The statement constant of a method: voSql_ and the method's name.
-std::string AddStatement(FragmentBuffers& buffers, std::string_view method, std::string_view statement)
-{
-    const std::string constant = "voSql_" + std::string(method);
-    buffers.FormFuncs.push_back("const");
-    AddStringConst(buffers.FormFuncs, "  ", constant, statement);
-    return constant;
-}
-
 void AddParam(FragmentBuffers& buffers, std::string_view indent, std::string_view query, std::string_view param,
               std::string_view setter, std::string_view value)
 {
@@ -91,7 +82,7 @@ void AddChangeBody(FragmentBuffers& buffers, const MethodTarget& target, std::st
                    std::string_view statement, bool withColumns, bool withKey)
 {
     const std::string transaction = TransactionName(target.connectionName);
-    const std::string constant = AddStatement(buffers, method, statement);
+    const std::string constant = AddStatementConst(buffers, method, statement);
     AddLineTemplate(buffers.FormFuncs, kChangeHead, {target.queryName, target.queryName, constant});
     if (withColumns)
         for (const ColumnCode& column : target.table.columns)
@@ -99,11 +90,6 @@ void AddChangeBody(FragmentBuffers& buffers, const MethodTarget& target, std::st
     if (withKey) AddParam(buffers, "    ", target.queryName, kKeyParam, "AsString", kKeyParam);
     AddLineTemplate(buffers.FormFuncs, kChangeTail, {target.queryName, transaction, transaction});
     buffers.FormFuncs.emplace_back();
-}
-
-std::string MethodComment(const TableCode& table, std::string_view method, std::string_view prefix)
-{
-    return RenamedComment(method, prefix, table.name);
 }
 
 std::string KeyCondition(const TableCode& table) { return " where " + table.keySqlName + " = :" + std::string(kKeyParam); }
@@ -114,9 +100,9 @@ void GenSqldbShowProc(FragmentBuffers& buffers, const MethodTarget& target, int 
 {
     const TableCode& table = target.table;
     AddMethodHeads(buffers, target.formName, "procedure", table.showMethod + "(const SID: string);",
-                   MethodComment(table, table.showMethod, "Show"));
+                   RenamedComment(table.showMethod, "Show", table.name));
     const std::string constant =
-        AddStatement(buffers, table.showMethod, "select top 1 * from " + table.sqlName + KeyCondition(table));
+        AddStatementConst(buffers, table.showMethod, "select top 1 * from " + table.sqlName + KeyCondition(table));
     AddLineTemplate(buffers.FormFuncs, kOpenHead, {target.queryName, target.queryName, constant});
     AddParam(buffers, "  ", target.queryName, kKeyParam, "AsString", kKeyParam);
     AddLineTemplate(buffers.FormFuncs, kShowOpen, {target.queryName, target.queryName});
@@ -134,7 +120,7 @@ void GenSqldbInsertFunc(FragmentBuffers& buffers, const MethodTarget& target)
     const StatementLists lists = ListsOf(table);
     AddMethodHeads(buffers, target.formName, "function",
                    table.insertMethod + "(" + PassColumns(table.columns).params + "): Boolean;",
-                   MethodComment(table, table.insertMethod, "Insert"));
+                   RenamedComment(table.insertMethod, "Insert", table.name));
     AddChangeBody(buffers, target, table.insertMethod,
                   "insert into " + table.sqlName + "(" + lists.names + ") values(" + lists.params + ")", true, false);
 }
@@ -144,7 +130,7 @@ void GenSqldbUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target)
     const TableCode& table = target.table;
     AddMethodHeads(buffers, target.formName, "function",
                    table.updateMethod + "(const SID: string; " + PassColumns(table.columns).params + "): Boolean;",
-                   MethodComment(table, table.updateMethod, "Update"));
+                   RenamedComment(table.updateMethod, "Update", table.name));
     AddChangeBody(buffers, target, table.updateMethod,
                   "update " + table.sqlName + " set " + ListsOf(table).assignments + KeyCondition(table), true, true);
 }
@@ -153,7 +139,7 @@ void GenSqldbDelFunc(FragmentBuffers& buffers, const MethodTarget& target)
 {
     const TableCode& table = target.table;
     AddMethodHeads(buffers, target.formName, "function", table.delMethod + "(const SID: string): Boolean;",
-                   MethodComment(table, table.delMethod, "Del"));
+                   RenamedComment(table.delMethod, "Del", table.name));
     AddChangeBody(buffers, target, table.delMethod, "delete from " + table.sqlName + KeyCondition(table), false,
                   true);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dataaccess/FormScope.h"
+#include "dataaccess/MethodHeads.h"
 #include "fragments/ComponentWriters.h"
 #include "fragments/PascalNames.h"
 #include "fragments/SqlNames.h"
@@ -40,7 +41,7 @@ PascalScope ParameterScope(const TableCode& code, std::string_view queryName, st
     scope.Reserve(connectionName);
     scope.Reserve(TransactionName(connectionName));
     for (const std::string* method : {&code.showMethod, &code.insertMethod, &code.updateMethod, &code.delMethod})
-        scope.Reserve("voSql_" + *method);
+        scope.Reserve(StatementConstName(*method));
     return scope;
 }
 

@@ -7,12 +7,15 @@
 #include "tests/core/SessionFixture.h"
 #include "tests/dataaccess/FixedColumns.h"
 #include "tests/dataaccess/StaffGolden.h"
+#include "tests/support/InputSets.h"
 #include "tests/support/ServerTypes.h"
 #include "tests/support/TestText.h"
 
 namespace scribant {
 namespace {
 
+using testing::ChineseCaptions;
+using testing::Counts;
 using testing::Cp;
 
 struct ProjectCase {
@@ -22,18 +25,6 @@ struct ProjectCase {
 };
 
 void PrintTo(const ProjectCase& c, std::ostream* out) { *out << c.name; }
-
-MainWindowInputs Counts(int labels, int edits, int buttons, int connections, int queries)
-{
-    MainWindowInputs inputs;
-    ControlSetInputs& c = inputs.controls;
-    c.seTLabelNum = labels;
-    c.seTEditNum = edits;
-    c.seTButtonNum = buttons;
-    c.seTAdoConNum = connections;
-    c.seTAdoQryNum = queries;
-    return inputs;
-}
 
 // The example control set (its query and connection serve the table's methods).
 MainWindowInputs WithTable(const std::string& table)
@@ -50,15 +41,6 @@ MainWindowInputs OwnNames()
     inputs.controls.edtAdoConName = "Main";
     inputs.controls.edtAdoQryName = "Staff";
     inputs.dataAccess = {"Staff", "qryStaff1", "conMain1"};
-    return inputs;
-}
-
-MainWindowInputs ChineseCaptions()
-{
-    MainWindowInputs inputs = Counts(2, 1, 2, 1, 1);
-    inputs.project.edtFormCaption = Cp("员工信息");
-    inputs.controls.edtLabelCaption = Cp("参数");
-    inputs.controls.edtBtnCaption = Cp("保存");
     return inputs;
 }
 

@@ -13,6 +13,7 @@
 #include "generate/Commands.h"
 #include "tests/core/SessionFixture.h"
 #include "tests/dataaccess/FixedColumns.h"
+#include "tests/support/InputSets.h"
 #include "tests/support/ServerTypes.h"
 #include "tests/support/TestText.h"
 
@@ -29,14 +30,8 @@ void PrintTo(const LazarusCase& c, std::ostream* out) { *out << c.name; }
 
 MainWindowInputs Lazarus(int labels, int edits, int buttons, int connections, int queries)
 {
-    MainWindowInputs inputs;
+    MainWindowInputs inputs = Counts(labels, edits, buttons, connections, queries);
     inputs.project.cbProfile = OutputProfile::Lazarus;
-    ControlSetInputs& c = inputs.controls;
-    c.seTLabelNum = labels;
-    c.seTEditNum = edits;
-    c.seTButtonNum = buttons;
-    c.seTAdoConNum = connections;
-    c.seTAdoQryNum = queries;
     inputs.connection = {"127.0.0.1", "Staff", "sa"};
     return inputs;
 }
@@ -55,15 +50,6 @@ std::vector<Column> AwkwardColumns()
             {"qry1", "int"},        {"trn1", "text"},       {"a\"b:c", "bit"},         {"Name", "datetime"}};
 }
 
-MainWindowInputs ChineseCaptions()
-{
-    MainWindowInputs inputs = Lazarus(2, 1, 2, 1, 1);
-    inputs.project.edtFormCaption = Cp("员工信息");
-    inputs.controls.edtLabelCaption = Cp("参数");
-    inputs.controls.edtBtnCaption = Cp("保存");
-    return inputs;
-}
-
 std::vector<LazarusCase> Cases()
 {
     return {
@@ -71,7 +57,7 @@ std::vector<LazarusCase> Cases()
         {"EveryComponentKind", Lazarus(3, 3, 3, 2, 2), {}},
         {"StaffTable", WithTable(Lazarus(2, 1, 1, 1, 1), "Staff"), {{"ID", "int"}, {"Name", "varchar"}, {"Pay", "float"}}},
         {"EveryServerType", WithTable(Lazarus(0, 0, 0, 0, 0), "AllTypes"), EveryServerType()},
-        {"ChineseCaptions", ChineseCaptions(), {}},
+        {"ChineseCaptions", ChineseCaptions(Lazarus(2, 1, 2, 1, 1)), {}},
         {"AwkwardNames", WithTable(Lazarus(1, 1, 0, 1, 1), Cp("员工 档案")), AwkwardColumns()},
     };
 }
