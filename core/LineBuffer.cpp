@@ -8,6 +8,10 @@ namespace {
 
 constexpr std::string_view kBreak = "\r\n";
 
+// Room is made ahead of the text in steps that grow with it, up to 1 MiB,
+// so a small buffer stays small and a large one is zero-filled in few calls.
+size_t RoomStep(size_t made) { return std::clamp<size_t>(made, 64, 1 << 20); }
+
 }  // namespace
 
 LineBuffer::LineBuffer(std::initializer_list<std::string_view> lines)
@@ -15,43 +19,51 @@ LineBuffer::LineBuffer(std::initializer_list<std::string_view> lines)
     for (const std::string_view line : lines) push_back(line);
 }
 
-std::string& LineBuffer::NewLine()
+char* LineBuffer::Extend(size_t bytes, size_t lines)
 {
-    text_ += kBreak;
-    ++lines_;
-    return text_;
-}
-
-std::string& LineBuffer::AppendLines(size_t lines)
-{
+    const size_t needed = bytes_ + bytes;
+    if (needed > text_.size()) {
+        if (needed > text_.capacity()) text_.reserve(std::max(needed, 2 * text_.capacity()));
+        text_.resize(std::min(text_.capacity(), std::max(needed, text_.size() + RoomStep(text_.size()))));
+    }
+    char* at = text_.data() + bytes_;
+    bytes_ = needed;
     lines_ += lines;
-    return text_;
+    return at;
 }
 
-void LineBuffer::Restore(Mark mark)
+void LineBuffer::push_back(std::string_view line)
 {
-    text_.resize(mark.bytes);
-    lines_ = mark.lines;
+    char* at = Extend(kBreak.size() + line.size(), 1);
+    kBreak.copy(at, kBreak.size());
+    line.copy(at + kBreak.size(), line.size());
 }
 
 void LineBuffer::clear()
 {
-    text_.clear();
+    bytes_ = 0;
     lines_ = 0;
 }
 
 void LineBuffer::reserve(size_t lines, size_t bytes)
 {
     // At least twofold, so that many small reservations stay linear.
-    const auto grow = [](std::string& text, size_t needed) {
-        if (needed > text.capacity()) text.reserve(std::max(needed, 2 * text.capacity()));
-    };
-    grow(text_, text_.size() + bytes + lines * kBreak.size());
+    const size_t needed = bytes_ + bytes + lines * kBreak.size();
+    if (needed > text_.capacity()) text_.reserve(std::max(needed, 2 * text_.capacity()));
+}
+
+std::string LineBuffer::TakeText()
+{
+    text_.resize(bytes_);
+    std::string text = std::move(text_);
+    text_ = {};
+    clear();
+    return text;
 }
 
 std::string_view LineBuffer::operator[](size_t i) const
 {
-    const std::string_view text = text_;
+    const std::string_view text = Text();
     size_t start = kBreak.size();
     for (; i > 0; --i) start = text.find(kBreak, start) + kBreak.size();
     const size_t end = text.find(kBreak, start);

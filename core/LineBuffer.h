@@ -55,24 +55,20 @@ public:
     LineBuffer() = default;
     LineBuffer(std::initializer_list<std::string_view> lines);
 
-    // Starts a new line and returns the text to write its bytes onto; the
-    // line ends where the next one starts.
-    std::string& NewLine();
-    // Counts `lines` new lines and returns the text to write them onto, each
-    // with its own leading CR LF: for writers that make many lines at once.
-    std::string& AppendLines(size_t lines);
-    void push_back(std::string_view line) { NewLine() += line; }
-    void emplace_back() { NewLine(); }
+    // Counts `lines` new lines and returns where to write their `bytes`
+    // bytes, each line's leading CR LF included: for writers that know a
+    // block's size and copy it in place, with no zero-filling per block.
+    char* Extend(size_t bytes, size_t lines);
+    void push_back(std::string_view line);
+    void emplace_back() { push_back({}); }
 
-    // Where the buffer ends now; Restore takes back all appended since.
-    struct Mark {
-        size_t bytes, lines;
-    };
-    Mark End() const { return {text_.size(), lines_}; }
-    void Restore(Mark mark);
     void clear();
     // Room for `lines` more lines of `bytes` bytes in all.
     void reserve(size_t lines, size_t bytes);
+    // Moves the text out, leaving the buffer empty: for a fill whose result
+    // is mostly this buffer, so its bytes need not be copied.
+    std::string TakeText();
+    size_t capacity() const { return text_.capacity(); }
 
     size_t size() const { return lines_; }
     bool empty() const { return lines_ == 0; }
@@ -84,13 +80,16 @@ public:
     const_iterator end() const { return {this, size()}; }
 
     // CR LF before every line, nothing after the last; empty for no lines.
-    const std::string& Text() const { return text_; }
+    std::string_view Text() const { return {text_.data(), bytes_}; }
 
-    friend bool operator==(const LineBuffer& a, const LineBuffer& b) { return a.text_ == b.text_; }
+    friend bool operator==(const LineBuffer& a, const LineBuffer& b) { return a.Text() == b.Text(); }
     friend bool operator==(const LineBuffer& a, const std::vector<std::string>& b);
 
 private:
+    // The text is the first bytes_ of text_; the bytes after it are room
+    // already made, zero-filled in large steps rather than at every write.
     std::string text_;
+    size_t bytes_ = 0;
     size_t lines_ = 0;
 };
 

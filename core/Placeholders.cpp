@@ -1,6 +1,7 @@
 #include "core/Placeholders.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -14,15 +15,17 @@ namespace {
 
 // What a step puts in place of its placeholder: a name, or a buffer's whole
 // text (CR LF before every line).
+// A buffer the fill may move its text out of is given as a mutable one.
 class StepValue {
 public:
     StepValue(std::string_view text) : text_(text) {}
     StepValue(const std::string& text) : text_(text) {}
     StepValue(const LineBuffer& lines) : text_(lines.Text()) {}
+    StepValue(LineBuffer& lines) : text_(lines.Text()), takeable_(&lines) {}
 
     size_t Size() const { return text_.size(); }
-    void AppendTo(std::string& out) const { out += text_; }
     std::string_view Text() const { return text_; }
+    LineBuffer* Takeable() const { return takeable_; }
 
     // Whether a later step could find a placeholder that this value begins:
     // a "<#" inside it, or a "<" at its end meeting a "#" after it.
@@ -30,6 +33,7 @@ public:
 
 private:
     std::string_view text_;
+    LineBuffer* takeable_ = nullptr;
 };
 
 struct Step {
@@ -79,20 +83,59 @@ std::optional<std::vector<Occurrence>> StepOccurrences(std::string_view text, st
     return found;
 }
 
-// Replaces the placeholders in one pass into a text of exactly its final size.
+// The value whose buffer the result can be built in: the largest takeable
+// one that fills a single placeholder and whose buffer has room for the whole
+// result, so no byte of it is copied to new memory. Nothing when none can.
+const StepValue* ValueToBuildIn(const std::vector<Occurrence>& found, size_t size)
+{
+    const StepValue* best = nullptr;
+    for (const auto& o : found) {
+        const LineBuffer* buffer = o.value->Takeable();
+        if (!buffer || buffer->capacity() < size || (best && best->Size() >= o.value->Size())) continue;
+        const auto uses = std::count_if(found.begin(), found.end(), [&](const Occurrence& p) { return p.value == o.value; });
+        if (uses == 1) best = o.value;
+    }
+    return best;
+}
+
+// Replaces the placeholders in one pass into a text of exactly its final
+// size: a buffer's own text moved into place when one can hold the result,
+// else a new text.
 std::string Substitute(std::string_view text, const std::vector<Occurrence>& found)
 {
     size_t size = text.size();
     for (const auto& o : found) size = size - o.length + o.value->Size();
-    std::string result;
-    result.reserve(size);
+    const StepValue* inPlace = ValueToBuildIn(found, size);
+    std::string result = inPlace ? inPlace->Takeable()->TakeText() : std::string();
+    const size_t taken = result.size();
+    result.resize(size);
+    if (inPlace) {
+        // The taken text moves first to where it belongs, out of the way of
+        // the bytes written before it.
+        size_t at = 0, from = 0;
+        for (const auto& o : found) {
+            at += o.at - from;
+            if (o.value == inPlace) break;
+            at += o.value->Size();
+            from = o.at + o.length;
+        }
+        std::memmove(result.data() + at, result.data(), taken);
+    }
+    char* out = result.data();
+    const auto put = [&](std::string_view bytes) {
+        bytes.copy(out, bytes.size());
+        out += bytes.size();
+    };
     size_t from = 0;
     for (const auto& o : found) {
-        result.append(text.substr(from, o.at - from));
-        o.value->AppendTo(result);
+        put(text.substr(from, o.at - from));
+        if (o.value == inPlace)
+            out += taken;
+        else
+            put(o.value->Text());
         from = o.at + o.length;
     }
-    result.append(text.substr(from));
+    put(text.substr(from));
     return result;
 }
 
@@ -159,12 +202,22 @@ std::string FillPas(std::string_view text, const SessionState& s)
                              {"AddFormFuncHead", b.FormFuncHeads}});
 }
 
-std::string FillDfm(std::string_view text, const SessionState& s)
+namespace {
+
+// The form fill over a session whose control buffer is either read (const)
+// or may be moved out of.
+template <typename State>
+std::string FillDfmOf(std::string_view text, State& s)
 {
     return ApplySteps(text, {{"FormCaption", DfmStringValue(s.FormCaption)},
                              {"FormName", s.FormName},
                              {"TFormName", s.FormClass},
                              {"AddControlDfm", s.Buffers.ControlDfm}});
 }
+
+}  // namespace
+
+std::string FillDfm(std::string_view text, const SessionState& s) { return FillDfmOf(text, s); }
+std::string TakingFillDfm(std::string_view text, SessionState& s) { return FillDfmOf(text, s); }
 
 }  // namespace scribant

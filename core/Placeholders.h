@@ -16,5 +16,9 @@ std::string ReplacePlaceholder(std::string_view text, std::string_view name, std
 std::string FillDpr(std::string_view text, const SessionState& state);
 std::string FillPas(std::string_view text, const SessionState& state);
 std::string FillDfm(std::string_view text, const SessionState& state);
+// The same, except that the control buffer's text may be moved into the
+// result instead of copied, leaving the buffer empty: for generate, which
+// needs the buffers no more, and whose form file is mostly that buffer.
+std::string TakingFillDfm(std::string_view text, SessionState& state);
 
 }  // namespace scribant

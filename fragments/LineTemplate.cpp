@@ -69,31 +69,23 @@ std::string FormatTemplate(std::string_view format, std::initializer_list<Templa
     return std::move(sink.text);
 }
 
-// Writes each segment straight onto a new line of the buffer; a segment no
-// marker closes (bytes after the last one) is taken back at the end.
+// Each segment a marker closes becomes a line of the buffer; a segment no
+// marker closes (bytes after the last one) is dropped.
 void AddLineTemplate(LineBuffer& buffer, std::string_view lineTemplate, std::initializer_list<TemplateArg> args)
 {
     struct {
         LineBuffer& buffer;
         const TemplateArg* args;
-        std::string* line = nullptr;
-        LineBuffer::Mark opened{};  // where the open segment's line began
-        std::string& Line()
-        {
-            if (line) return *line;
-            opened = buffer.End();
-            return *(line = &buffer.NewLine());
-        }
-        void Argument(size_t i) { args[i].AppendTo(Line()); }
+        std::string segment;
+        void Argument(size_t i) { args[i].AppendTo(segment); }
         void Marker()
         {
-            Line();
-            line = nullptr;
+            buffer.push_back(segment);
+            segment.clear();
         }
-        void Bytes(std::string_view bytes) { Line() += bytes; }
-    } sink{buffer, args.begin()};
+        void Bytes(std::string_view bytes) { segment += bytes; }
+    } sink{buffer, args.begin(), {}};
     WalkTemplate(lineTemplate, args.size(), sink);
-    if (sink.line) buffer.Restore(sink.opened);
 }
 
 // Reads the template as if every directive had its argument, each segment
@@ -156,13 +148,10 @@ void AddLineTemplate(LineBuffer& buffer, const PreparedTemplate& prepared, std::
         AddLineTemplate(buffer, prepared.source_, args);
         return;
     }
-    // One resize, then plain copies: far cheaper than an append per piece.
+    // One extension, then plain copies: far cheaper than an append per piece.
     size_t size = prepared.text_.size();
     for (size_t i = 0; i < prepared.directives_; ++i) size += args.begin()[i].Text().size();
-    std::string& text = buffer.AppendLines(prepared.lines_);
-    const size_t start = text.size();
-    text.resize(start + size);
-    char* out = text.data() + start;
+    char* out = buffer.Extend(size, prepared.lines_);
     const TemplateArg* next = args.begin();
     for (const PreparedTemplate::Piece& piece : prepared.pieces_) {
         const std::string_view bytes = piece.length == 0 ? (next++)->Text()

@@ -63,11 +63,11 @@ void LoadTemplates(const SessionState& state, CodeTabs& tabs)
         tabs.lpi = LoadTemplate(dir + "Project1" + std::string(files.projectExt), state.Profile);
 }
 
-void FillTemplates(const SessionState& state, CodeTabs& tabs)
+void FillTemplates(SessionState& state, CodeTabs& tabs)
 {
     tabs.mmoDpr = FillDpr(tabs.mmoDpr, state);
     tabs.mmoPas = FillPas(tabs.mmoPas, state);
-    tabs.mmoDfm = FillDfm(tabs.mmoDfm, state);
+    tabs.mmoDfm = TakingFillDfm(tabs.mmoDfm, state);
     if (!tabs.lpi.empty()) tabs.lpi = FillDpr(tabs.lpi, state);
 }
 

@@ -26,16 +26,22 @@ TEST(LineBuffer, KeepsItsLinesAsOneTextWithCrLfBeforeEach)
     EXPECT_EQ(lines, (LineList{"A", "", "B"}));
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines.back(), "B");
-    const LineBuffer::Mark mark = lines.End();
-    lines.NewLine() += "C";
+    lines.push_back("C");
     lines.emplace_back();
     EXPECT_EQ(lines, (LineList{"A", "", "B", "C", ""}));
-    lines.Restore(mark);
-    EXPECT_EQ(lines, (LineList{"A", "", "B"}));
-    EXPECT_EQ(LineList(lines.begin() + 1, lines.end()), (LineList{"", "B"}));
+    EXPECT_EQ(LineList(lines.begin() + 1, lines.end()), (LineList{"", "B", "C", ""}));
+    const LineBuffer copy = lines;
+    EXPECT_EQ(lines.TakeText(), "\r\nA\r\n\r\nB\r\nC\r\n");
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(lines.Text(), "");
+    EXPECT_EQ(copy.size(), 5u);
+    lines = copy;
     lines.clear();
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(lines.Text(), "");
+    // Lines written after a clear replace the old ones, whatever room is left.
+    lines.push_back("D");
+    EXPECT_EQ(lines.Text(), "\r\nD");
 }
 
 class Fills : public ::testing::Test {
@@ -113,6 +119,44 @@ TEST_F(Fills, DfmEncodesTheCaptionAndNeverLeavesItEmpty)
     s.FormCaption = "";
     EXPECT_NE(FillDfm(tmpl, s).find("Caption = ''\r\n"), std::string::npos);
     EXPECT_EQ(FillDfm("<#UnitName><#AddControl>", s), "<#UnitName><#AddControl>");
+}
+
+// Generate's form fill moves the control buffer into the result when the
+// buffer can hold it all, and otherwise copies; either way the text is the
+// same as the plain fill's.
+TEST_F(Fills, TakingTheControlBufferGivesTheSameText)
+{
+    const struct {
+        const char* what;
+        std::string tmpl;
+        size_t room;  // bytes reserved in the buffer beyond its text
+    } cases[] = {
+        {"buffer in the middle", "object <#FormName>: <#TFormName>\r\n  Caption = <#FormCaption><#AddControlDfm>\r\nend", 4096},
+        {"buffer first", "<#AddControlDfm>|<#FormName>", 4096},
+        {"buffer last", "<#FormName>|<#AddControlDfm>", 4096},
+        {"buffer alone", "<#AddControlDfm>", 0},
+        {"no room for the rest", "<#FormName> and more text than the buffer has room for<#AddControlDfm>", 0},
+        {"buffer twice", "<#AddControlDfm>|<#AddControlDfm>", 4096},
+        {"no buffer placeholder", "<#FormName>", 4096},
+        {"steps one by one", "<<#FormName><#AddControlDfm>", 4096},
+    };
+    for (const auto& c : cases) {
+        LineBuffer fresh;
+        fresh.reserve(0, c.room);
+        for (const std::string_view line : {"  object lbl1: TLabel", "    Caption = 'x'", "  end "}) fresh.push_back(line);
+        s.Buffers.ControlDfm = std::move(fresh);
+        const std::string expected = FillDfm(c.tmpl, s);
+        EXPECT_EQ(TakingFillDfm(c.tmpl, s), expected) << c.what;
+    }
+    // With room, the buffer's own text becomes the result.
+    s.Buffers.ControlDfm.clear();
+    s.Buffers.ControlDfm.reserve(3, 4096);
+    s.Buffers.ControlDfm.push_back("  object lbl1: TLabel");
+    const char* bytes = s.Buffers.ControlDfm.Text().data();
+    const std::string filled = TakingFillDfm("<#FormName>\r\n<#AddControlDfm>\r\nend", s);
+    EXPECT_EQ(filled, "Form1\r\n\r\n  object lbl1: TLabel\r\nend");
+    EXPECT_EQ(filled.data(), bytes);
+    EXPECT_TRUE(s.Buffers.ControlDfm.empty());
 }
 
 }  // namespace
