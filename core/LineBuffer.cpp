@@ -8,9 +8,10 @@ namespace {
 
 constexpr std::string_view kBreak = "\r\n";
 
-// Room is made ahead of the text in steps that grow with it, up to 1 MiB,
-// so a small buffer stays small and a large one is zero-filled in few calls.
-size_t RoomStep(size_t made) { return std::clamp<size_t>(made, 64, 1 << 20); }
+// Room is made ahead of the text in steps that grow with it up to 16 KiB:
+// few calls for a large buffer, and each step small enough to be still in
+// the cache when the text is written over it.
+size_t RoomStep(size_t made) { return std::clamp<size_t>(made, 64, 16 << 10); }
 
 }  // namespace
 
@@ -32,11 +33,15 @@ char* LineBuffer::Extend(size_t bytes, size_t lines)
     return at;
 }
 
-void LineBuffer::push_back(std::string_view line)
+void LineBuffer::push_back(std::string_view line) { PushJoined({line}); }
+
+void LineBuffer::PushJoined(std::initializer_list<std::string_view> parts)
 {
-    char* at = Extend(kBreak.size() + line.size(), 1);
-    kBreak.copy(at, kBreak.size());
-    line.copy(at + kBreak.size(), line.size());
+    size_t bytes = kBreak.size();
+    for (const std::string_view part : parts) bytes += part.size();
+    char* at = Extend(bytes, 1);
+    at += kBreak.copy(at, kBreak.size());
+    for (const std::string_view part : parts) at += part.copy(at, part.size());
 }
 
 void LineBuffer::clear()

@@ -60,6 +60,8 @@ public:
     // block's size and copy it in place, with no zero-filling per block.
     char* Extend(size_t bytes, size_t lines);
     void push_back(std::string_view line);
+    // A line made of `parts`, one after another.
+    void PushJoined(std::initializer_list<std::string_view> parts);
     void emplace_back() { push_back({}); }
 
     void clear();

@@ -1,14 +1,17 @@
 #include "dataaccess/ColumnPass.h"
 
+#include <initializer_list>
+
 namespace scribant {
 
 namespace {
 
 constexpr std::string_view kSeparator = ", ";
 
-void AppendItem(std::string& list, std::string_view item)
+// An item made of `parts`, then the separator.
+void AppendItem(std::string& list, std::initializer_list<std::string_view> parts)
 {
-    list += item;
+    for (const std::string_view part : parts) list += part;
     list += kSeparator;
 }
 
@@ -21,7 +24,10 @@ void AppendParam(std::string& params, const ColumnCode& column)
     params += ": ";
     params += column.kind->pascalType;
     const std::string comment = RenamedComment(column.param, "", column.name);
-    if (!comment.empty()) params += " " + comment;
+    if (!comment.empty()) {
+        params += ' ';
+        params += comment;
+    }
     params += "; ";
 }
 
@@ -32,14 +38,14 @@ ColumnLists PassColumns(const std::vector<ColumnCode>& columns, std::string_view
     ColumnLists lists;
     for (const ColumnCode& column : columns) {
         const ValueKind& kind = *column.kind;
-        AppendItem(lists.names, column.sqlName);
-        AppendItem(lists.values, kind.directive);
-        AppendItem(lists.assignments, column.sqlName + "=" + std::string(kind.directive));
-        AppendItem(lists.formatArgs, std::string(kind.argPrefix) + column.param + std::string(kind.argSuffix));
+        AppendItem(lists.names, {column.sqlName});
+        AppendItem(lists.values, {kind.directive});
+        AppendItem(lists.assignments, {column.sqlName, "=", kind.directive});
+        AppendItem(lists.formatArgs, {kind.argPrefix, column.param, kind.argSuffix});
         AppendParam(lists.params, column);
     }
     if (columns.empty()) return lists;
-    if (!lastArg.empty()) AppendItem(lists.formatArgs, lastArg);
+    if (!lastArg.empty()) AppendItem(lists.formatArgs, {lastArg});
     for (std::string* list : {&lists.names, &lists.values, &lists.assignments, &lists.formatArgs, &lists.params})
         CutLastSeparator(*list);
     lists.params.insert(0, "const ");

@@ -11,7 +11,7 @@ void AddMethodHeads(FragmentBuffers& buffers, std::string_view formName, std::st
 {
     std::string declaration = "    " + std::string(kind) + " " + std::string(signature);
     if (!comment.empty()) declaration += " " + std::string(comment);
-    AddSourceLine(buffers.PrivateFuncs, std::move(declaration), "      ");
+    AddSourceLine(buffers.PrivateFuncs, declaration, "      ");
     AddSourceLine(buffers.FormFuncs,
                   std::string(kind) + " T" + std::string(formName) + "." + std::string(signature), "  ");
 }

@@ -18,12 +18,9 @@ std::string StatementSqlName(std::string_view name, OutputProfile profile)
 {
     if (name.empty()) return {};
     if (profile == OutputProfile::Lazarus) return QuotedSqlName(name);
-    std::string escaped;
-    for (const char c : SqlName(name)) {
-        escaped += c;
-        if (c == '%') escaped += c;
-    }
-    return escaped;
+    std::string sql = SqlName(name);
+    for (size_t at = sql.find('%'); at != std::string::npos; at = sql.find('%', at + 2)) sql.insert(at, 1, '%');
+    return sql;
 }
 
 // What a method body names besides its parameters, which a parameter must

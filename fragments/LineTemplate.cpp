@@ -1,5 +1,7 @@
 #include "fragments/LineTemplate.h"
 
+#include "core/CopyBytes.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -154,10 +156,9 @@ void AddLineTemplate(LineBuffer& buffer, const PreparedTemplate& prepared, std::
     char* out = buffer.Extend(size, prepared.lines_);
     const TemplateArg* next = args.begin();
     for (const PreparedTemplate::Piece& piece : prepared.pieces_) {
-        const std::string_view bytes = piece.length == 0 ? (next++)->Text()
-                                                         : std::string_view(prepared.text_).substr(piece.offset, piece.length);
-        std::memcpy(out, bytes.data(), bytes.size());
-        out += bytes.size();
+        const std::string_view bytes =
+            piece.length == 0 ? (next++)->Text() : std::string_view(prepared.text_.data() + piece.offset, piece.length);
+        out = CopyBytes(out, bytes.data(), bytes.size());
     }
 }
 

@@ -29,7 +29,6 @@ bool IsWordCharacter(char32_t c) { return IsAsciiLetter(c) || IsAsciiDigit(c) ||
 // The code points of code-page text; a surrogate pair is joined into one.
 std::u32string CodePoints(std::string_view text)
 {
-    if (IsAscii(text)) return std::u32string(text.begin(), text.end());
     const std::u16string units = DecodeToUtf16(text);
     std::u32string points;
     points.reserve(units.size());
@@ -68,26 +67,45 @@ bool IsPascalIdentifier(std::string_view text)
     return !IsPascalReservedWord(text);
 }
 
-std::string IdentifierSpelling(std::string_view name)
+namespace {
+
+// Appends the spelling of `name` to `out`. ASCII names, the common case, are
+// read byte by byte; others are decoded first.
+void AppendSpelling(std::string& out, std::string_view name)
 {
-    std::string out;
     bool inGap = false;
-    for (char32_t c : CodePoints(name)) {
+    const auto add = [&](char32_t c) {
         const bool gap = c < 0x80 && !IsWordCharacter(c);
         if (gap && !inGap) out += '_';
         inGap = gap;
-        if (gap) continue;
+        if (gap) return;
         if (c < 0x80)
             out += static_cast<char>(c);
         else
             AppendNonAscii(out, c);
+    };
+    if (IsAscii(name)) {
+        for (const char c : name) add(static_cast<unsigned char>(c));
+        return;
     }
+    for (const char32_t c : CodePoints(name)) add(c);
+}
+
+}  // namespace
+
+std::string IdentifierSpelling(std::string_view name)
+{
+    std::string out;
+    AppendSpelling(out, name);
     return out;
 }
 
 std::string PascalIdentifier(std::string_view prefix, std::string_view name)
 {
-    std::string id = std::string(prefix) + IdentifierSpelling(name);
+    std::string id;
+    id.reserve(prefix.size() + name.size() + 1);
+    id += prefix;
+    AppendSpelling(id, name);
     if (id.empty() || IsAsciiDigit(static_cast<unsigned char>(id[0])))
         id.insert(0, "_");
     else if (IsPascalReservedWord(id))
@@ -96,16 +114,25 @@ std::string PascalIdentifier(std::string_view prefix, std::string_view name)
     return id;
 }
 
-std::string PascalScope::Key(std::string_view name)
+size_t PascalScope::FoldedHash::operator()(std::string_view name) const
 {
-    std::string key(name.substr(0, kPascalSignificantLength));
-    for (char& c : key) c = LessIgnoringAsciiCase::Fold(c);
-    return key;
+    // FNV-1a over the significant characters, folded.
+    size_t hash = 14695981039346656037ull;
+    for (const char c : name.substr(0, kPascalSignificantLength)) {
+        hash ^= static_cast<unsigned char>(LessIgnoringAsciiCase::Fold(c));
+        hash *= 1099511628211ull;
+    }
+    return hash;
 }
 
-void PascalScope::Reserve(std::string_view name) { taken_.insert(Key(name)); }
+bool PascalScope::FoldedEqual::operator()(std::string_view a, std::string_view b) const
+{
+    return EqualsIgnoringAsciiCase(a.substr(0, kPascalSignificantLength), b.substr(0, kPascalSignificantLength));
+}
 
-bool PascalScope::Contains(std::string_view name) const { return taken_.contains(Key(name)); }
+void PascalScope::Reserve(std::string_view name) { taken_.emplace(name); }
+
+bool PascalScope::Contains(std::string_view name) const { return taken_.contains(name); }
 
 std::string PascalScope::Claim(std::string_view candidate)
 {

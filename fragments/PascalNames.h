@@ -58,8 +58,17 @@ public:
     std::string Claim(std::string_view candidate);
 
 private:
-    static std::string Key(std::string_view name);
-    std::unordered_set<std::string> taken_;
+    // Names compare without regard to ASCII case over their first 255
+    // characters, and are looked up without making a string.
+    struct FoldedHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const;
+    };
+    struct FoldedEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    std::unordered_set<std::string, FoldedHash, FoldedEqual> taken_;
 };
 
 // A Pascal comment holding `text`, control characters turned into blanks:

@@ -1,5 +1,6 @@
 #include "fragments/PascalText.h"
 
+#include <array>
 #include <vector>
 
 #include "core/CodePage.h"
@@ -43,24 +44,30 @@ std::vector<std::string_view> LiteralPieces(std::string_view text)
 
 constexpr size_t kWrapWidth = 100;
 
-// Positions just after each "; " or ", " that stands outside comments and
-// string literals: the places a long line may be broken.
-std::vector<size_t> BreakPoints(std::string_view line)
+// Calls `point` with the position just after each "; " or ", " that stands
+// outside comments and string literals: the places a long line may be
+// broken. Inside a comment or literal only its end is looked for.
+template <typename OnPoint>
+void ForEachBreakPoint(std::string_view line, OnPoint&& point)
 {
-    std::vector<size_t> points;
-    char closing = 0;  // the character that ends the comment or literal we are in
+    static constexpr auto kStarts = [] {
+        std::array<bool, 256> starts{};
+        for (const unsigned char c : {'{', '\'', '(', ';', ','}) starts[c] = true;
+        return starts;
+    }();
     for (size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
-        if (closing != 0) {
-            if (c == closing) closing = 0;
-            continue;
-        }
+        if (!kStarts[static_cast<unsigned char>(c)]) continue;
+        char closing = 0;
         if (c == '{') closing = '}';
         else if (c == '\'') closing = '\'';
         else if (c == '(' && i + 1 < line.size() && line[i + 1] == '*') closing = ')';
-        else if ((c == ';' || c == ',') && i + 1 < line.size() && line[i + 1] == ' ') points.push_back(i + 2);
+        else if (c != '(' && i + 1 < line.size() && line[i + 1] == ' ') point(i + 2);
+        if (closing == 0) continue;
+        // "(*" ends at the first ")" after it, as "{" at the first "}".
+        i = line.find(closing, i + 1);
+        if (i == std::string_view::npos) return;
     }
-    return points;
 }
 
 std::string_view TrimRightBlanks(std::string_view text)
@@ -106,26 +113,25 @@ void AddStringConst(LineBuffer& out, std::string_view indent, std::string_view n
     }
 }
 
-void AddSourceLine(LineBuffer& out, std::string line, std::string_view indent)
+void AddSourceLine(LineBuffer& out, std::string_view line, std::string_view indent)
 {
     if (line.size() <= kMaxSourceLine) {
-        out.push_back(std::move(line));
+        out.push_back(line);
         return;
     }
-    const std::string_view text = line;
     size_t start = 0;
     const auto emit = [&](size_t end) {
-        const std::string_view piece = text.substr(start, end - start);
-        out.push_back((start == 0 ? "" : std::string(indent)) + std::string(end < text.size() ? TrimRightBlanks(piece) : piece));
+        const std::string_view piece = line.substr(start, end - start);
+        out.PushJoined({start == 0 ? std::string_view() : indent, end < line.size() ? TrimRightBlanks(piece) : piece});
         start = end;
     };
     size_t lastBreak = 0;
-    for (const size_t point : BreakPoints(text)) {
+    ForEachBreakPoint(line, [&](size_t point) {
         if (point - start > kWrapWidth && lastBreak > start) emit(lastBreak);
         lastBreak = point;
-    }
-    if (text.size() - start > kWrapWidth && lastBreak > start) emit(lastBreak);
-    emit(text.size());
+    });
+    if (line.size() - start > kWrapWidth && lastBreak > start) emit(lastBreak);
+    emit(line.size());
 }
 
 }  // namespace scribant

@@ -27,6 +27,6 @@ void AddStringConst(LineBuffer& out, std::string_view indent, std::string_view n
 // Appends `line` to `out`; a line longer than 1023 characters is broken
 // after "; " or ", " (never inside a comment) into lines of about 100
 // characters, the later ones starting with `indent`.
-void AddSourceLine(LineBuffer& out, std::string line, std::string_view indent);
+void AddSourceLine(LineBuffer& out, std::string_view line, std::string_view indent);
 
 }  // namespace scribant
