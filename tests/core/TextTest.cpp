@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/CodePage.h"
+#include "core/CopyBytes.h"
 #include "core/Error.h"
 #include "core/Text.h"
 #include "tests/support/TestText.h"
@@ -13,6 +14,20 @@ namespace scribant {
 namespace {
 
 using testing::Cp;
+
+// Every size class of the inline copy, each end included, and nothing
+// written outside the copy.
+TEST(CopyBytes, CopiesEverySizeExactly)
+{
+    std::string source(80, '\0');
+    for (size_t i = 0; i < source.size(); ++i) source[i] = static_cast<char>('A' + i % 26);
+    for (size_t n = 0; n <= 70; ++n) {
+        std::string target(n + 16, '.');
+        char* end = CopyBytes(target.data() + 8, source.data() + 3, n);
+        EXPECT_EQ(end, target.data() + 8 + n) << n;
+        EXPECT_EQ(target, std::string(8, '.') + source.substr(3, n) + std::string(8, '.')) << n;
+    }
+}
 
 TEST(Trim, RemovesBytesUpTo32AtBothEndsOnly)
 {
