@@ -64,21 +64,14 @@ std::string DfmLiteral(std::string_view text)
     return EncodeUnits(DecodeToUtf16(text), text.size());
 }
 
-NumberedDfmLiteral::NumberedDfmLiteral(std::string_view text) : literal_(DfmLiteral(text))
+NumberedText NumberedDfmLiteral(std::string_view text)
 {
-    if (literal_.ends_with('\'')) literal_.pop_back();
-    else literal_ += '\'';
-    stem_ = literal_.size();
-}
-
-std::string_view NumberedDfmLiteral::For(int number)
-{
-    literal_.resize(stem_);
-    char digits[16];
-    const auto result = std::to_chars(digits, digits + sizeof digits, number);
-    literal_.append(digits, result.ptr);
-    literal_ += '\'';
-    return literal_;
+    std::string literal = DfmLiteral(text);
+    if (literal.ends_with('\''))
+        literal.pop_back();
+    else
+        literal += '\'';
+    return NumberedText(std::move(literal), "'");
 }
 
 std::string DfmStringValue(std::string_view text)

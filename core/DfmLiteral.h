@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/NumberedText.h"
+
 namespace scribant {
 
 // The form-file string literal of a code-page text: printable ASCII in
@@ -19,15 +21,6 @@ std::string DfmStringValue(std::string_view text);
 // The literals of one text followed by 1, 2, 3, ...: the text is encoded
 // once, and each number joins its last quoted run.
 //   Param -> 'Param1', 'Param2'     设置 -> #35774#32622'1'
-class NumberedDfmLiteral {
-public:
-    explicit NumberedDfmLiteral(std::string_view text);
-    // Valid until the next call.
-    std::string_view For(int number);
-
-private:
-    std::string literal_;
-    size_t stem_;  // the bytes every numbered literal begins with
-};
+NumberedText NumberedDfmLiteral(std::string_view text);
 
 }  // namespace scribant

@@ -1,11 +1,10 @@
 #include "fragments/ControlSet.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "core/DfmLiteral.h"
 #include "core/Text.h"
 #include "fragments/ComponentWriters.h"
-#include "core/DfmLiteral.h"
 
 namespace scribant {
 
@@ -34,15 +33,14 @@ bool IsNumberedName(std::string_view name, std::string_view prefix, std::string_
 
 }  // namespace
 
+NumberedText ComponentNames(std::string_view prefix, std::string_view suffix)
+{
+    return NumberedText(std::string(prefix) + std::string(suffix), "");
+}
+
 std::string ComponentName(std::string_view prefix, std::string_view suffix, int n)
 {
-    std::string name;
-    name.reserve(prefix.size() + suffix.size() + 11);
-    name += prefix;
-    name += suffix;
-    char digits[16];
-    name.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
-    return name;
+    return std::string(ComponentNames(prefix, suffix).For(n));
 }
 
 int PlacedComponents::Labels() const { return static_cast<int>(Count(placed_.seTLabelNum)); }
@@ -85,21 +83,22 @@ PlacedComponents GenControlSet(FragmentBuffers& buffers, const ControlSetInputs&
     const OutputProfile profile = style.profile;
     ReserveComponents(buffers, Count(c.seTLabelNum) + Count(c.seTEditNum) + Count(c.seTButtonNum) +
                                    Count(c.seTAdoConNum) + Count(c.seTAdoQryNum));
-    NumberedDfmLiteral labelCaption(c.edtLabelCaption);
+    NumberedText labelCaption = NumberedDfmLiteral(c.edtLabelCaption);
     for (int n = 1; n <= c.seTLabelNum; ++n)
         AddLabelWithValue(buffers, n, c.seLeft, c.seTop * n, labelCaption.For(n), profile);
+    NumberedText edits = ComponentNames("edt", c.edtEdtAppend);
     for (int n = 1; n <= c.seTEditNum; ++n)
-        AddEdit(buffers, c.seLeft + c.seTEditLeftAdd, c.seTop * n, ComponentName("edt", c.edtEdtAppend, n), {},
-                profile);
-    NumberedDfmLiteral buttonCaption(c.edtBtnCaption);
+        AddEdit(buffers, c.seLeft + c.seTEditLeftAdd, c.seTop * n, edits.For(n), {}, profile);
+    NumberedText buttons = ComponentNames("btn", c.edtBtnAppend);
+    NumberedText buttonCaption = NumberedDfmLiteral(c.edtBtnCaption);
     for (int n = 1; n <= c.seTButtonNum; ++n)
-        AddButtonWithValue(buffers, 400, 25 * n, ComponentName("btn", c.edtBtnAppend, n), buttonCaption.For(n),
-                           profile);
-    for (int n = 1; n <= c.seTAdoConNum; ++n)
-        AddConnection(buffers, style, 30 * n, 10, ComponentName("con", c.edtAdoConName, n));
+        AddButtonWithValue(buffers, 400, 25 * n, buttons.For(n), buttonCaption.For(n), profile);
+    NumberedText connections = ComponentNames("con", c.edtAdoConName);
+    for (int n = 1; n <= c.seTAdoConNum; ++n) AddConnection(buffers, style, 30 * n, 10, connections.For(n));
     const std::string firstConnection = ComponentName("con", c.edtAdoConName, 1);
+    NumberedText queries = ComponentNames("qry", c.edtAdoQryName);
     for (int n = 1; n <= c.seTAdoQryNum; ++n)
-        AddQuery(buffers, style, 30 * n, 30, ComponentName("qry", c.edtAdoQryName, n), firstConnection);
+        AddQuery(buffers, style, 30 * n, 30, queries.For(n), firstConnection);
     return PlacedComponents(c, profile);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Inputs.h"
+#include "core/NumberedText.h"
 #include "core/SessionState.h"
 #include "fragments/ComponentWriters.h"
 
@@ -40,7 +41,9 @@ private:
     OutputProfile profile_ = OutputProfile::Delphi7;
 };
 
-// The name of the n-th component of a kind: "edt" + "Info" + 1 -> edtInfo1.
+// The names of the components of a kind: "edt" + "Info" -> edtInfo1, edtInfo2, ...
+NumberedText ComponentNames(std::string_view prefix, std::string_view suffix);
+// The name of the n-th one.
 std::string ComponentName(std::string_view prefix, std::string_view suffix, int n);
 
 // Places labels, edits, buttons, connections and queries, in that order, each

@@ -137,11 +137,10 @@ bool PascalScope::Contains(std::string_view name) const { return taken_.contains
 std::string PascalScope::Claim(std::string_view candidate)
 {
     std::string name(candidate);
-    for (unsigned number = 2; Contains(name); ++number) {
+    for (unsigned number = 2; !taken_.insert(name).second; ++number) {
         const std::string suffix = "_" + std::to_string(number);
         name = std::string(candidate.substr(0, kPascalSignificantLength - suffix.size())) + suffix;
     }
-    Reserve(name);
     return name;
 }
 

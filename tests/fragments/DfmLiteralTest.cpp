@@ -34,7 +34,7 @@ TEST(NumberedDfmLiteral, EqualsTheLiteralOfTextAndNumber)
 {
     for (const std::string text : {std::string(""), std::string("Param"), std::string("it'"), Cp("设置"),
                                    Cp("保存?'"), std::string("a\tb"), std::string("x\x80")}) {
-        NumberedDfmLiteral numbered(text);
+        NumberedText numbered = NumberedDfmLiteral(text);
         for (const int n : {1, 9, 10, 9999})
             EXPECT_EQ(numbered.For(n), DfmLiteral(text + std::to_string(n))) << CodePageToUtf8(text) << n;
     }
