@@ -1,6 +1,9 @@
 #include "fragments/PascalNames.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "core/CodePage.h"
 #include "core/Text.h"
@@ -70,25 +73,31 @@ bool IsPascalIdentifier(std::string_view text)
 namespace {
 
 // Appends the spelling of `name` to `out`. ASCII names, the common case, are
-// read byte by byte; others are decoded first.
+// copied a run of word characters at a time; others are decoded first.
 void AppendSpelling(std::string& out, std::string_view name)
 {
+    if (IsAscii(name)) {
+        for (size_t at = 0; at < name.size();) {
+            size_t end = at;
+            while (end < name.size() && IsWordCharacter(static_cast<unsigned char>(name[end]))) ++end;
+            out.append(name.substr(at, end - at));
+            if (end == name.size()) break;
+            out += '_';
+            for (at = end; at < name.size() && !IsWordCharacter(static_cast<unsigned char>(name[at]));) ++at;
+        }
+        return;
+    }
     bool inGap = false;
-    const auto add = [&](char32_t c) {
+    for (const char32_t c : CodePoints(name)) {
         const bool gap = c < 0x80 && !IsWordCharacter(c);
         if (gap && !inGap) out += '_';
         inGap = gap;
-        if (gap) return;
+        if (gap) continue;
         if (c < 0x80)
             out += static_cast<char>(c);
         else
             AppendNonAscii(out, c);
-    };
-    if (IsAscii(name)) {
-        for (const char c : name) add(static_cast<unsigned char>(c));
-        return;
     }
-    for (const char32_t c : CodePoints(name)) add(c);
 }
 
 }  // namespace
@@ -116,11 +125,16 @@ std::string PascalIdentifier(std::string_view prefix, std::string_view name)
 
 size_t PascalScope::FoldedHash::operator()(std::string_view name) const
 {
-    // FNV-1a over the significant characters, folded.
-    size_t hash = 14695981039346656037ull;
-    for (const char c : name.substr(0, kPascalSignificantLength)) {
-        hash ^= static_cast<unsigned char>(LessIgnoringAsciiCase::Fold(c));
-        hash *= 1099511628211ull;
+    // Eight bytes at a time, each with bit 5 set: names that differ only in
+    // ASCII case hash alike, as FoldedEqual requires.
+    constexpr uint64_t kCaseBits = 0x2020202020202020ull;
+    const std::string_view significant = name.substr(0, kPascalSignificantLength);
+    uint64_t hash = significant.size();
+    for (size_t at = 0; at < significant.size(); at += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, significant.data() + at, std::min<size_t>(8, significant.size() - at));
+        hash = (hash ^ (word | kCaseBits)) * 0x9E3779B97F4A7C15ull;
+        hash ^= hash >> 29;
     }
     return hash;
 }
