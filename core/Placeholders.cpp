@@ -6,8 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/Text.h"
+#include "core/CopyBytes.h"
 #include "core/DfmLiteral.h"
+#include "core/Text.h"
 
 namespace scribant {
 
@@ -98,44 +99,49 @@ const StepValue* ValueToBuildIn(const std::vector<Occurrence>& found, size_t siz
     return best;
 }
 
+// Calls `piece` with each part of the result in order, the text between
+// placeholders and their values, and with the value a part comes from.
+template <typename Piece>
+void ForEachPiece(std::string_view text, const std::vector<Occurrence>& found, Piece&& piece)
+{
+    size_t from = 0;
+    for (const auto& o : found) {
+        piece(text.substr(from, o.at - from), nullptr);
+        piece(o.value->Text(), o.value);
+        from = o.at + o.length;
+    }
+    piece(text.substr(from), nullptr);
+}
+
 // Replaces the placeholders in one pass into a text of exactly its final
-// size: a buffer's own text moved into place when one can hold the result,
+// size: a buffer's own text, moved into place, when one can hold the result;
 // else a new text.
 std::string Substitute(std::string_view text, const std::vector<Occurrence>& found)
 {
     size_t size = text.size();
     for (const auto& o : found) size = size - o.length + o.value->Size();
     const StepValue* inPlace = ValueToBuildIn(found, size);
-    std::string result = inPlace ? inPlace->Takeable()->TakeText() : std::string();
+    if (!inPlace) {
+        std::string result;
+        result.reserve(size);
+        ForEachPiece(text, found, [&](std::string_view bytes, const StepValue*) { result += bytes; });
+        return result;
+    }
+    size_t at = 0;  // where the taken text belongs
+    bool before = true;
+    ForEachPiece(text, found, [&](std::string_view bytes, const StepValue* value) {
+        before = before && value != inPlace;
+        if (before) at += bytes.size();
+    });
+    std::string result = inPlace->Takeable()->TakeText();
     const size_t taken = result.size();
     result.resize(size);
-    if (inPlace) {
-        // The taken text moves first to where it belongs, out of the way of
-        // the bytes written before it.
-        size_t at = 0, from = 0;
-        for (const auto& o : found) {
-            at += o.at - from;
-            if (o.value == inPlace) break;
-            at += o.value->Size();
-            from = o.at + o.length;
-        }
-        std::memmove(result.data() + at, result.data(), taken);
-    }
+    // The taken text moves first, out of the way of the bytes before it.
+    std::memmove(result.data() + at, result.data(), taken);
     char* out = result.data();
-    const auto put = [&](std::string_view bytes) {
-        bytes.copy(out, bytes.size());
-        out += bytes.size();
-    };
-    size_t from = 0;
-    for (const auto& o : found) {
-        put(text.substr(from, o.at - from));
-        if (o.value == inPlace)
-            out += taken;
-        else
-            put(o.value->Text());
-        from = o.at + o.length;
-    }
-    put(text.substr(from));
+    ForEachPiece(text, found, [&](std::string_view bytes, const StepValue* value) {
+        out = value == inPlace ? out + taken : CopyBytes(out, bytes.data(), bytes.size());
+    });
     return result;
 }
 
