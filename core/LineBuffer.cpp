@@ -1,6 +1,7 @@
 #include "core/LineBuffer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace scribant {
 
@@ -46,8 +47,16 @@ void LineBuffer::PushJoined(std::initializer_list<std::string_view> parts)
 
 void LineBuffer::clear()
 {
+    head_ = 0;
     bytes_ = 0;
     lines_ = 0;
+}
+
+void LineBuffer::ReserveHead(size_t bytes)
+{
+    clear();
+    Extend(bytes, 0);
+    head_ = bytes;
 }
 
 void LineBuffer::reserve(size_t lines, size_t bytes)
@@ -57,9 +66,14 @@ void LineBuffer::reserve(size_t lines, size_t bytes)
     if (needed > text_.capacity()) text_.reserve(std::max(needed, 2 * text_.capacity()));
 }
 
-std::string LineBuffer::TakeText()
+std::string LineBuffer::TakeTextAt(size_t offset)
 {
-    text_.resize(bytes_);
+    const size_t length = bytes_ - head_;
+    if (offset != head_) {
+        text_.resize(std::max(bytes_, offset + length));
+        std::memmove(text_.data() + offset, text_.data() + head_, length);
+    }
+    text_.resize(offset + length);
     std::string text = std::move(text_);
     text_ = {};
     clear();

@@ -64,12 +64,18 @@ public:
     void PushJoined(std::initializer_list<std::string_view> parts);
     void emplace_back() { push_back({}); }
 
+    // Empties the buffer, its head included.
     void clear();
     // Room for `lines` more lines of `bytes` bytes in all.
     void reserve(size_t lines, size_t bytes);
-    // Moves the text out, leaving the buffer empty: for a fill whose result
-    // is mostly this buffer, so its bytes need not be copied.
-    std::string TakeText();
+    // Empties the buffer and keeps `bytes` bytes of room before its text,
+    // for whoever takes the text to write what goes before it there.
+    void ReserveHead(size_t bytes);
+    // Moves the text out, `offset` bytes into the returned string, whose
+    // first bytes are left for the caller to write; the buffer is left
+    // empty. When the head reserved is `offset` bytes long no byte moves: a
+    // fill whose result is mostly this buffer need not copy it.
+    std::string TakeTextAt(size_t offset);
     size_t capacity() const { return text_.capacity(); }
 
     size_t size() const { return lines_; }
@@ -82,15 +88,16 @@ public:
     const_iterator end() const { return {this, size()}; }
 
     // CR LF before every line, nothing after the last; empty for no lines.
-    std::string_view Text() const { return {text_.data(), bytes_}; }
+    std::string_view Text() const { return {text_.data() + head_, bytes_ - head_}; }
 
     friend bool operator==(const LineBuffer& a, const LineBuffer& b) { return a.Text() == b.Text(); }
     friend bool operator==(const LineBuffer& a, const std::vector<std::string>& b);
 
 private:
-    // The text is the first bytes_ of text_; the bytes after it are room
-    // already made, zero-filled in large steps rather than at every write.
+    // The text is text_ from head_ to bytes_; the bytes after it are room
+    // already made, zero-filled in steps rather than at every write.
     std::string text_;
+    size_t head_ = 0;
     size_t bytes_ = 0;
     size_t lines_ = 0;
 };

@@ -1,7 +1,6 @@
 #include "core/Placeholders.h"
 
 #include <algorithm>
-#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -133,11 +132,9 @@ std::string Substitute(std::string_view text, const std::vector<Occurrence>& fou
         before = before && value != inPlace;
         if (before) at += bytes.size();
     });
-    std::string result = inPlace->Takeable()->TakeText();
-    const size_t taken = result.size();
+    const size_t taken = inPlace->Size();
+    std::string result = inPlace->Takeable()->TakeTextAt(at);
     result.resize(size);
-    // The taken text moves first, out of the way of the bytes before it.
-    std::memmove(result.data() + at, result.data(), taken);
     char* out = result.data();
     ForEachPiece(text, found, [&](std::string_view bytes, const StepValue* value) {
         out = value == inPlace ? out + taken : CopyBytes(out, bytes.data(), bytes.size());
@@ -224,6 +221,12 @@ std::string FillDfmOf(std::string_view text, State& s)
 }  // namespace
 
 std::string FillDfm(std::string_view text, const SessionState& s) { return FillDfmOf(text, s); }
+
+size_t FormControlsOffset(std::string_view text, const SessionState& s)
+{
+    const size_t at = FindIgnoringCase(text, PlaceholderOf("AddControlDfm"), 0);
+    return at == std::string_view::npos ? 0 : FillDfm(text.substr(0, at), s).size();
+}
 std::string TakingFillDfm(std::string_view text, SessionState& s) { return FillDfmOf(text, s); }
 
 }  // namespace scribant

@@ -20,5 +20,10 @@ std::string FillDfm(std::string_view text, const SessionState& state);
 // result instead of copied, leaving the buffer empty: for generate, which
 // needs the buffers no more, and whose form file is mostly that buffer.
 std::string TakingFillDfm(std::string_view text, SessionState& state);
+// Where the control buffer's text begins in the filled form file: the size
+// of the filled text before the template's first <#AddControlDfm>, 0 when
+// it has none. A head of that size in the buffer lets TakingFillDfm move
+// no byte of it; the hint only saves work, the text does not depend on it.
+size_t FormControlsOffset(std::string_view text, const SessionState& state);
 
 }  // namespace scribant

@@ -79,11 +79,22 @@ void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, Code
     if (events.reset) events.reset();
     const TabCaptions captions = actPrgSetExecute(state, inputs.project);
     if (events.captionsSet) events.captionsSet(captions);
+    // The templates are read before the stages, so the form file's controls
+    // can be written where the filled form file will hold them; a template
+    // that cannot be read stops the generate with the tabs read before it.
+    CodeTabs templates;
+    try {
+        LoadTemplates(state, templates);
+    } catch (const ScribantError&) {
+        tabs = std::move(templates);
+        throw;
+    }
+    state.Buffers.ControlDfm.ReserveHead(FormControlsOffset(templates.mmoDfm, state));
     const ComponentStyle style{state.Profile, inputs.connection};
     const PlacedComponents placed = actCtrlsSetExecute(state.Buffers, inputs.controls, style);
     actDBSetExecute(state, inputs.dataAccess, columns, placed, style);
     if (state.Profile == OutputProfile::Lazarus) FinishSqldbForm(state, placed, !Trim(inputs.dataAccess.edtTabName).empty());
-    LoadTemplates(state, tabs);
+    tabs = std::move(templates);
     FillTemplates(state, tabs);
 }
 

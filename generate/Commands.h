@@ -55,9 +55,11 @@ struct GenerateEvents {
 };
 
 // Generate: checks the typed names (a bad one changes nothing), then reset,
-// project settings, control set, data-access stage (columns from `columns`
-// when a table is named), load and fill the templates. Stops at the first
-// failure; what the stages before it changed stays, the tabs included.
+// project settings, reading the templates, control set, data-access stage
+// (columns from `columns` when a table is named), and the fills. Stops at the
+// first failure; what the steps before it changed stays. The tabs stay empty
+// until the fills, except that a template that cannot be read leaves the
+// tabs read before it holding their templates.
 void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, CodeTabs& tabs, ColumnSource* columns,
                        const GenerateEvents& events = {});
 

@@ -31,7 +31,7 @@ TEST(LineBuffer, KeepsItsLinesAsOneTextWithCrLfBeforeEach)
     EXPECT_EQ(lines, (LineList{"A", "", "B", "C", ""}));
     EXPECT_EQ(LineList(lines.begin() + 1, lines.end()), (LineList{"", "B", "C", ""}));
     const LineBuffer copy = lines;
-    EXPECT_EQ(lines.TakeText(), "\r\nA\r\n\r\nB\r\nC\r\n");
+    EXPECT_EQ(lines.TakeTextAt(0), "\r\nA\r\n\r\nB\r\nC\r\n");
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(lines.Text(), "");
     EXPECT_EQ(copy.size(), 5u);
@@ -42,6 +42,31 @@ TEST(LineBuffer, KeepsItsLinesAsOneTextWithCrLfBeforeEach)
     // Lines written after a clear replace the old ones, whatever room is left.
     lines.push_back("D");
     EXPECT_EQ(lines.Text(), "\r\nD");
+}
+
+// A head is room before the text, not part of it; the text comes out at any
+// offset asked for, moved only when the head is not that long.
+TEST(LineBuffer, TakesItsTextOutAtAnyOffsetAroundItsHead)
+{
+    for (const size_t head : {0, 3, 40}) {
+        for (const size_t offset : {0, 2, 3, 40, 1000}) {
+            LineBuffer lines{"old"};
+            lines.ReserveHead(head);
+            lines.reserve(2, 100);  // past the short-string size, where a move keeps the bytes in place
+            EXPECT_TRUE(lines.empty());
+            lines.push_back("A");
+            lines.push_back("B");
+            EXPECT_EQ(lines.Text(), "\r\nA\r\nB");
+            EXPECT_EQ(lines, (LineList{"A", "B"}));
+            const char* text = lines.Text().data();
+            const std::string taken = lines.TakeTextAt(offset);
+            EXPECT_EQ(taken.size(), offset + 6) << head << " " << offset;
+            EXPECT_EQ(taken.substr(offset), "\r\nA\r\nB") << head << " " << offset;
+            if (offset == head) EXPECT_EQ(taken.data() + offset, text) << head;
+            EXPECT_TRUE(lines.empty());
+            EXPECT_EQ(lines.Text(), "");
+        }
+    }
 }
 
 class Fills : public ::testing::Test {
@@ -148,14 +173,18 @@ TEST_F(Fills, TakingTheControlBufferGivesTheSameText)
         const std::string expected = FillDfm(c.tmpl, s);
         EXPECT_EQ(TakingFillDfm(c.tmpl, s), expected) << c.what;
     }
-    // With room, the buffer's own text becomes the result.
-    s.Buffers.ControlDfm.clear();
+    // With room, the buffer's own text becomes the result; with a head as
+    // long as what goes before it, the text stays where it was written.
+    const std::string tmpl = "<#FormName>\r\n<#AddControlDfm>\r\nend";
+    EXPECT_EQ(FormControlsOffset(tmpl, s), 7u);
+    EXPECT_EQ(FormControlsOffset("<#FormName>", s), 0u);
+    s.Buffers.ControlDfm.ReserveHead(FormControlsOffset(tmpl, s));
     s.Buffers.ControlDfm.reserve(3, 4096);
     s.Buffers.ControlDfm.push_back("  object lbl1: TLabel");
     const char* bytes = s.Buffers.ControlDfm.Text().data();
-    const std::string filled = TakingFillDfm("<#FormName>\r\n<#AddControlDfm>\r\nend", s);
+    const std::string filled = TakingFillDfm(tmpl, s);
     EXPECT_EQ(filled, "Form1\r\n\r\n  object lbl1: TLabel\r\nend");
-    EXPECT_EQ(filled.data(), bytes);
+    EXPECT_EQ(filled.data() + 7, bytes);
     EXPECT_TRUE(s.Buffers.ControlDfm.empty());
 }
 
