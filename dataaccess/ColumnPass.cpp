@@ -31,11 +31,31 @@ void AppendParam(std::string& params, const ColumnCode& column)
     params += "; ";
 }
 
+// Room for every list at once, so a wide table's lists are allocated once.
+void ReserveLists(ColumnLists& lists, const std::vector<ColumnCode>& columns, std::string_view lastArg)
+{
+    size_t sqlNames = 0, directives = 0, args = lastArg.size() + kSeparator.size(), params = 0;
+    for (const ColumnCode& column : columns) {
+        const ValueKind& kind = *column.kind;
+        sqlNames += column.sqlName.size() + kSeparator.size();
+        directives += kind.directive.size() + kSeparator.size();
+        args += kind.argPrefix.size() + column.param.size() + kind.argSuffix.size() + kSeparator.size();
+        // The comment, when there is one, holds the column's name and a few bytes.
+        params += column.param.size() + kind.pascalType.size() + column.name.size() + 16;
+    }
+    lists.names.reserve(sqlNames);
+    lists.values.reserve(directives);
+    lists.assignments.reserve(sqlNames + directives + columns.size());
+    lists.formatArgs.reserve(args);
+    lists.params.reserve(params);
+}
+
 }  // namespace
 
 ColumnLists PassColumns(const std::vector<ColumnCode>& columns, std::string_view lastArg)
 {
     ColumnLists lists;
+    ReserveLists(lists, columns, lastArg);
     for (const ColumnCode& column : columns) {
         const ValueKind& kind = *column.kind;
         AppendItem(lists.names, {column.sqlName});

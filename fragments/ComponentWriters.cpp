@@ -148,9 +148,10 @@ void AddLabel(FragmentBuffers& buffers, int number, int left, int top, std::stri
 void AddLabelWithValue(FragmentBuffers& buffers, int number, int left, int top, std::string_view captionValue,
                        OutputProfile profile)
 {
-    AddLineTemplate(buffers.ControlDecls, kLabelDecl, {number});
+    const TemplateArg name(number);  // formatted once for both
+    AddLineTemplate(buffers.ControlDecls, kLabelDecl, {name});
     AddLineTemplate(buffers.ControlDfm, IsLcl(profile) ? kLclLabelObject : kLabelObject,
-                    {number, left, top, captionValue});
+                    {name, left, top, captionValue});
 }
 
 void AddEdit(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view comment,
