@@ -1,11 +1,13 @@
 // Placeholder filling with arbitrary templates and values. Invariants: each
 // fill equals its steps applied one by one with ReplacePlaceholder (the
-// one-pass filling is only a faster way to the same text); a template that
+// one-pass filling, and the form fill built in its control buffer, are only
+// faster ways to the same text); a template that
 // fills completely with empty values also fills completely with values
 // holding no "<", "#" or ">"; a text without "<#" is never changed.
 #include <initializer_list>
 #include <utility>
 
+#include "core/DfmLiteral.h"
 #include "core/Placeholders.h"
 #include "fuzz/FuzzInput.h"
 
@@ -35,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     s.FormName = pieces[2];
     s.FormCaption = pieces[3];
     s.Buffers.ControlDecls = {pieces[4]};
+    s.Buffers.ControlDfm = {pieces[4]};
     s.AddUseGlobal = pieces[1];
     s.AddUseLocal = pieces[2];
     const std::string& tmpl = pieces[0];
@@ -42,11 +45,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string dpr = FillDpr(tmpl, s);
     const std::string pas = FillPas(tmpl, s);
     const std::string dfm = FillDfm(tmpl, s);
+    FUZZ_CHECK(dfm == OneByOne(tmpl, {{"FormCaption", DfmStringValue(s.FormCaption)}, {"FormName", s.FormName},
+                                      {"TFormName", s.FormClass},
+                                      {"AddControlDfm", std::string(s.Buffers.ControlDfm.Text())}}));
+    // Generate's form fill, built in the control buffer after a head, gives
+    // the same text whether the head fits what goes before it or not.
+    for (const size_t head : {FormControlsOffset(tmpl, s), size_t{1}}) {
+        SessionState taking = s;
+        taking.Buffers.ControlDfm.ReserveHead(head);
+        taking.Buffers.ControlDfm.reserve(1, dfm.size());
+        taking.Buffers.ControlDfm.push_back(pieces[4]);
+        FUZZ_CHECK(TakingFillDfm(tmpl, taking) == dfm);
+    }
     FUZZ_CHECK(dpr == OneByOne(tmpl, {{"PrgName", s.PrgName}, {"UnitName", s.UnitName}, {"FormName", s.FormName},
                                       {"TFormName", s.FormClass}}));
     FUZZ_CHECK(pas == OneByOne(tmpl, {{"UnitName", s.UnitName}, {"FormName", s.FormName}, {"TFormName", s.FormClass},
                                       {"AddUseGlobal", s.AddUseGlobal}, {"AddUseLocal", s.AddUseLocal},
-                                      {"AddControl", s.Buffers.ControlDecls.Text()}, {"AddPrivateData", ""},
+                                      {"AddControl", std::string(s.Buffers.ControlDecls.Text())}, {"AddPrivateData", ""},
                                       {"AddPrivateFunc", ""}, {"AddPublicData", ""}, {"AddPublicFunc", ""},
                                       {"AddGlobalFunc", ""}, {"AddFormFunc", ""}, {"AddFormFuncHead", ""}}));
     bool plainValues = true;
