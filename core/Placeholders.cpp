@@ -187,9 +187,14 @@ std::string FillDpr(std::string_view text, const SessionState& s)
                              {"TFormName", s.FormClass}});
 }
 
-std::string FillPas(std::string_view text, const SessionState& s)
+namespace {
+
+// The unit and form fills over a session whose buffers are either read
+// (const) or may have their texts moved into the result.
+template <typename State>
+std::string FillPasOf(std::string_view text, State& s)
 {
-    const FragmentBuffers& b = s.Buffers;
+    auto& b = s.Buffers;
     return ApplySteps(text, {{"UnitName", s.UnitName},
                              {"FormName", s.FormName},
                              {"TFormName", s.FormClass},
@@ -205,10 +210,6 @@ std::string FillPas(std::string_view text, const SessionState& s)
                              {"AddFormFuncHead", b.FormFuncHeads}});
 }
 
-namespace {
-
-// The form fill over a session whose control buffer is either read (const)
-// or may be moved out of.
 template <typename State>
 std::string FillDfmOf(std::string_view text, State& s)
 {
@@ -218,15 +219,30 @@ std::string FillDfmOf(std::string_view text, State& s)
                              {"AddControlDfm", s.Buffers.ControlDfm}});
 }
 
+// The size of the filled text before the first <#name> of `text`; 0 when it
+// has none.
+template <typename Fill>
+size_t FilledSizeBefore(std::string_view text, std::string_view name, Fill&& fill)
+{
+    const size_t at = FindIgnoringCase(text, PlaceholderOf(name), 0);
+    return at == std::string_view::npos ? 0 : fill(text.substr(0, at)).size();
+}
+
 }  // namespace
 
+std::string FillPas(std::string_view text, const SessionState& s) { return FillPasOf(text, s); }
 std::string FillDfm(std::string_view text, const SessionState& s) { return FillDfmOf(text, s); }
+std::string TakingFillPas(std::string_view text, SessionState& s) { return FillPasOf(text, s); }
+std::string TakingFillDfm(std::string_view text, SessionState& s) { return FillDfmOf(text, s); }
+
+size_t UnitControlsOffset(std::string_view text, const SessionState& s)
+{
+    return FilledSizeBefore(text, "AddControl", [&](std::string_view before) { return FillPas(before, s); });
+}
 
 size_t FormControlsOffset(std::string_view text, const SessionState& s)
 {
-    const size_t at = FindIgnoringCase(text, PlaceholderOf("AddControlDfm"), 0);
-    return at == std::string_view::npos ? 0 : FillDfm(text.substr(0, at), s).size();
+    return FilledSizeBefore(text, "AddControlDfm", [&](std::string_view before) { return FillDfm(before, s); });
 }
-std::string TakingFillDfm(std::string_view text, SessionState& s) { return FillDfmOf(text, s); }
 
 }  // namespace scribant

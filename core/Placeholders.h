@@ -16,14 +16,19 @@ std::string ReplacePlaceholder(std::string_view text, std::string_view name, std
 std::string FillDpr(std::string_view text, const SessionState& state);
 std::string FillPas(std::string_view text, const SessionState& state);
 std::string FillDfm(std::string_view text, const SessionState& state);
-// The same, except that the control buffer's text may be moved into the
-// result instead of copied, leaving the buffer empty: for generate, which
-// needs the buffers no more, and whose form file is mostly that buffer.
+// The same two, except that a buffer's text may be moved into the result
+// instead of copied, leaving that buffer empty: for generate, which needs
+// the buffers no more. A buffer is used so when it alone fills one
+// placeholder and has room for the whole result.
+std::string TakingFillPas(std::string_view text, SessionState& state);
 std::string TakingFillDfm(std::string_view text, SessionState& state);
-// Where the control buffer's text begins in the filled form file: the size
-// of the filled text before the template's first <#AddControlDfm>, 0 when
-// it has none. A head of that size in the buffer lets TakingFillDfm move
-// no byte of it; the hint only saves work, the text does not depend on it.
+
+// Where the control buffers' texts begin in the filled unit and form file:
+// the size of the filled text before the template's first <#AddControl> or
+// <#AddControlDfm>, 0 when it has none. A head of that size in the buffer
+// lets the taking fill move no byte of it; the hint only saves work, the
+// text does not depend on it.
+size_t UnitControlsOffset(std::string_view text, const SessionState& state);
 size_t FormControlsOffset(std::string_view text, const SessionState& state);
 
 }  // namespace scribant

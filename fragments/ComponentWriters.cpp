@@ -135,7 +135,10 @@ void AddDecl(FragmentBuffers& buffers, const PreparedTemplate& decl, std::string
 
 void ReserveComponents(FragmentBuffers& buffers, size_t count)
 {
-    buffers.ControlDecls.reserve(count, count * kDeclBytes);
+    // The declarations get room for as much again: the unit is built in this
+    // buffer when it has room for the whole of it, and a large buffer's room
+    // that is never written costs only address space.
+    buffers.ControlDecls.reserve(count, 2 * count * kDeclBytes);
     buffers.ControlDfm.reserve(count * kMaxObjectLines, count * kObjectBytes);
 }
 

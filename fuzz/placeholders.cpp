@@ -48,13 +48,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(dfm == OneByOne(tmpl, {{"FormCaption", DfmStringValue(s.FormCaption)}, {"FormName", s.FormName},
                                       {"TFormName", s.FormClass},
                                       {"AddControlDfm", std::string(s.Buffers.ControlDfm.Text())}}));
-    // Generate's form fill, built in the control buffer after a head, gives
-    // the same text whether the head fits what goes before it or not.
-    for (const size_t head : {FormControlsOffset(tmpl, s), size_t{1}}) {
+    // Generate's fills, built in a control buffer after a head, give the same
+    // texts whether the head fits what goes before the buffer or not.
+    for (const bool fits : {true, false}) {
         SessionState taking = s;
-        taking.Buffers.ControlDfm.ReserveHead(head);
+        taking.Buffers.ControlDecls.ReserveHead(fits ? UnitControlsOffset(tmpl, s) : 1);
+        taking.Buffers.ControlDecls.reserve(1, pas.size());
+        taking.Buffers.ControlDecls.push_back(pieces[4]);
+        taking.Buffers.ControlDfm.ReserveHead(fits ? FormControlsOffset(tmpl, s) : 1);
         taking.Buffers.ControlDfm.reserve(1, dfm.size());
         taking.Buffers.ControlDfm.push_back(pieces[4]);
+        FUZZ_CHECK(TakingFillPas(tmpl, taking) == pas);
         FUZZ_CHECK(TakingFillDfm(tmpl, taking) == dfm);
     }
     FUZZ_CHECK(dpr == OneByOne(tmpl, {{"PrgName", s.PrgName}, {"UnitName", s.UnitName}, {"FormName", s.FormName},

@@ -66,7 +66,7 @@ void LoadTemplates(const SessionState& state, CodeTabs& tabs)
 void FillTemplates(SessionState& state, CodeTabs& tabs)
 {
     tabs.mmoDpr = FillDpr(tabs.mmoDpr, state);
-    tabs.mmoPas = FillPas(tabs.mmoPas, state);
+    tabs.mmoPas = TakingFillPas(tabs.mmoPas, state);
     tabs.mmoDfm = TakingFillDfm(tabs.mmoDfm, state);
     if (!tabs.lpi.empty()) tabs.lpi = FillDpr(tabs.lpi, state);
 }
@@ -79,8 +79,8 @@ void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, Code
     if (events.reset) events.reset();
     const TabCaptions captions = actPrgSetExecute(state, inputs.project);
     if (events.captionsSet) events.captionsSet(captions);
-    // The templates are read before the stages, so the form file's controls
-    // can be written where the filled form file will hold them; a template
+    // The templates are read before the stages, so the controls can be
+    // written where the filled unit and form file will hold them; a template
     // that cannot be read stops the generate with the tabs read before it.
     CodeTabs templates;
     try {
@@ -89,6 +89,7 @@ void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, Code
         tabs = std::move(templates);
         throw;
     }
+    state.Buffers.ControlDecls.ReserveHead(UnitControlsOffset(templates.mmoPas, state));
     state.Buffers.ControlDfm.ReserveHead(FormControlsOffset(templates.mmoDfm, state));
     const ComponentStyle style{state.Profile, inputs.connection};
     const PlacedComponents placed = actCtrlsSetExecute(state.Buffers, inputs.controls, style);

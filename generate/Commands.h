@@ -43,8 +43,8 @@ void actInitExecute(SessionState& state, CodeTabs& tabs);
 void LoadTemplates(const SessionState& state, CodeTabs& tabs);
 
 // Fills the placeholders of the three tabs: project, unit, then form file.
-// The form's control buffer is moved into its tab rather than copied when
-// it can be, leaving the buffer empty.
+// A buffer's text is moved into its tab rather than copied when it can be,
+// leaving the buffer empty.
 void FillTemplates(SessionState& state, CodeTabs& tabs);
 
 // What a front end may show while generate runs: the tabs emptied by the

@@ -188,5 +188,26 @@ TEST_F(Fills, TakingTheControlBufferGivesTheSameText)
     EXPECT_TRUE(s.Buffers.ControlDfm.empty());
 }
 
+// The unit is built in its largest buffer with room for it; the others are
+// copied and keep their text.
+TEST_F(Fills, TakingUnitFillBuildsInTheDeclarationBuffer)
+{
+    const std::string tmpl = "unit <#UnitName>;<#AddControl>\r\n<#AddPrivateFunc>\r\nend.";
+    EXPECT_EQ(UnitControlsOffset(tmpl, s), 11u);
+    s.Buffers.ControlDecls.ReserveHead(UnitControlsOffset(tmpl, s));
+    s.Buffers.ControlDecls.reserve(2, 4096);
+    s.Buffers.ControlDecls.push_back("    lbl1: TLabel;");
+    s.Buffers.ControlDecls.push_back("    lbl2: TLabel;");
+    s.Buffers.PrivateFuncs.push_back("    procedure Show;");
+    const std::string expected = FillPas(tmpl, s);
+    const char* bytes = s.Buffers.ControlDecls.Text().data();
+    const std::string filled = TakingFillPas(tmpl, s);
+    EXPECT_EQ(filled, expected);
+    EXPECT_EQ(filled, "unit Unit1;\r\n    lbl1: TLabel;\r\n    lbl2: TLabel;\r\n\r\n    procedure Show;\r\nend.");
+    EXPECT_EQ(filled.data() + 11, bytes);
+    EXPECT_TRUE(s.Buffers.ControlDecls.empty());
+    EXPECT_EQ(s.Buffers.PrivateFuncs, (LineList{"    procedure Show;"}));
+}
+
 }  // namespace
 }  // namespace scribant
