@@ -10,10 +10,14 @@
 
 namespace scribant {
 
-TemplateArg::TemplateArg(long long number)
+template <typename Number>
+void TemplateArg::Format(Number number)
 {
     digitCount_ = static_cast<unsigned char>(std::to_chars(digits_, digits_ + sizeof digits_, number).ptr - digits_);
 }
+
+TemplateArg::TemplateArg(long long number) { Format(number); }
+TemplateArg::TemplateArg(int number) { Format(number); }
 
 namespace {
 

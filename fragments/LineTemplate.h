@@ -17,7 +17,7 @@ inline constexpr char kMarker = '?';
 class TemplateArg {
 public:
     TemplateArg(long long number);
-    TemplateArg(int number) : TemplateArg(static_cast<long long>(number)) {}
+    TemplateArg(int number);  // formatted in 32 bits, which is faster
     TemplateArg(std::string_view text) : text_(text) {}
     TemplateArg(const std::string& text) : text_(text) {}
     TemplateArg(const char* text) : text_(text) {}
@@ -27,6 +27,8 @@ public:
     void AppendTo(std::string& out) const { out += Text(); }
 
 private:
+    template <typename Number>
+    void Format(Number number);
     std::string_view text_;
     char digits_[24];
     unsigned char digitCount_ = 0;

@@ -58,11 +58,13 @@ TEST(LineBuffer, TakesItsTextOutAtAnyOffsetAroundItsHead)
             lines.push_back("B");
             EXPECT_EQ(lines.Text(), "\r\nA\r\nB");
             EXPECT_EQ(lines, (LineList{"A", "B"}));
-            const char* text = lines.Text().data();
+            const void* text = lines.Text().data();
             const std::string taken = lines.TakeTextAt(offset);
             EXPECT_EQ(taken.size(), offset + 6) << head << " " << offset;
             EXPECT_EQ(taken.substr(offset), "\r\nA\r\nB") << head << " " << offset;
-            if (offset == head) EXPECT_EQ(taken.data() + offset, text) << head;
+            if (offset == head) {
+                EXPECT_EQ(static_cast<const void*>(taken.data() + offset), text) << head;
+            }
             EXPECT_TRUE(lines.empty());
             EXPECT_EQ(lines.Text(), "");
         }
@@ -181,10 +183,10 @@ TEST_F(Fills, TakingTheControlBufferGivesTheSameText)
     s.Buffers.ControlDfm.ReserveHead(FormControlsOffset(tmpl, s));
     s.Buffers.ControlDfm.reserve(3, 4096);
     s.Buffers.ControlDfm.push_back("  object lbl1: TLabel");
-    const char* bytes = s.Buffers.ControlDfm.Text().data();
+    const void* bytes = s.Buffers.ControlDfm.Text().data();
     const std::string filled = TakingFillDfm(tmpl, s);
     EXPECT_EQ(filled, "Form1\r\n\r\n  object lbl1: TLabel\r\nend");
-    EXPECT_EQ(filled.data() + 7, bytes);
+    EXPECT_EQ(static_cast<const void*>(filled.data() + 7), bytes);
     EXPECT_TRUE(s.Buffers.ControlDfm.empty());
 }
 
@@ -200,11 +202,11 @@ TEST_F(Fills, TakingUnitFillBuildsInTheDeclarationBuffer)
     s.Buffers.ControlDecls.push_back("    lbl2: TLabel;");
     s.Buffers.PrivateFuncs.push_back("    procedure Show;");
     const std::string expected = FillPas(tmpl, s);
-    const char* bytes = s.Buffers.ControlDecls.Text().data();
+    const void* bytes = s.Buffers.ControlDecls.Text().data();
     const std::string filled = TakingFillPas(tmpl, s);
     EXPECT_EQ(filled, expected);
     EXPECT_EQ(filled, "unit Unit1;\r\n    lbl1: TLabel;\r\n    lbl2: TLabel;\r\n\r\n    procedure Show;\r\nend.");
-    EXPECT_EQ(filled.data() + 11, bytes);
+    EXPECT_EQ(static_cast<const void*>(filled.data() + 11), bytes);
     EXPECT_TRUE(s.Buffers.ControlDecls.empty());
     EXPECT_EQ(s.Buffers.PrivateFuncs, (LineList{"    procedure Show;"}));
 }

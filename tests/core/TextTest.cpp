@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <new>
 #include <stdexcept>
 
@@ -23,8 +24,8 @@ TEST(CopyBytes, CopiesEverySizeExactly)
     for (size_t i = 0; i < source.size(); ++i) source[i] = static_cast<char>('A' + i % 26);
     for (size_t n = 0; n <= 70; ++n) {
         std::string target(n + 16, '.');
-        char* end = CopyBytes(target.data() + 8, source.data() + 3, n);
-        EXPECT_EQ(end, target.data() + 8 + n) << n;
+        const char* end = CopyBytes(target.data() + 8, source.data() + 3, n);
+        EXPECT_EQ(end - target.data(), static_cast<std::ptrdiff_t>(8 + n)) << n;
         EXPECT_EQ(target, std::string(8, '.') + source.substr(3, n) + std::string(8, '.')) << n;
     }
 }
