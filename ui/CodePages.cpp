@@ -59,7 +59,7 @@ CodePages::CodePages(QTabWidget* tabs) : QObject(tabs), tabs_(tabs)
 CodeTabs CodePages::Texts() const
 {
     auto bytes = [](const CodeMemo* memo) { return CodePageFromMemo(*memo->document()); };
-    return {bytes(memos_[0]), bytes(memos_[1]), bytes(memos_[2])};
+    return {bytes(memos_[0]), bytes(memos_[1]), bytes(memos_[2]), {}};
 }
 
 void CodePages::ShowTexts(const CodeTabs& texts)

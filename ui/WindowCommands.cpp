@@ -53,7 +53,7 @@ void MainWindow::actGenCodeExecute()
                                     codePages_->Clear();
                                 },
                                 [&](const TabCaptions& captions) { codePages_->ShowCaptions(captions); }};
-    MainWindowInputs inputs{projectPage_->Inputs(), controlsPage_->Inputs(), databasePage_->Inputs()};
+    MainWindowInputs inputs{projectPage_->Inputs(), controlsPage_->Inputs(), databasePage_->Inputs(), {}};
     if (inputs.project.cbProfile == OutputProfile::Lazarus)
         inputs.connection = ConnectionDefaultsFromFile(LinkFilePath(state_));
     try {

@@ -20,7 +20,7 @@ std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 // directory is empty, so only the directory beside the program can give it.
 TEST(ProgramDirectory, AnyBytesMayNameIt)
 {
-    for (const std::string name : {std::string("代码生成"), Cp("代码生成")}) {
+    for (const std::string& name : {std::string("代码生成"), Cp("代码生成")}) {
         const TempDir dir;  // each its own, so one name's files never stand in for the other's
         const std::string home = dir.path() + name + "/";
         CopyTemplates(home + "data");

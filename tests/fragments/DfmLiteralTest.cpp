@@ -32,7 +32,7 @@ TEST(DfmLiteral, EncodesRunsAndCodes)
 // A numbered literal equals the literal of the text with the number appended.
 TEST(NumberedDfmLiteral, EqualsTheLiteralOfTextAndNumber)
 {
-    for (const std::string text : {std::string(""), std::string("Param"), std::string("it'"), Cp("设置"),
+    for (const std::string& text : {std::string(""), std::string("Param"), std::string("it'"), Cp("设置"),
                                    Cp("保存?'"), std::string("a\tb"), std::string("x\x80")}) {
         NumberedText numbered = NumberedDfmLiteral(text);
         for (const int n : {1, 9, 10, 9999})

@@ -91,7 +91,7 @@ TEST_F(Commands, TemplateThatIsADirectoryCannotBeOpened)
 
 TEST_F(Commands, SaveWritesTheTabsAndConfirmsWithThePaths)
 {
-    CodeTabs tabs{"dpr\r\n", "pas", ""};
+    CodeTabs tabs{"dpr\r\n", "pas", "", ""};
     const std::string out = dir.path() + "out";
     testing::MakeDir(out);
     std::string confirmation = actSaveFileExecute(state, out, tabs).value();  // no trailing "/": one is added
@@ -121,7 +121,7 @@ TEST_F(Commands, SaveIntoMissingDirectoryWritesNothingAndNamesTheProjectFile)
 {
     const std::string missing = dir.path() + "missing/";
     try {
-        actSaveFileExecute(state, missing, CodeTabs{"a", "b", "c"});
+        actSaveFileExecute(state, missing, CodeTabs{"a", "b", "c", ""});
         FAIL() << "no error";
     } catch (const ScribantError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot create file " + missing + "Project1.dpr");
@@ -142,7 +142,7 @@ TEST_F(Commands, ChineseCaptionsAndPathsReachTheFilesByteForByte)
 
     // A path is the file system's bytes, UTF-8 or not; the confirmation names
     // it as text.
-    for (const std::string name : {std::string("输出"), Cp("输出")}) {
+    for (const std::string& name : {std::string("输出"), Cp("输出")}) {
         const std::string out = dir.path() + name;
         testing::MakeDir(out);
         const std::string confirmation = actSaveFileExecute(state, out, tabs).value();

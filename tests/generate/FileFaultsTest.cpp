@@ -59,7 +59,7 @@ TEST_F(FileFaults, ReadOnlySettingsFileStopsSaveBeforeAnyOutput)
 {
     WriteFile(DataPath("sbset.ini"), "[SYSTEM]\r\n");
     ::chmod(DataPath("sbset.ini").c_str(), 0444);
-    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, dir.path(), CodeTabs{"a", "b", "c"}); }),
+    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, dir.path(), CodeTabs{"a", "b", "c", ""}); }),
               "Unable to write to " + DataPath("sbset.ini"));
     EXPECT_EQ(DirEntries(dir.path()), std::vector<std::string>{"data"});
 }
@@ -68,7 +68,7 @@ TEST_F(FileFaults, OutputDirectoryThatIsAFile)
 {
     const std::string file = dir.path() + "plain";
     WriteFile(file, "keep");
-    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, file, CodeTabs{"a", "b", "c"}); }),
+    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, file, CodeTabs{"a", "b", "c", ""}); }),
               "Cannot create file " + file + "/Project1.dpr");
     EXPECT_EQ(ReadFile(file), "keep");
 }
@@ -76,14 +76,14 @@ TEST_F(FileFaults, OutputDirectoryThatIsAFile)
 TEST_F(FileFaults, OutputFileThatIsADirectory)
 {
     testing::MakeDir(dir.path() + "Unit1.pas");
-    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, dir.path(), CodeTabs{"a", "b", "c"}); }),
+    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, dir.path(), CodeTabs{"a", "b", "c", ""}); }),
               "Cannot create file " + dir.path() + "Unit1.pas");
     EXPECT_EQ(ReadFile(dir.path() + "Project1.dpr"), "a");  // written before the failure, and kept
 }
 
 TEST_F(FileFaults, WriteFailingMidwayLeavesThePreviousFileWhole)
 {
-    actSaveFileExecute(state, dir.path(), CodeTabs{"old project", "old unit", "old form"});
+    actSaveFileExecute(state, dir.path(), CodeTabs{"old project", "old unit", "old form", ""});
     // The file-size limit makes write() fail part of the way through, as a full disk does.
     struct rlimit old {};
     ::getrlimit(RLIMIT_FSIZE, &old);
@@ -91,7 +91,7 @@ TEST_F(FileFaults, WriteFailingMidwayLeavesThePreviousFileWhole)
     struct rlimit small = {4096, old.rlim_max};
     ::setrlimit(RLIMIT_FSIZE, &small);
     std::string error = ErrorOf([&] {
-        actSaveFileExecute(state, dir.path(), CodeTabs{std::string(100000, 'x'), "new unit", "new form"},
+        actSaveFileExecute(state, dir.path(), CodeTabs{std::string(100000, 'x'), "new unit", "new form", ""},
                            [](const auto&) { return true; });
     });
     ::setrlimit(RLIMIT_FSIZE, &old);

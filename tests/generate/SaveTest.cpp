@@ -19,7 +19,7 @@ using testing::SaveCase;
 using testing::SaveCaseDir;
 using testing::WriteFile;
 
-const CodeTabs kTabs{"new project\r\n", "new unit\r\n", "new form\r\n"};
+const CodeTabs kTabs{"new project\r\n", "new unit\r\n", "new form\r\n", ""};
 
 class Saving : public testing::SessionTest, public ::testing::WithParamInterface<SaveCase> {};
 

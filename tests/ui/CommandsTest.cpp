@@ -131,7 +131,7 @@ TEST_F(WindowCommands, MissingTemplateShowsTheErrorAndTheTabsLoadedBeforeIt)
     EXPECT_EQ(shown[0].kind, "error");
     EXPECT_EQ(shown[0].caption, "Morvane Delphi Scribant V1.0");
     EXPECT_EQ(shown[0].text, QString::fromStdString("Cannot open file " + missing + "."));
-    EXPECT_EQ(MemoTexts(), QStringList({Shown({ReadFile(DataPath("SBTemplates/Project1.dpr")), "", ""})[0], "", ""}));
+    EXPECT_EQ(MemoTexts(), QStringList({Shown({ReadFile(DataPath("SBTemplates/Project1.dpr")), "", "", ""})[0], "", ""}));
     EXPECT_NE(MemoTexts()[0].indexOf("<#"), -1);
     EXPECT_EQ(CodeTabCaptions(), kMarked);
     Click("btnHelp");  // the window stays usable
