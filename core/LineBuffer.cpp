@@ -21,17 +21,10 @@ LineBuffer::LineBuffer(std::initializer_list<std::string_view> lines)
     for (const std::string_view line : lines) push_back(line);
 }
 
-char* LineBuffer::Extend(size_t bytes, size_t lines)
+void LineBuffer::MakeRoom(size_t bytes)
 {
-    const size_t needed = bytes_ + bytes;
-    if (needed > text_.size()) {
-        if (needed > text_.capacity()) text_.reserve(std::max(needed, 2 * text_.capacity()));
-        text_.resize(std::min(text_.capacity(), std::max(needed, text_.size() + RoomStep(text_.size()))));
-    }
-    char* at = text_.data() + bytes_;
-    bytes_ = needed;
-    lines_ += lines;
-    return at;
+    if (bytes > text_.capacity()) text_.reserve(std::max(bytes, 2 * text_.capacity()));
+    text_.resize(std::min(text_.capacity(), std::max(bytes, text_.size() + RoomStep(text_.size()))));
 }
 
 void LineBuffer::push_back(std::string_view line) { PushJoined({line}); }

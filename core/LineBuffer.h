@@ -58,7 +58,14 @@ public:
     // Counts `lines` new lines and returns where to write their `bytes`
     // bytes, each line's leading CR LF included: for writers that know a
     // block's size and copy it in place, with no zero-filling per block.
-    char* Extend(size_t bytes, size_t lines);
+    char* Extend(size_t bytes, size_t lines)
+    {
+        if (bytes_ + bytes > text_.size()) MakeRoom(bytes_ + bytes);
+        char* at = text_.data() + bytes_;
+        bytes_ += bytes;
+        lines_ += lines;
+        return at;
+    }
     void push_back(std::string_view line);
     // A line made of `parts`, one after another.
     void PushJoined(std::initializer_list<std::string_view> parts);
@@ -94,6 +101,8 @@ public:
     friend bool operator==(const LineBuffer& a, const std::vector<std::string>& b);
 
 private:
+    void MakeRoom(size_t bytes);
+
     // The text is text_ from head_ to bytes_; the bytes after it are room
     // already made, zero-filled in steps rather than at every write.
     std::string text_;
