@@ -21,9 +21,15 @@ LineBuffer::LineBuffer(std::initializer_list<std::string_view> lines)
     for (const std::string_view line : lines) push_back(line);
 }
 
+void LineBuffer::Grow(size_t bytes)
+{
+    // At least twofold, so that many small growths stay linear.
+    if (bytes > text_.capacity()) text_.reserve(std::max(bytes, 2 * text_.capacity()));
+}
+
 void LineBuffer::MakeRoom(size_t bytes)
 {
-    if (bytes > text_.capacity()) text_.reserve(std::max(bytes, 2 * text_.capacity()));
+    Grow(bytes);
     text_.resize(std::min(text_.capacity(), std::max(bytes, text_.size() + RoomStep(text_.size()))));
 }
 
@@ -52,12 +58,7 @@ void LineBuffer::ReserveHead(size_t bytes)
     head_ = bytes;
 }
 
-void LineBuffer::reserve(size_t lines, size_t bytes)
-{
-    // At least twofold, so that many small reservations stay linear.
-    const size_t needed = bytes_ + bytes + lines * kBreak.size();
-    if (needed > text_.capacity()) text_.reserve(std::max(needed, 2 * text_.capacity()));
-}
+void LineBuffer::reserve(size_t lines, size_t bytes) { Grow(bytes_ + bytes + lines * kBreak.size()); }
 
 std::string LineBuffer::TakeTextAt(size_t offset)
 {

@@ -101,6 +101,8 @@ public:
     friend bool operator==(const LineBuffer& a, const std::vector<std::string>& b);
 
 private:
+    // Capacity for `bytes` bytes of text_; MakeRoom also makes them room.
+    void Grow(size_t bytes);
     void MakeRoom(size_t bytes);
 
     // The text is text_ from head_ to bytes_; the bytes after it are room

@@ -1,12 +1,11 @@
 #include "fragments/LineTemplate.h"
 
-#include "core/CopyBytes.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <utility>
+
+#include "core/CopyBytes.h"
 
 namespace scribant {
 
