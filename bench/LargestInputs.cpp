@@ -22,7 +22,7 @@ TableColumns WideTable()
         name.resize(60, 'x');
         table.columns.push_back({name, kServerTypes[i % std::size(kServerTypes)]});
     }
-    table.keyColumn = table.columns.front().name;
+    table.keyColumns = {table.columns.front().name};
     return table;
 }
 

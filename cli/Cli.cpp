@@ -56,10 +56,10 @@ int Generate(SessionState& state, const CliOptions& options, std::ostream& out, 
     std::unique_ptr<ColumnSource> columns;
     DatabaseLink link;
     if (options.columns) {
-        columns = std::make_unique<OfflineColumns>(*options.columns, options.keyColumn);
+        columns = std::make_unique<OfflineColumns>(*options.columns, options.keyColumns);
     } else if (NamesATable(options)) {
         if (!Connect(state, link, options, err)) return options.diff ? 2 : 1;
-        columns = std::make_unique<LinkedColumns>(link);
+        columns = std::make_unique<LinkedColumns>(link, options.SeveralTables());
     }
     const std::vector<std::string>& tables = options.allTables ? state.TableNames : options.tables;
     if (options.inputs.project.cbProfile != OutputProfile::Lazarus)

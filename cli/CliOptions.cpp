@@ -3,6 +3,10 @@
 #include "core/CodePage.h"
 #include "core/Text.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace scribant::cli {
 
 namespace {
@@ -20,13 +24,29 @@ void CheckCombinations(const CliOptions& o)
 {
     auto refuse = [](const std::string& message) { throw UsageError(message); };
     if (o.allTables && !o.tables.empty()) refuse("--all-tables and --table cannot be used together");
-    if (o.SeveralTables() && (o.columns || o.keyColumn))
+    if (o.SeveralTables() && (o.columns || o.keyColumns))
         refuse("--columns, --columns-file and --key describe one table; they cannot be used with several tables");
     if (o.SeveralTables() && !o.outDir) refuse("several tables need --out DIR: each project goes into a subdirectory");
     if (o.diff && !o.outDir) refuse("--diff needs --out DIR, the directory to compare with");
     if (o.diff && o.force) refuse("--diff writes nothing, so --force cannot go with it");
     if (o.diff && o.saveSettings) refuse("--diff writes nothing, so --save-settings cannot go with it");
     if (o.force && !o.outDir) refuse("--force needs --out DIR");
+}
+
+// Takes the flags that end an item ("ID:int:identity", "Note:text:null")
+// off it and sets them on the column.
+void TakeColumnFlags(std::string& item, Column& column)
+{
+    const std::pair<std::string_view, bool Column::*> flags[] = {
+        {"null", &Column::nullable}, {"identity", &Column::identity}, {"computed", &Column::computed}};
+    for (size_t colon = item.rfind(':'); colon != std::string::npos; colon = item.rfind(':')) {
+        const std::string word = Trim(std::string_view(item).substr(colon + 1));
+        auto flag = std::find_if(std::begin(flags), std::end(flags),
+                                 [&](const auto& f) { return EqualsIgnoringAsciiCase(word, f.first); });
+        if (flag == std::end(flags)) return;
+        column.*(flag->second) = true;
+        item.resize(colon);
+    }
 }
 
 }  // namespace
@@ -41,10 +61,15 @@ std::vector<Column> ParseColumnsOption(const std::string& text, const std::strin
         std::string item = Trim(std::string_view(text).substr(pos, comma - pos));
         pos = comma + 1;
         if (item.empty()) continue;
+        const std::string given = item;
+        Column column;
+        TakeColumnFlags(item, column);
         size_t colon = item.rfind(':');
         if (colon == std::string::npos || colon == 0 || colon + 1 == item.size())
-            throw UsageError(optionName + " expects NAME:TYPE items, not \"" + item + "\"");
-        columns.push_back({Trim(item.substr(0, colon)), Trim(item.substr(colon + 1))});
+            throw UsageError(optionName + " expects NAME:TYPE[:FLAG] items, not \"" + given + "\"");
+        column.name = Trim(item.substr(0, colon));
+        column.type = Trim(item.substr(colon + 1));
+        columns.push_back(std::move(column));
     }
     return columns;
 }

@@ -22,7 +22,7 @@ struct CliOptions {
     std::optional<std::string> outDir;
     std::optional<std::string> linkFile;
     std::optional<std::vector<Column>> columns;  // an offline column list
-    std::optional<std::string> keyColumn;
+    std::optional<std::string> keyColumns;  // --key: names separated by commas; empty for none
     std::set<std::string> given;  // names of the options on the command line
     bool allTables = false;
     bool force = false;
@@ -61,8 +61,10 @@ const std::vector<OptionGroup>& OptionTable();
 // options that cannot be used together.
 CliOptions ParseCliOptions(const std::vector<std::string>& args);
 
-// "ID:int,Name:varchar" (split at the last ":" of each item, since type names
-// never hold one) into columns.
+// "ID:int:identity,Name:varchar:null" into columns: each item is split at its
+// last ":" (type names never hold one) once the flags that may end it are
+// taken off: null (the column allows NULL), identity and computed (the
+// server fills it).
 std::vector<Column> ParseColumnsOption(const std::string& text, const std::string& optionName);
 
 // The command line was used wrongly (exit status 2). Like every

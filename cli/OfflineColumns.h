@@ -9,7 +9,7 @@
 namespace scribant::cli {
 
 // Columns given on the command line instead of read from a database. The key
-// is the named column, else the first one.
+// is the named columns (none for an empty list), else the first column.
 class OfflineColumns : public ColumnSource {
 public:
     OfflineColumns(std::vector<Column> columns, std::optional<std::string> key);

@@ -165,11 +165,18 @@ const std::vector<OptionGroup>& OptionTable()
               "a project for every table of the database, each in\nits own subdirectory of --out",
               Flag(&CliOptions::allTables)},
              {"--columns", "", "LIST", Text,
-              "NAME:TYPE items separated by commas, in column order,\ne.g. ID:int,Name:varchar,Pay:float (one table only)",
+              "NAME:TYPE items separated by commas, in column order,\n"
+              "e.g. ID:int,Name:varchar,Pay:float (one table only);\n"
+              ":null after a type marks a column that allows NULL,\n"
+              ":identity and :computed one the server fills",
               ApplyColumns},
-             {"--columns-file", "", "FILE", ValueKind::File, "one NAME:TYPE per line (one table only)", ApplyColumnsFile},
-             {"--key", "", "NAME", Text, "key column of --columns (default: its first column)",
-              Optional(&CliOptions::keyColumn)},
+             {"--columns-file", "", "FILE", ValueKind::File, "one NAME:TYPE[:FLAG] per line (one table only)",
+              ApplyColumnsFile},
+             {"--key", "", "NAMES", Text,
+              "the key columns of --columns, separated by commas\n"
+              "(default: its first column); '' for a table without\n"
+              "a key, which gets no update or delete method",
+              Optional(&CliOptions::keyColumns)},
              {"--query-name", "", "NAME", Text, "query component the methods use " + Shown(kDefaultQueryName),
               TextField(data, &D::edtFuncQryName)},
              {"--connection-name", "", "NAME", Text,

@@ -83,6 +83,7 @@ private:
         MainWindowInputs inputs = InputsWithNames(state_, options_);
         inputs.dataAccess.edtTabName = project.table;
         Attempt(project, [&] { actGenCodeExecute(state_, inputs, project.tabs, columns); });
+        if (!project.failed && !project.tabs.notice.empty()) Note(project.tabs.notice);
     }
 
     // Runs a step of a project; a failure is reported and marks the project.
@@ -94,6 +95,14 @@ private:
         } catch (const ScribantError& e) {
             Fail(project, e.what());
         }
+    }
+
+    // What the user should know of a generated project, on standard error
+    // so the texts on standard output stay the project's.
+    void Note(const std::string& notice)
+    {
+        ClearProgress();
+        err_ << "scribant-gen: note: " << CodePageToUtf8(notice) << "\n";
     }
 
     void Fail(Project& project, const std::string& message)

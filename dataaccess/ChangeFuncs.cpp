@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dataaccess/ColumnPass.h"
+#include "dataaccess/KeyParts.h"
 #include "dataaccess/MethodHeads.h"
 #include "fragments/LineTemplate.h"
 #include "fragments/PascalText.h"
@@ -26,8 +27,15 @@ const PreparedTemplate kChangeRun{
     "      close;?"
     "      sql.clear;?"
     "      sql.add(ExeSql);?"
-    "      ExecSql;?"
-    "    end;?"
+    "      %s;?"
+    "    end;?"};
+// An insert that hands back the new identity value reads it from the
+// statement's one row, outside the with block so that no property of the
+// query can hide the parameter.
+const PreparedTemplate kReadIdentity{
+    "    %s := %s;?"
+    "    %s.Close;?"};
+const PreparedTemplate kChangeCommit{
     "    %s.CommitTrans; ?"
     "  except ?"
     "    %s.RollbackTrans; ?"
@@ -35,30 +43,56 @@ const PreparedTemplate kChangeRun{
     "  end; ?"
     "end;?"};
 
+// The statement of an insert that hands back the identity value: the count
+// of inserted rows is not reported, so the select's row is the first result
+// ADO sees.
+constexpr std::string_view kIdentityHead = "set nocount on; ";
+constexpr std::string_view kIdentityTail = "select scope_identity() as NewID; set nocount off; ";
+
+// The new identity value as the out parameter's type; Delphi 7's TField has
+// no Int64 getter.
+std::string IdentityValue(const TableCode& table, std::string_view query)
+{
+    const std::string field = std::string(query) + ".FieldByName('NewID')";
+    const ValueKind* kind = table.Identity()->kind;
+    if (kind == &kIntegerValue) return field + ".AsInteger";
+    if (kind == &kInt64Value) return "StrToInt64(" + field + ".AsString)";
+    return field + ".AsString";
+}
+
 void AddChangeBody(FragmentBuffers& buffers, const MethodTarget& target, std::string_view method,
-                   std::string_view statement, std::string_view formatArgs)
+                   std::string_view statement, std::string_view formatArgs, const ColumnCode* identity = nullptr)
 {
     const std::string constant = AddStatementConst(buffers, method, statement);
     LineBuffer& out = buffers.FormFuncs;
     AddLineTemplate(out, kChangeBody, {});
     AddSourceLine(out, "  ExeSql := Format(" + constant + ", [" + std::string(formatArgs) + "]);", "    ");
-    AddLineTemplate(out, kChangeRun,
-                    {target.connectionName, target.queryName, target.connectionName, target.connectionName});
+    AddLineTemplate(out, kChangeRun, {target.connectionName, target.queryName, identity ? "Open" : "ExecSql"});
+    if (identity)
+        AddLineTemplate(out, kReadIdentity,
+                        {identity->param, IdentityValue(target.table, target.queryName), target.queryName});
+    AddLineTemplate(out, kChangeCommit, {target.connectionName, target.connectionName});
     out.emplace_back();
 }
 
-// Writes a Double so that it reads back as the same value: 15 significant
-// digits when they suffice, else 17.
-const PreparedTemplate kSqlFloatBody{
-    "var?"
-    "  Back: Double;?"
-    "begin?"
-    "  Result := FloatToStrF(Value, ffGeneral, 15, 0);?"
-    "  Back := StrToFloat(Result);?"
-    "  if Back <> Value then?"
-    "    Result := FloatToStrF(Value, ffGeneral, 17, 0);?"
-    "  Result := StringReplace(Result, DecimalSeparator, '.', []);?"
-    "end;?"};
+// "insert into Staff(ID, Name) values( %d,  %s); ", or "default values" when
+// the server fills every column.
+std::string InsertStatement(const TableCode& table, const ColumnLists& lists)
+{
+    if (lists.names.empty()) return "insert into " + table.sqlName + " default values; ";
+    return "insert into " + table.sqlName + "(" + lists.names + ") values(" + lists.values + "); ";
+}
+
+// The insert's parameters, then the out parameter for the identity value.
+std::string InsertParams(const TableCode& table, const ColumnLists& lists)
+{
+    std::string params = lists.params;
+    if (const ColumnCode* identity = table.Identity()) {
+        if (!params.empty()) params += "; ";
+        params += "out " + identity->param + ": " + std::string(identity->kind->pascalType);
+    }
+    return params;
+}
 
 }  // namespace
 
@@ -66,40 +100,35 @@ void GenInsertFunc(FragmentBuffers& buffers, const MethodTarget& target)
 {
     const TableCode& table = target.table;
     const ColumnLists lists = PassColumns(table.columns);
-    AddMethodHeads(buffers, target.formName, "function", table.insertMethod + "(" + lists.params + "): Boolean;",
+    AddMethodHeads(buffers, target.formName, "function",
+                   table.insertMethod + "(" + InsertParams(table, lists) + "): Boolean;",
                    RenamedComment(table.insertMethod, "Insert", table.name));
-    AddChangeBody(buffers, target, table.insertMethod,
-                  "insert into " + table.sqlName + "(" + lists.names + ") values(" + lists.values + "); ",
-                  lists.formatArgs);
+    std::string statement = InsertStatement(table, lists);
+    if (table.Identity()) statement = std::string(kIdentityHead) + statement + std::string(kIdentityTail);
+    AddChangeBody(buffers, target, table.insertMethod, statement, lists.formatArgs, table.Identity());
 }
 
 void GenUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target)
 {
     const TableCode& table = target.table;
-    const ColumnLists lists = PassColumns(table.columns, "QuotedStr(SID)");
+    const ColumnLists lists = PassColumns(table.columns, KeyFormatArgs(table));
     AddMethodHeads(buffers, target.formName, "function",
-                   table.updateMethod + "(const SID: string; " + lists.params + "): Boolean;",
+                   table.updateMethod + "(" + KeyParams(table) + "; " + lists.params + "): Boolean;",
                    RenamedComment(table.updateMethod, "Update", table.name));
     AddChangeBody(buffers, target, table.updateMethod,
-                  "update " + table.sqlName + " set " + lists.assignments + " where " + table.keySqlName +
-                      " =  %s ; ",
+                  "update " + table.sqlName + " set " + lists.assignments + " where " +
+                      KeyCondition(table, " =  ", "%s") + " ; ",
                   lists.formatArgs);
 }
 
 void GenDelFunc(FragmentBuffers& buffers, const MethodTarget& target)
 {
     const TableCode& table = target.table;
-    AddMethodHeads(buffers, target.formName, "function", table.delMethod + "(const SID: string): Boolean;",
+    AddMethodHeads(buffers, target.formName, "function", table.delMethod + "(" + KeyParams(table) + "): Boolean;",
                    RenamedComment(table.delMethod, "Del", table.name));
     AddChangeBody(buffers, target, table.delMethod,
-                  "delete  from " + table.sqlName + " where " + table.keySqlName + " = %s; ", "QuotedStr(SID)");
-}
-
-void GenSqlFloatFunc(FragmentBuffers& buffers, std::string_view formName)
-{
-    AddMethodHeads(buffers, formName, "function", std::string(kSqlFloatMethod) + "(const Value: Double): string;");
-    AddLineTemplate(buffers.FormFuncs, kSqlFloatBody, {});
-    buffers.FormFuncs.emplace_back();
+                  "delete  from " + table.sqlName + " where " + KeyCondition(table, " = ", "%s") + "; ",
+                  KeyFormatArgs(table));
 }
 
 }  // namespace scribant

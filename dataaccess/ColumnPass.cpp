@@ -22,7 +22,7 @@ void AppendParam(std::string& params, const ColumnCode& column)
 {
     params += column.param;
     params += ": ";
-    params += column.kind->pascalType;
+    params += column.PascalType();
     const std::string comment = RenamedComment(column.param, "", column.name);
     if (!comment.empty()) {
         params += ' ';
@@ -38,10 +38,11 @@ void ReserveLists(ColumnLists& lists, const std::vector<ColumnCode>& columns, st
     for (const ColumnCode& column : columns) {
         const ValueKind& kind = *column.kind;
         sqlNames += column.sqlName.size() + kSeparator.size();
-        directives += kind.directive.size() + kSeparator.size();
-        args += kind.argPrefix.size() + column.param.size() + kind.argSuffix.size() + kSeparator.size();
+        directives += kNullableDirective.size() + kSeparator.size();
+        // The null helpers' names are at most 13 bytes, the type names 8.
+        args += 16 + column.param.size() + kSeparator.size();
         // The comment, when there is one, holds the column's name and a few bytes.
-        params += column.param.size() + kind.pascalType.size() + column.name.size() + 16;
+        params += column.param.size() + kind.pascalType.size() + column.name.size() + 24;
     }
     lists.names.reserve(sqlNames);
     lists.values.reserve(directives);
@@ -56,15 +57,17 @@ ColumnLists PassColumns(const std::vector<ColumnCode>& columns, std::string_view
 {
     ColumnLists lists;
     ReserveLists(lists, columns, lastArg);
+    bool any = false;
     for (const ColumnCode& column : columns) {
-        const ValueKind& kind = *column.kind;
+        if (!column.Written()) continue;
+        any = true;
         AppendItem(lists.names, {column.sqlName});
-        AppendItem(lists.values, {kind.directive});
-        AppendItem(lists.assignments, {column.sqlName, "=", kind.directive});
-        AppendItem(lists.formatArgs, {kind.argPrefix, column.param, kind.argSuffix});
+        AppendItem(lists.values, {column.Directive()});
+        AppendItem(lists.assignments, {column.sqlName, "=", column.Directive()});
+        AppendItem(lists.formatArgs, {column.FormatArg()});
         AppendParam(lists.params, column);
     }
-    if (columns.empty()) return lists;
+    if (!any) return lists;
     if (!lastArg.empty()) AppendItem(lists.formatArgs, {lastArg});
     for (std::string* list : {&lists.names, &lists.values, &lists.assignments, &lists.formatArgs, &lists.params})
         CutLastSeparator(*list);

@@ -18,12 +18,14 @@ struct ColumnLists {
     std::string params;       // "const ID: Integer; Name: string; Pay: Double"
 };
 
-// Names and assignments use the columns' SQL names, the parameters and
-// arguments their Pascal names; a parameter spelled apart from its column
+// Only the columns insert and update write are listed; a column that allows
+// NULL has a Variant parameter written by its null helper. Names and
+// assignments use the columns' SQL names, the parameters and arguments their
+// Pascal names; a parameter spelled apart from its column
 // carries the column's name in a comment. Text values are quoted in the
 // Format arguments, so a value cannot end the SQL string. `lastArg`, when not
-// empty, follows the columns' Format arguments. Without columns every list is
-// empty.
+// empty, follows the columns' Format arguments. Without written columns every
+// list is empty.
 ColumnLists PassColumns(const std::vector<ColumnCode>& columns, std::string_view lastArg = {});
 
 }  // namespace scribant

@@ -11,4 +11,15 @@ const ValueKind& ColumnTypeKind(std::string_view typeName)
     return kTextValue;
 }
 
+std::string_view UnwritableTypeReason(std::string_view typeName)
+{
+    if (EqualsIgnoringAsciiCase(typeName, "timestamp") || EqualsIgnoringAsciiCase(typeName, "rowversion"))
+        return "the server sets it";
+    if (EqualsIgnoringAsciiCase(typeName, "geography") || EqualsIgnoringAsciiCase(typeName, "geometry"))
+        return "no text form carries a spatial value back whole";
+    return {};
+}
+
+bool ReadsAsText(std::string_view typeName) { return EqualsIgnoringAsciiCase(typeName, "hierarchyid"); }
+
 }  // namespace scribant

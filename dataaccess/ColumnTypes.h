@@ -7,9 +7,12 @@ namespace scribant {
 // How values of one SQL Server type travel from a generated method's
 // parameter into its statement, chosen so that nothing is cut, rounded or
 // localised on the way:
-//   int     ID: Integer   " %d"   ID
-//   float   Pay: Double   " %s"   SqlFloat(Pay)    every digit, always "."
-//   decimal Price: string " %s"   QuotedStr(Price) the exact decimal text
+//   int       ID: Integer      " %d"   ID
+//   float     Pay: Double      " %s"   SqlFloat(Pay)      every digit, always "."
+//   decimal   Price: string    " %s"   QuotedStr(Price)   the exact decimal text
+//   varbinary Logo: string     " %s"   SqlBinary(Logo)    the bytes as a 0x literal
+// A column that allows NULL takes a Variant instead, written by the kind's
+// null helper: NULL for Null, else as above (SqlNullInt(ReportsTo)).
 // A Lazarus method hands the value to its statement's parameter instead,
 // through the TParam setter of the same type (AsInteger, AsFloat, ...).
 struct ValueKind {
@@ -18,12 +21,27 @@ struct ValueKind {
     std::string_view argPrefix;   // wraps the parameter in the Format arguments:
     std::string_view argSuffix;   //   argPrefix + name + argSuffix
     std::string_view paramSetter; // the SQLdb parameter's property
+    std::string_view nullHelper;  // writes a Variant that may be Null
 };
 
-inline constexpr ValueKind kIntegerValue{"Integer", " %d", "", "", "AsInteger"};
-inline constexpr ValueKind kInt64Value{"Int64", " %d", "", "", "AsLargeInt"};
-inline constexpr ValueKind kFloatValue{"Double", " %s", "SqlFloat(", ")", "AsFloat"};
-inline constexpr ValueKind kTextValue{"string", " %s", "QuotedStr(", ")", "AsString"};
+// The helpers that write plain floating and binary values.
+inline constexpr std::string_view kSqlFloatMethod = "SqlFloat";
+inline constexpr std::string_view kSqlBinaryMethod = "SqlBinary";
+
+inline constexpr ValueKind kIntegerValue{"Integer", " %d", "", "", "AsInteger", "SqlNullInt"};
+inline constexpr ValueKind kInt64Value{"Int64", " %d", "", "", "AsLargeInt", "SqlNullInt"};
+inline constexpr ValueKind kFloatValue{"Double", " %s", "SqlFloat(", ")", "AsFloat", "SqlNullFloat"};
+inline constexpr ValueKind kTextValue{"string", " %s", "QuotedStr(", ")", "AsString", "SqlNullText"};
+inline constexpr ValueKind kBinaryValue{"string", " %s", "SqlBinary(", ")", "AsBlob", "SqlNullBinary"};
+
+// The parameter type and the Format directive of a column that allows NULL.
+inline constexpr std::string_view kNullablePascalType = "Variant";
+inline constexpr std::string_view kNullableDirective = " %s";
+
+// Every helper method a unit may get, in the order they are written.
+inline constexpr std::string_view kValueHelpers[] = {kSqlFloatMethod,          kSqlBinaryMethod,
+                                                     kIntegerValue.nullHelper, kFloatValue.nullHelper,
+                                                     kTextValue.nullHelper,    kBinaryValue.nullHelper};
 
 // One row of the type table.
 struct ColumnType {
@@ -31,15 +49,27 @@ struct ColumnType {
     const ValueKind* kind;
 };
 
-// Every SQL Server type with a kind of its own; any other type (text, date,
-// exact numbers, binary, ...) travels as quoted text, which the server
-// converts exactly.
+// Every SQL Server type with a kind of its own; any other type (text, dates
+// and times, exact numbers, xml, ...) travels as quoted text, which the
+// server converts exactly. timestamp and rowversion are binary too, though
+// the server fills them.
 inline constexpr ColumnType kColumnTypes[] = {
     {"tinyint", &kIntegerValue}, {"smallint", &kIntegerValue}, {"int", &kIntegerValue},
     {"bigint", &kInt64Value},    {"float", &kFloatValue},      {"real", &kFloatValue},
+    {"binary", &kBinaryValue},   {"varbinary", &kBinaryValue}, {"image", &kBinaryValue},
+    {"timestamp", &kBinaryValue}, {"rowversion", &kBinaryValue},
 };
 
 // The kind of a column type; names compare whole, folding ASCII letters only.
 const ValueKind& ColumnTypeKind(std::string_view typeName);
+
+// Why a generated method never writes a column of this type, or empty when
+// it may: the server fills rowversion values, and spatial values have no
+// text form a statement could carry back whole.
+std::string_view UnwritableTypeReason(std::string_view typeName);
+
+// Whether the show method must read the column converted to text: a
+// hierarchyid arrives as bytes but is written as its text ('/1/3/').
+bool ReadsAsText(std::string_view typeName);
 
 }  // namespace scribant

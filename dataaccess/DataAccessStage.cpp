@@ -22,11 +22,18 @@ void AddMissingComponents(FragmentBuffers& buffers, const ComponentStyle& style,
 
 }  // namespace
 
-void actDBSetExecute(SessionState& state, const DataAccessInputs& inputs, ColumnSource* columns,
-                     const PlacedComponents& placed, const ComponentStyle& style)
+std::string KeylessNotice(const std::string& tableName)
+{
+    return "Table " + tableName +
+           " has neither a primary key nor a unique key of NOT NULL columns: it gets show and insert methods, "
+           "no update or delete";
+}
+
+std::string actDBSetExecute(SessionState& state, const DataAccessInputs& inputs, ColumnSource* columns,
+                            const PlacedComponents& placed, const ComponentStyle& style)
 {
     const std::string tableName = Trim(inputs.edtTabName);
-    if (tableName.empty()) return;
+    if (tableName.empty()) return {};
     if (columns == nullptr) throw ScribantError("No column source for table " + tableName);
     const TableColumns table = columns->ReadColumns(tableName);
     if (table.columns.empty()) throw ScribantError("Table " + tableName + " has no columns");
@@ -35,11 +42,13 @@ void actDBSetExecute(SessionState& state, const DataAccessInputs& inputs, Column
     AddMissingComponents(state.Buffers, style, placed, query, connection);
     FormScope scope(placed);
     const std::string transaction = TransactionName(connection);
-    for (const std::string_view name : {std::string_view(query), std::string_view(connection), kSqlFloatMethod,
-                                        std::string_view(transaction), kBeforeConnectHandler})
+    for (const std::string_view name :
+         {std::string_view(query), std::string_view(connection), std::string_view(transaction), kBeforeConnectHandler})
         scope.Reserve(name);
+    for (const std::string_view helper : kValueHelpers) scope.Reserve(helper);
     const TableCode code = NameTable(tableName, table, scope, query, connection, style.profile);
     GenDataAccess(state.Buffers, {state.FormName, query, connection, code}, placed.Labels() + 1, style.profile);
+    return code.keyed ? std::string() : KeylessNotice(tableName);
 }
 
 }  // namespace scribant

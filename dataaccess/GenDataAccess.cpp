@@ -1,8 +1,10 @@
 #include "dataaccess/GenDataAccess.h"
 
 #include "dataaccess/ChangeFuncs.h"
+#include "dataaccess/KeyParts.h"
 #include "dataaccess/ShowProc.h"
 #include "dataaccess/SqldbMethods.h"
+#include "dataaccess/ValueHelpers.h"
 
 namespace scribant {
 
@@ -19,24 +21,33 @@ void ReserveMethods(FragmentBuffers& buffers, const TableCode& table)
     buffers.PrivateFuncs.reserve(0, names + 1024);
 }
 
+using MethodWriter = void (*)(FragmentBuffers&, const MethodTarget&);
+
+struct ProfileMethods {
+    MethodWriter insert, update, del;
+};
+
+constexpr ProfileMethods kDelphiMethods{GenInsertFunc, GenUpdateFunc, GenDelFunc};
+constexpr ProfileMethods kSqldbMethods{GenSqldbInsertFunc, GenSqldbUpdateFunc, GenSqldbDelFunc};
+
 }  // namespace
 
 void GenDataAccess(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber,
                    OutputProfile profile)
 {
-    ReserveMethods(buffers, target.table);
-    if (profile == OutputProfile::Lazarus) {
+    const TableCode& table = target.table;
+    ReserveMethods(buffers, table);
+    const bool lazarus = profile == OutputProfile::Lazarus;
+    const ProfileMethods& methods = lazarus ? kSqldbMethods : kDelphiMethods;
+    if (lazarus)
         GenSqldbShowProc(buffers, target, firstLabelNumber);
-        GenSqldbInsertFunc(buffers, target);
-        GenSqldbUpdateFunc(buffers, target);
-        GenSqldbDelFunc(buffers, target);
-        return;
-    }
-    GenShowProc(buffers, target, firstLabelNumber);
-    GenInsertFunc(buffers, target);
-    GenUpdateFunc(buffers, target);
-    GenDelFunc(buffers, target);
-    if (target.table.HasFloat()) GenSqlFloatFunc(buffers, target.formName);
+    else
+        GenShowProc(buffers, target, firstLabelNumber);
+    methods.insert(buffers, target);
+    if (table.keyed && table.HasWrittenColumns()) methods.update(buffers, target);
+    if (table.keyed) methods.del(buffers, target);
+    for (const std::string& comment : UnwrittenComments(table)) buffers.PrivateFuncs.push_back(comment);
+    GenValueHelpers(buffers, table, target.formName, profile);
 }
 
 }  // namespace scribant

@@ -6,8 +6,10 @@
 namespace scribant {
 
 // The show method, then the insert, update and delete functions of a table,
-// in the profile's way (Delphi 7: then the float helper when a column needs
-// it). Column labels are numbered from `firstLabelNumber`.
+// in the profile's way, then the helpers they write values with. A table
+// without a key gets no update or delete, one without a column to write no
+// update; comments in the declarations say what was left out and why.
+// Column labels are numbered from `firstLabelNumber`.
 void GenDataAccess(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber,
                    OutputProfile profile = OutputProfile::Delphi7);
 

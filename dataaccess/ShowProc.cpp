@@ -1,5 +1,6 @@
 #include "dataaccess/ShowProc.h"
 
+#include "dataaccess/KeyParts.h"
 #include "dataaccess/MethodHeads.h"
 #include "fragments/ComponentWriters.h"
 #include "fragments/LineTemplate.h"
@@ -15,7 +16,7 @@ const PreparedTemplate kShowHead{
     "var?"
     "  ExeSql: string; ?"
     "begin?"
-    "  ExeSql := Format(%s, [QuotedStr(SID)]);?"
+    "  ExeSql := Format(%s, [%s]);?"
     "  with %s do?"
     "  begin?"
     "    close;?"
@@ -24,7 +25,7 @@ const PreparedTemplate kShowHead{
     "    Open;?"
     "    if RecordCount=1 then?"
     "    begin?"};
-const PreparedTemplate kShowColumn{"      %s.Text :=  FieldByName(%s).AsString; // %s?"};
+const PreparedTemplate kShowColumn{"      %s.Text :=  %s; // %s?"};
 const PreparedTemplate kShowTail{
     "    end;?"
     "  end;?"
@@ -36,16 +37,27 @@ constexpr int kRowHeight = 20;
 
 }  // namespace
 
+std::string ShownValue(const ColumnCode& column, std::string_view field)
+{
+    std::string value = std::string(field) + ".AsString";
+    if (column.kind == &kBinaryValue) return std::string(kSqlBinaryMethod) + "(" + value + ")";
+    return value;
+}
+
 void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber)
 {
     const TableCode& table = target.table;
-    AddMethodHeads(buffers, target.formName, "procedure", table.showMethod + "(const SID: string);",
+    AddMethodHeads(buffers, target.formName, "procedure", table.showMethod + "(" + KeyParams(table) + ");",
                    RenamedComment(table.showMethod, "Show", table.name));
-    const std::string constant = AddStatementConst(
-        buffers, table.showMethod, "select top 1 * from " + table.sqlName + " where " + table.keySqlName + " = %s; ");
-    AddLineTemplate(buffers.FormFuncs, kShowHead, {constant, target.queryName});
+    const std::string constant =
+        AddStatementConst(buffers, table.showMethod,
+                          "select top 1 " + SelectList(table) + " from " + table.sqlName + " where " +
+                              KeyCondition(table, " = ", "%s") + "; ");
+    AddLineTemplate(buffers.FormFuncs, kShowHead, {constant, KeyFormatArgs(table), target.queryName});
     for (const ColumnCode& column : table.columns)
-        AddLineTemplate(buffers.FormFuncs, kShowColumn, {column.edit, PascalLiteral(column.name), column.type});
+        AddLineTemplate(buffers.FormFuncs, kShowColumn,
+                        {column.edit, ShownValue(column, "FieldByName(" + PascalLiteral(column.name) + ")"),
+                         column.type});
     AddLineTemplate(buffers.FormFuncs, kShowTail, {});
     buffers.FormFuncs.emplace_back();
     PlaceColumnComponents(buffers, table, firstLabelNumber, OutputProfile::Delphi7);

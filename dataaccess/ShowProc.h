@@ -6,11 +6,17 @@
 
 namespace scribant {
 
-// The show method: reads the row whose key column equals SID into one edit
-// per column, and places that edit with a label captioned with the column
-// name. The labels are numbered from `firstLabelNumber`, so they follow
+// The show method: reads the row whose key columns equal SID (or SOrderID,
+// SProductID, ...) into one edit per column, and places that edit with a
+// label captioned with the column name. The labels are numbered from `firstLabelNumber`, so they follow
 // labels placed before; column k sits at top 20 * k.
 void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber);
+
+// What a column's edit shows of the query's field `field`: its text, and a
+// binary value as its 0x literal (an edit cannot hold every byte).
+//   edtName.Text := FieldByName('Name').AsString
+//   edtLogo.Text := SqlBinary(FieldByName('Logo').AsString)
+std::string ShownValue(const ColumnCode& column, std::string_view field);
 
 // The label and the edit of each column, in the profile's form-file dialect.
 void PlaceColumnComponents(FragmentBuffers& buffers, const TableCode& table, int firstLabelNumber,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dataaccess/ColumnPass.h"
+#include "dataaccess/KeyParts.h"
 #include "dataaccess/MethodHeads.h"
 #include "dataaccess/ShowProc.h"
 #include "fragments/ComponentWriters.h"
@@ -21,7 +22,7 @@ const PreparedTemplate kShowOpen{
     "  %s.Open;?"
     "  if %s.RecordCount = 1 then?"
     "  begin?"};
-const PreparedTemplate kShowColumn{"    %s.Text := %s.FieldByName(%s).AsString; // %s?"};
+const PreparedTemplate kShowColumn{"    %s.Text := %s; // %s?"};
 const PreparedTemplate kShowTail{
     "  end;?"
     "  %s.Commit;?"
@@ -34,6 +35,9 @@ const PreparedTemplate kChangeHead{
     "    %s.Close;?"
     "    %s.SQL.Text := %s;?"};
 const PreparedTemplate kParam{"%s%s.ParamByName(%s).%s := %s;?"};
+const PreparedTemplate kBinaryParam{
+    "%s%s.ParamByName(%s).DataType := ftBlob;?"
+    "%s%s.ParamByName(%s).Value := %s;?"};
 const PreparedTemplate kChangeTail{
     "    %s.ExecSQL;?"
     "    %s.Commit;?"
@@ -42,8 +46,20 @@ const PreparedTemplate kChangeTail{
     "    Result := False;?"
     "  end;?"
     "end;?"};
+// An insert that hands back the identity value opens its statement, whose
+// one row holds it (SQLdb passes over the insert's own result).
+const PreparedTemplate kIdentityTail{
+    "    %s.Open;?"
+    "    %s := %s.FieldByName('NewID').%s;?"
+    "    %s.Close;?"
+    "    %s.Commit;?"
+    "  except?"
+    "    %s.Rollback;?"
+    "    Result := False;?"
+    "  end;?"
+    "end;?"};
 
-constexpr std::string_view kKeyParam = "SID";
+constexpr std::string_view kIdentitySelect = "; select scope_identity() as NewID";
 
 const PreparedTemplate kBeforeConnect{
     "begin?"
@@ -53,13 +69,32 @@ const PreparedTemplate kBeforeConnect{
     "  {$ENDIF}?"
     "end;?"};
 
+// Hands `value` to the statement's parameter `param`: through the setter of
+// its kind; a value that may be Null through Value, which keeps Null and
+// takes its type from the value; bytes as a blob, which SQLdb writes as a 0x
+// literal.
 void AddParam(FragmentBuffers& buffers, std::string_view indent, std::string_view query, std::string_view param,
-              std::string_view setter, std::string_view value)
+              const ValueKind& kind, bool nullable, std::string_view value)
 {
-    AddLineTemplate(buffers.FormFuncs, kParam, {indent, query, PascalLiteral(param), setter, value});
+    const std::string literal = PascalLiteral(param);
+    if (&kind == &kBinaryValue)
+        AddLineTemplate(buffers.FormFuncs, kBinaryParam, {indent, query, literal, indent, query, literal, value});
+    else
+        AddLineTemplate(buffers.FormFuncs, kParam,
+                        {indent, query, literal, nullable ? std::string_view("Value") : kind.paramSetter, value});
 }
 
-// "ID, Name" and ":ID, :Name" for the insert, "ID = :ID, Name = :Name" for the update.
+// The key's values are texts, which the server converts to the column's
+// type; bytes it does not convert, so those go as a blob.
+void AddKeyParams(FragmentBuffers& buffers, std::string_view indent, const MethodTarget& target)
+{
+    for (const KeyCode& key : target.table.key)
+        AddParam(buffers, indent, target.queryName, key.param, key.kind == &kBinaryValue ? kBinaryValue : kTextValue,
+                 false, key.param);
+}
+
+// "ID, Name" and ":ID, :Name" for the insert, "ID = :ID, Name = :Name" for
+// the update: the columns they write.
 struct StatementLists {
     std::string names, params, assignments;
 };
@@ -68,6 +103,7 @@ StatementLists ListsOf(const TableCode& table)
 {
     StatementLists lists;
     for (const ColumnCode& column : table.columns) {
+        if (!column.Written()) continue;
         const std::string separator = lists.names.empty() ? "" : ", ";
         lists.names += separator + column.sqlName;
         lists.params += separator + ":" + column.param;
@@ -76,39 +112,58 @@ StatementLists ListsOf(const TableCode& table)
     return lists;
 }
 
-// Runs `statement` with the columns' values (and the key when `withKey`)
-// inside a try that commits or rolls back.
+// The statement's text, then the written columns' values (and the key's
+// when `withKey`), run inside a try that commits or rolls back; an insert
+// with an identity column reads back its new value.
 void AddChangeBody(FragmentBuffers& buffers, const MethodTarget& target, std::string_view method,
-                   std::string_view statement, bool withColumns, bool withKey)
+                   std::string_view statement, bool withColumns, bool withKey, const ColumnCode* identity = nullptr)
 {
     const std::string transaction = TransactionName(target.connectionName);
     const std::string constant = AddStatementConst(buffers, method, statement);
-    AddLineTemplate(buffers.FormFuncs, kChangeHead, {target.queryName, target.queryName, constant});
+    const std::string_view query = target.queryName;
+    AddLineTemplate(buffers.FormFuncs, kChangeHead, {query, query, constant});
     if (withColumns)
         for (const ColumnCode& column : target.table.columns)
-            AddParam(buffers, "    ", target.queryName, column.param, column.kind->paramSetter, column.param);
-    if (withKey) AddParam(buffers, "    ", target.queryName, kKeyParam, "AsString", kKeyParam);
-    AddLineTemplate(buffers.FormFuncs, kChangeTail, {target.queryName, transaction, transaction});
+            if (column.Written())
+                AddParam(buffers, "    ", query, column.param, *column.kind, column.nullable, column.param);
+    if (withKey) AddKeyParams(buffers, "    ", target);
+    if (identity)
+        AddLineTemplate(buffers.FormFuncs, kIdentityTail,
+                        {query, identity->param, query, identity->kind->paramSetter, query, transaction, transaction});
+    else
+        AddLineTemplate(buffers.FormFuncs, kChangeTail, {query, transaction, transaction});
     buffers.FormFuncs.emplace_back();
 }
 
-std::string KeyCondition(const TableCode& table) { return " where " + table.keySqlName + " = :" + std::string(kKeyParam); }
+std::string KeyWhere(const TableCode& table) { return " where " + KeyCondition(table, " = :", ""); }
+
+// The insert's parameters, then the out parameter for the identity value.
+std::string InsertParams(const TableCode& table)
+{
+    std::string params = PassColumns(table.columns).params;
+    if (const ColumnCode* identity = table.Identity()) {
+        if (!params.empty()) params += "; ";
+        params += "out " + identity->param + ": " + std::string(identity->kind->pascalType);
+    }
+    return params;
+}
 
 }  // namespace
 
 void GenSqldbShowProc(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber)
 {
     const TableCode& table = target.table;
-    AddMethodHeads(buffers, target.formName, "procedure", table.showMethod + "(const SID: string);",
+    AddMethodHeads(buffers, target.formName, "procedure", table.showMethod + "(" + KeyParams(table) + ");",
                    RenamedComment(table.showMethod, "Show", table.name));
-    const std::string constant =
-        AddStatementConst(buffers, table.showMethod, "select top 1 * from " + table.sqlName + KeyCondition(table));
+    const std::string constant = AddStatementConst(
+        buffers, table.showMethod, "select top 1 " + SelectList(table) + " from " + table.sqlName + KeyWhere(table));
     AddLineTemplate(buffers.FormFuncs, kOpenHead, {target.queryName, target.queryName, constant});
-    AddParam(buffers, "  ", target.queryName, kKeyParam, "AsString", kKeyParam);
+    AddKeyParams(buffers, "  ", target);
     AddLineTemplate(buffers.FormFuncs, kShowOpen, {target.queryName, target.queryName});
+    const std::string field = std::string(target.queryName) + ".FieldByName(";
     for (const ColumnCode& column : table.columns)
         AddLineTemplate(buffers.FormFuncs, kShowColumn,
-                        {column.edit, target.queryName, PascalLiteral(column.name), column.type});
+                        {column.edit, ShownValue(column, field + PascalLiteral(column.name) + ")"), column.type});
     AddLineTemplate(buffers.FormFuncs, kShowTail, {TransactionName(target.connectionName)});
     buffers.FormFuncs.emplace_back();
     PlaceColumnComponents(buffers, table, firstLabelNumber, OutputProfile::Lazarus);
@@ -118,30 +173,32 @@ void GenSqldbInsertFunc(FragmentBuffers& buffers, const MethodTarget& target)
 {
     const TableCode& table = target.table;
     const StatementLists lists = ListsOf(table);
-    AddMethodHeads(buffers, target.formName, "function",
-                   table.insertMethod + "(" + PassColumns(table.columns).params + "): Boolean;",
+    AddMethodHeads(buffers, target.formName, "function", table.insertMethod + "(" + InsertParams(table) + "): Boolean;",
                    RenamedComment(table.insertMethod, "Insert", table.name));
-    AddChangeBody(buffers, target, table.insertMethod,
-                  "insert into " + table.sqlName + "(" + lists.names + ") values(" + lists.params + ")", true, false);
+    std::string statement = lists.names.empty()
+                                ? "insert into " + table.sqlName + " default values"
+                                : "insert into " + table.sqlName + "(" + lists.names + ") values(" + lists.params + ")";
+    if (table.Identity()) statement += kIdentitySelect;
+    AddChangeBody(buffers, target, table.insertMethod, statement, true, false, table.Identity());
 }
 
 void GenSqldbUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target)
 {
     const TableCode& table = target.table;
     AddMethodHeads(buffers, target.formName, "function",
-                   table.updateMethod + "(const SID: string; " + PassColumns(table.columns).params + "): Boolean;",
+                   table.updateMethod + "(" + KeyParams(table) + "; " + PassColumns(table.columns).params +
+                       "): Boolean;",
                    RenamedComment(table.updateMethod, "Update", table.name));
     AddChangeBody(buffers, target, table.updateMethod,
-                  "update " + table.sqlName + " set " + ListsOf(table).assignments + KeyCondition(table), true, true);
+                  "update " + table.sqlName + " set " + ListsOf(table).assignments + KeyWhere(table), true, true);
 }
 
 void GenSqldbDelFunc(FragmentBuffers& buffers, const MethodTarget& target)
 {
     const TableCode& table = target.table;
-    AddMethodHeads(buffers, target.formName, "function", table.delMethod + "(const SID: string): Boolean;",
+    AddMethodHeads(buffers, target.formName, "function", table.delMethod + "(" + KeyParams(table) + "): Boolean;",
                    RenamedComment(table.delMethod, "Del", table.name));
-    AddChangeBody(buffers, target, table.delMethod, "delete from " + table.sqlName + KeyCondition(table), false,
-                  true);
+    AddChangeBody(buffers, target, table.delMethod, "delete from " + table.sqlName + KeyWhere(table), false, true);
 }
 
 void GenBeforeConnectHandler(FragmentBuffers& buffers, std::string_view formName)

@@ -23,6 +23,12 @@ std::string StatementSqlName(std::string_view name, OutputProfile profile)
     return sql;
 }
 
+std::string TableSqlName(std::string_view schema, std::string_view name, OutputProfile profile)
+{
+    if (schema.empty()) return StatementSqlName(name, profile);
+    return StatementSqlName(schema, profile) + "." + StatementSqlName(name, profile);
+}
+
 // What a method body names besides its parameters, which a parameter must
 // not hide: its locals and result, the routines and types it uses, and the
 // components it works through.
@@ -31,9 +37,9 @@ PascalScope ParameterScope(const TableCode& code, std::string_view queryName, st
     PascalScope scope;
     for (const std::string_view name :
          {"SID", "ExeSql", "Result", "Self", "True", "False", "Format", "QuotedStr", "Boolean", "Integer", "Int64",
-          "Double"})
+          "Double", "Variant", "VarIsNull", "BytesOf"})
         scope.Reserve(name);
-    scope.Reserve(kSqlFloatMethod);
+    for (const std::string_view helper : kValueHelpers) scope.Reserve(helper);
     scope.Reserve(queryName);
     scope.Reserve(connectionName);
     scope.Reserve(TransactionName(connectionName));
@@ -42,32 +48,76 @@ PascalScope ParameterScope(const TableCode& code, std::string_view queryName, st
     return scope;
 }
 
+// Why insert and update must leave a column out, or empty when they write it.
+std::string_view NotWrittenReason(const Column& column)
+{
+    if (column.identity) return "the server numbers it";
+    if (column.computed) return "the server computes it";
+    return UnwritableTypeReason(column.type);
+}
+
+const ColumnCode* FindColumn(const std::vector<ColumnCode>& columns, std::string_view name)
+{
+    for (const ColumnCode& column : columns)
+        if (column.name == name) return &column;
+    return nullptr;
+}
+
+// The key's columns with their parameters: SID alone, or SOrderID, SProductID.
+// A table without a usable key is shown by its first column.
+void NameKey(TableCode& code, const TableColumns& table, PascalScope& params, OutputProfile profile)
+{
+    std::vector<const ColumnCode*> columns;
+    for (const std::string& name : table.keyColumns)
+        if (const ColumnCode* column = FindColumn(code.columns, name)) columns.push_back(column);
+    code.keyed = !columns.empty() && columns.size() == table.keyColumns.size();
+    if (code.columns.empty()) return;
+    if (!code.keyed) columns = {&code.columns.front()};
+    for (const ColumnCode* column : columns) {
+        const std::string param = columns.size() == 1 ? "SID" : params.Claim(PascalIdentifier("S", column->name));
+        code.key.push_back({StatementSqlName(column->name, profile), param, column->kind});
+    }
+}
+
 }  // namespace
 
-bool TableCode::HasFloat() const
+std::string ColumnCode::FormatArg() const
 {
-    return std::any_of(columns.begin(), columns.end(),
-                       [](const ColumnCode& column) { return column.kind == &kFloatValue; });
+    if (nullable) return std::string(kind->nullHelper) + "(" + param + ")";
+    return std::string(kind->argPrefix) + param + std::string(kind->argSuffix);
+}
+
+std::string KeyCode::FormatArg() const
+{
+    return (kind == &kBinaryValue ? std::string(kSqlBinaryMethod) : std::string("QuotedStr")) + "(" + param + ")";
+}
+
+bool TableCode::HasWrittenColumns() const
+{
+    return std::any_of(columns.begin(), columns.end(), [](const ColumnCode& column) { return column.Written(); });
 }
 
 TableCode NameTable(std::string_view tableName, const TableColumns& table, FormScope& formScope,
                     std::string_view queryName, std::string_view connectionName, OutputProfile profile)
 {
     TableCode code;
-    code.name = tableName;
-    code.sqlName = StatementSqlName(tableName, profile);
-    code.keySqlName = StatementSqlName(table.keyColumn, profile);
-    code.showMethod = formScope.Claim(PascalIdentifier("Show", tableName));
-    code.insertMethod = formScope.Claim(PascalIdentifier("Insert", tableName));
-    code.updateMethod = formScope.Claim(PascalIdentifier("Update", tableName));
-    code.delMethod = formScope.Claim(PascalIdentifier("Del", tableName));
+    const std::string_view ownName = table.name.empty() ? tableName : std::string_view(table.name);
+    code.name = table.codeName.empty() ? ownName : std::string_view(table.codeName);
+    code.sqlName = TableSqlName(table.schema, ownName, profile);
+    code.showMethod = formScope.Claim(PascalIdentifier("Show", code.name));
+    code.insertMethod = formScope.Claim(PascalIdentifier("Insert", code.name));
+    code.updateMethod = formScope.Claim(PascalIdentifier("Update", code.name));
+    code.delMethod = formScope.Claim(PascalIdentifier("Del", code.name));
     PascalScope params = ParameterScope(code, queryName, connectionName);
     code.columns.reserve(table.columns.size());
     for (const Column& column : table.columns) {
-        code.columns.push_back({column.name, column.type, &ColumnTypeKind(column.type), StatementSqlName(column.name, profile),
+        if (column.identity && code.identity < 0) code.identity = static_cast<int>(code.columns.size());
+        code.columns.push_back({column.name, column.type, &ColumnTypeKind(column.type), column.nullable,
+                                NotWrittenReason(column), StatementSqlName(column.name, profile),
                                 params.Claim(PascalIdentifier("", column.name)),
                                 formScope.Claim(PascalIdentifier("edt", column.name))});
     }
+    NameKey(code, table, params, profile);
     return code;
 }
 

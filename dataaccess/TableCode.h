@@ -17,21 +17,50 @@ struct ColumnCode {
     std::string name;              // as the catalogue gives it
     std::string type;
     const ValueKind* kind = nullptr;
+    bool nullable = false;         // its parameter is a Variant that may be Null
+    std::string_view notWritten;   // why insert and update leave it out; empty when they write it
     std::string sqlName;           // in a statement's Format text: [Order Date], "%" doubled
     std::string param;             // the insert and update parameter: Order_Date
     std::string edit;              // the edit that shows it: edtOrder_Date
+
+    bool Written() const { return notWritten.empty(); }
+    std::string_view PascalType() const { return nullable ? kNullablePascalType : kind->pascalType; }
+    std::string_view Directive() const { return nullable ? kNullableDirective : kind->directive; }
+    // The parameter as a Format argument: ID, QuotedStr(Name), SqlNullInt(ReportsTo).
+    std::string FormatArg() const;
+};
+
+// One column of the key the methods find their row by, and the string
+// parameter that carries its value: SID for a one-column key, S and the
+// column's name for each column of a longer one.
+struct KeyCode {
+    std::string sqlName;
+    std::string param;
+    const ValueKind* kind = nullptr;
+
+    // The parameter as a Format argument: QuotedStr(SID), or SqlBinary(SID)
+    // for a binary column, which the server will not convert from text.
+    std::string FormatArg() const;
 };
 
 // A table as the generated code writes it. Every name is made once, here,
 // so the four methods and the form agree on it.
 struct TableCode {
-    std::string name;
-    std::string sqlName;
-    std::string keySqlName;
+    std::string name;     // what the methods are named after
+    std::string sqlName;  // schema-qualified where needed: Sales.Store
     std::string showMethod, insertMethod, updateMethod, delMethod;
     std::vector<ColumnCode> columns;
+    // The key show, update and delete find their row by. A table without a
+    // key that finds one row (keyed false) is shown by its first column and
+    // gets no update or delete.
+    std::vector<KeyCode> key;
+    bool keyed = true;
+    // The index of the identity column, which insert hands back; -1 when
+    // there is none.
+    int identity = -1;
 
-    bool HasFloat() const;
+    const ColumnCode* Identity() const { return identity < 0 ? nullptr : &columns[static_cast<size_t>(identity)]; }
+    bool HasWrittenColumns() const;
 };
 
 // The components a data-access method works through, and its table.
@@ -42,13 +71,11 @@ struct MethodTarget {
     const TableCode& table;
 };
 
-// The helper method that writes a floating value into a statement.
-inline constexpr std::string_view kSqlFloatMethod = "SqlFloat";
-
 // Names the methods and edits in `formScope` (the form's components and
 // methods, which share one scope in Delphi) and the parameters in a scope of
 // their own that keeps clear of everything a method body names.
 // SQL names are bracketed for Delphi's Format texts, quoted for SQLdb.
+// `tableName` is the name the table was asked by.
 TableCode NameTable(std::string_view tableName, const TableColumns& table, FormScope& formScope,
                     std::string_view queryName, std::string_view connectionName,
                     OutputProfile profile = OutputProfile::Delphi7);

@@ -30,7 +30,13 @@ OdbcConnection& DatabaseLink::Connection()
 
 TableColumns LinkedColumns::ReadColumns(const std::string& tableName)
 {
-    return ReadTableColumns(link_.Connection(), tableName);
+    if (!wholeCatalogue_) return ReadTableColumns(link_.Connection(), tableName);
+    if (!tables_) {
+        OdbcConnection& connection = link_.Connection();
+        tables_ = ReadAllTableColumns(connection, TableList::Load(connection));
+    }
+    auto found = tables_->find(tableName);
+    return found == tables_->end() ? ReadTableColumns(link_.Connection(), tableName) : found->second;
 }
 
 }  // namespace scribant

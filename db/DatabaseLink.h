@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,14 +43,22 @@ private:
     std::optional<std::string> lastLinkFile_;
 };
 
-// A table's columns read through the link, reconnecting when needed.
+// A table's columns read through the link, reconnecting when needed. For
+// many tables (`wholeCatalogue`), the first read takes every table's
+// columns and keys at once, in a constant number of queries, and the later
+// ones are served from it.
 class LinkedColumns : public ColumnSource {
 public:
-    explicit LinkedColumns(DatabaseLink& link) : link_(link) {}
+    explicit LinkedColumns(DatabaseLink& link, bool wholeCatalogue = false)
+        : link_(link), wholeCatalogue_(wholeCatalogue)
+    {
+    }
     TableColumns ReadColumns(const std::string& tableName) override;
 
 private:
     DatabaseLink& link_;
+    bool wholeCatalogue_;
+    std::optional<std::map<std::string, TableColumns>> tables_;
 };
 
 }  // namespace scribant

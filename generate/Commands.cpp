@@ -93,9 +93,10 @@ void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, Code
     state.Buffers.ControlDfm.ReserveHead(FormControlsOffset(templates.mmoDfm, state));
     const ComponentStyle style{state.Profile, inputs.connection};
     const PlacedComponents placed = actCtrlsSetExecute(state.Buffers, inputs.controls, style);
-    actDBSetExecute(state, inputs.dataAccess, columns, placed, style);
+    std::string notice = actDBSetExecute(state, inputs.dataAccess, columns, placed, style);
     if (state.Profile == OutputProfile::Lazarus) FinishSqldbForm(state, placed, !Trim(inputs.dataAccess.edtTabName).empty());
     tabs = std::move(templates);
+    tabs.notice = std::move(notice);
     FillTemplates(state, tabs);
 }
 

@@ -64,6 +64,7 @@ void MainWindow::actGenCodeExecute()
     }
     codePages_->ShowTexts(tabs);
     lpi_ = std::move(tabs.lpi);
+    if (!tabs.notice.empty()) messages_->Information(this, FromCodePage(tabs.notice));
 }
 
 void MainWindow::actInitExecute()

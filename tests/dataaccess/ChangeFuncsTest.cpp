@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "dataaccess/ValueHelpers.h"
 #include "tests/dataaccess/StaffGolden.h"
 #include "tests/support/TestText.h"
 
@@ -45,33 +46,9 @@ TEST(ChangeFuncs, StaffGolden)
         {"delete", [&](FragmentBuffers& b) { GenDelFunc(b, target); },
          {"    function DelStaff(const SID: string): Boolean;"},
          testing::StaffDelLines()},
-        {"float helper", [&](FragmentBuffers& b) { GenSqlFloatFunc(b, "Form1"); },
+        {"float helper", [&](FragmentBuffers& b) { GenValueHelpers(b, staff, "Form1", OutputProfile::Delphi7); },
          {"    function SqlFloat(const Value: Double): string;"},
          testing::SqlFloatLines()},
-    };
-    for (const auto& c : cases) ExpectFunc(c);
-}
-
-TEST(ChangeFuncs, EmptyColumnListsAndKey)
-{
-    const TableCode empty = CodeFor("Staff", {{}, ""});
-    const MethodTarget target{"Form1", "qry1", "con1", empty};
-    const FuncCase cases[] = {
-        {"insert", [&](FragmentBuffers& b) { GenInsertFunc(b, target); },
-         {"    function InsertStaff(): Boolean;"},
-         ChangeFunctionLines("function TForm1.InsertStaff(): Boolean;",
-                             "  voSql_InsertStaff = 'insert into Staff() values(); '; ",
-                             "  ExeSql := Format(voSql_InsertStaff, []);")},
-        {"update", [&](FragmentBuffers& b) { GenUpdateFunc(b, target); },
-         {"    function UpdateStaff(const SID: string; ): Boolean;"},
-         ChangeFunctionLines("function TForm1.UpdateStaff(const SID: string; ): Boolean;",
-                             "  voSql_UpdateStaff = 'update Staff set  where  =  %s ; '; ",
-                             "  ExeSql := Format(voSql_UpdateStaff, []);")},
-        {"delete", [&](FragmentBuffers& b) { GenDelFunc(b, target); },
-         {"    function DelStaff(const SID: string): Boolean;"},
-         ChangeFunctionLines("function TForm1.DelStaff(const SID: string): Boolean;",
-                             "  voSql_DelStaff = 'delete  from Staff where  = %s; '; ",
-                             "  ExeSql := Format(voSql_DelStaff, [QuotedStr(SID)]);")},
     };
     for (const auto& c : cases) ExpectFunc(c);
 }
@@ -80,7 +57,7 @@ TEST(ChangeFuncs, EmptyColumnListsAndKey)
 // name in a comment; the SQL brackets them, and "?" cuts no line.
 TEST(ChangeFuncs, AwkwardNamesBecomeIdentifiersAndBracketedSql)
 {
-    const TableCode table = CodeFor("T?", {{{"a?b", "int"}, {Cp("姓名"), "n?char"}}, "k?"}, "q1", "c1");
+    const TableCode table = CodeFor("T?", {{{"a?b", "int"}, {Cp("姓名"), "n?char"}}, {"a?b"}}, "q1", "c1");
     const std::string form = Cp("窗体");
     const MethodTarget target{form, "q1", "c1", table};
     struct Case {
@@ -98,11 +75,11 @@ TEST(ChangeFuncs, AwkwardNamesBecomeIdentifiersAndBracketedSql)
             "Boolean; { T? }"),
          Cp("function T窗体.UpdateT_(const SID: string; const a_b: Integer { a?b }; XingMing: string { 姓名 }): "
             "Boolean;"),
-         Cp("  voSql_UpdateT_ = 'update [T?] set [a?b]= %d, [姓名]= %s where [k?] =  %s ; '; "),
+         Cp("  voSql_UpdateT_ = 'update [T?] set [a?b]= %d, [姓名]= %s where [a?b] =  %s ; '; "),
          "  ExeSql := Format(voSql_UpdateT_, [a_b, QuotedStr(XingMing), QuotedStr(SID)]);"},
         {"delete", [&](FragmentBuffers& b) { GenDelFunc(b, target); },
          "    function DelT_(const SID: string): Boolean; { T? }", Cp("function T窗体.DelT_(const SID: string): Boolean;"),
-         "  voSql_DelT_ = 'delete  from [T?] where [k?] = %s; '; ", "  ExeSql := Format(voSql_DelT_, [QuotedStr(SID)]);"},
+         "  voSql_DelT_ = 'delete  from [T?] where [a?b] = %s; '; ", "  ExeSql := Format(voSql_DelT_, [QuotedStr(SID)]);"},
     };
     for (const auto& c : cases) {
         FragmentBuffers b;
@@ -118,7 +95,7 @@ TEST(ChangeFuncs, ParametersKeepClearOfTheBodyAndOfEachOther)
     const TableCode table = CodeFor("Pay Roll", {{{"SID", "int"}, {"sid", "int"}, {"type", "varchar"},
                                                  {"Result", "int"}, {"qry1", "int"}, {"Format", "int"},
                                                  {"ExeSql", "int"}, {"voSql_UpdatePay_Roll", "int"}},
-                                                "SID"});
+                                                {"SID"}});
     std::vector<std::string> params;
     for (const ColumnCode& column : table.columns) params.push_back(column.param);
     EXPECT_EQ(params, (std::vector<std::string>{"SID_2", "sid_3", "type_", "Result_2", "qry1_2", "Format_2",
@@ -135,7 +112,7 @@ TEST(ChangeFuncs, EveryKindOfValueReachesTheStatementWhole)
 {
     const TableCode table = CodeFor("V", {{{"I", "int"}, {"B", "bigint"}, {"R", "real"}, {"D", "decimal"},
                                            {"M", "money"}, {"T", "datetime"}},
-                                          "I"});
+                                          {"I"}});
     FragmentBuffers b;
     GenInsertFunc(b, {"Form1", "qry1", "con1", table});
     EXPECT_EQ(b.PrivateFuncs[0], "    function InsertV(const I: Integer; B: Int64; R: Double; D: string; M: string; "
@@ -149,7 +126,7 @@ TEST(ChangeFuncs, EveryKindOfValueReachesTheStatementWhole)
 // Pascal string.
 TEST(ChangeFuncs, PercentAndApostropheInNamesAreEscaped)
 {
-    const TableCode table = CodeFor("O'Brien 100%", {{{"Rate%", "int"}}, "Rate%"});
+    const TableCode table = CodeFor("O'Brien 100%", {{{"Rate%", "int"}}, {"Rate%"}});
     FragmentBuffers b;
     GenDelFunc(b, {"Form1", "qry1", "con1", table});
     EXPECT_EQ(b.FormFuncs[2], "  voSql_DelO_Brien_100_ = 'delete  from [O''Brien 100%%] where [Rate%%] = %s; '; ");
@@ -162,7 +139,7 @@ TEST(ChangeFuncs, LongStatementsAndDeclarationsStayWithinDelphiLimits)
 {
     std::vector<Column> columns;
     for (int i = 1; i <= 60; ++i) columns.push_back({"Column_Number_" + std::to_string(i), "varchar"});
-    const TableCode table = CodeFor("Wide", {columns, "Column_Number_1"});
+    const TableCode table = CodeFor("Wide", {columns, {"Column_Number_1"}});
     FragmentBuffers b;
     GenInsertFunc(b, {"Form1", "qry1", "con1", table});
     GenUpdateFunc(b, {"Form1", "qry1", "con1", table});

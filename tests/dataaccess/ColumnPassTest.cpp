@@ -49,7 +49,7 @@ TEST(PassColumns, BuildsEveryListInOnePass)
          {"[a, ], [b; ]", " %d,  %d", "[a, ]= %d, [b; ]= %d", "a_, b_", "const a_: Integer { a,  }; b_: Integer { b;  }"}},
     };
     for (const auto& c : cases) {
-        const TableCode table = testing::CodeFor("T", {c.columns, ""});
+        const TableCode table = testing::CodeFor("T", {c.columns, {}});
         const ColumnLists lists = PassColumns(table.columns, c.lastArg);
         EXPECT_EQ(lists.names, c.lists.names) << c.name;
         EXPECT_EQ(lists.values, c.lists.values) << c.name;

@@ -18,9 +18,15 @@ TEST(ColumnTypeKind, GivesEachTypeAKindThatKeepsItsValuesWhole)
         // Exact numbers travel as their decimal text, never through Integer or a float.
         {"decimal", &kTextValue}, {"numeric", &kTextValue}, {"money", &kTextValue}, {"smallmoney", &kTextValue},
         {"char", &kTextValue}, {"nchar", &kTextValue}, {"varchar", &kTextValue}, {"NVarChar", &kTextValue},
-        {"text", &kTextValue}, {"smalldatetime", &kTextValue}, {"datetime", &kTextValue}, {"timestamp", &kTextValue},
-        {"bit", &kTextValue}, {"uniqueidentifier", &kTextValue}, {"ntext", &kTextValue}, {"image", &kTextValue},
-        {"sysname", &kTextValue}, {"sql_variant", &kTextValue}, {"binary", &kTextValue},
+        {"text", &kTextValue}, {"smalldatetime", &kTextValue}, {"datetime", &kTextValue},
+        {"bit", &kTextValue}, {"uniqueidentifier", &kTextValue}, {"ntext", &kTextValue},
+        {"sysname", &kTextValue}, {"sql_variant", &kTextValue},
+        // The types SQL Server 2005 and later add travel as their text too.
+        {"date", &kTextValue}, {"time", &kTextValue}, {"datetime2", &kTextValue}, {"datetimeoffset", &kTextValue},
+        {"xml", &kTextValue}, {"hierarchyid", &kTextValue},
+        // Bytes, which the server will not take from text, go as 0x literals.
+        {"binary", &kBinaryValue}, {"varbinary", &kBinaryValue}, {"IMAGE", &kBinaryValue},
+        {"timestamp", &kBinaryValue}, {"rowversion", &kBinaryValue},
         // No trimming, no prefixes, no longer names, nothing for an empty name.
         {"int ", &kTextValue}, {" int", &kTextValue}, {"in", &kTextValue}, {"integer", &kTextValue}, {"", &kTextValue},
         {"float(53)", &kTextValue},

@@ -42,7 +42,7 @@ protected:
 
     SessionState state;
     DataAccessInputs inputs;
-    FixedColumns staff{{testing::StaffColumns(), "ID"}};
+    FixedColumns staff{{testing::StaffColumns(), {"ID"}}};
 };
 
 TEST_F(DataAccessStage, WithoutATableNameDoesNothingAndReadsNothing)
@@ -101,7 +101,7 @@ TEST_F(DataAccessStage, AddsTheQueryAndConnectionTheMethodsUseWhenMissing)
 TEST_F(DataAccessStage, ColumnEditsKeepClearOfTheControlSet)
 {
     inputs.edtTabName = "Staff";
-    FixedColumns info{{{{"Info1", "int"}, {"info2", "int"}}, "Info1"}};
+    FixedColumns info{{{{"Info1", "int"}, {"info2", "int"}}, {"Info1"}}};
     ControlSetInputs controls = ExampleControlSet();
     controls.seTEditNum = 1;
     controls.edtEdtAppend = "Info";

@@ -24,7 +24,7 @@ TEST(GenDataAccess, ShowInsertUpdateDeleteInThisOrder)
 TEST(GenDataAccess, TheKeyColumnIsTheTablesKey)
 {
     FragmentBuffers b;
-    const TableCode staff = testing::CodeFor("Staff", {testing::StaffColumns(), "Name"});
+    const TableCode staff = testing::CodeFor("Staff", {testing::StaffColumns(), {"Name"}});
     GenDataAccess(b, {"Form1", "qry1", "con1", staff}, 1);
     const LineBuffer& f = b.FormFuncs;
     EXPECT_EQ(f[2], "  voSql_ShowStaff = 'select top 1 * from Staff where Name = %s; '; ");
@@ -38,7 +38,7 @@ TEST(GenDataAccess, TheKeyColumnIsTheTablesKey)
 TEST(GenDataAccess, TheFloatHelperOnlyWhereAFloatColumnNeedsIt)
 {
     FragmentBuffers b;
-    const TableCode table = testing::CodeFor("T", {{{"ID", "int"}, {"Rate", "decimal"}}, "ID"});
+    const TableCode table = testing::CodeFor("T", {{{"ID", "int"}, {"Rate", "decimal"}}, {"ID"}});
     GenDataAccess(b, {"Form1", "qry1", "con1", table}, 1);
     EXPECT_EQ(b.PrivateFuncs.size(), 4u);
     EXPECT_EQ(b.PrivateFuncs.back(), "    function DelT(const SID: string): Boolean;");

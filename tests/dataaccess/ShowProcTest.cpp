@@ -70,7 +70,7 @@ TEST(ShowProc, LabelsFollowThoseAlreadyPlacedWhilePositionsFollowTheColumn)
 {
     FragmentBuffers b;
     b.ControlDecls = {"    lbl1: TLabel;", "    lbl2: TLabel;"};
-    const TableCode table = CodeFor("Staff", {{{"ID", "int"}, {"Name", "varchar"}}, "ID"});
+    const TableCode table = CodeFor("Staff", {{{"ID", "int"}, {"Name", "varchar"}}, {"ID"}});
     GenShowProc(b, {"Form1", "qry1", "con1", table}, 3);
     EXPECT_EQ(b.ControlDecls, (LineList{"    lbl1: TLabel;", "    lbl2: TLabel;", "    lbl3: TLabel;",
                                         "    edtID: TEdit;", "    lbl4: TLabel;", "    edtName: TEdit;"}));
@@ -101,7 +101,7 @@ TEST(ShowProc, OneAssignmentLinePerColumn)
     };
     for (const auto& c : cases) {
         FragmentBuffers b;
-        const TableCode table = CodeFor("T", {c.columns, "K"}, "q");
+        const TableCode table = CodeFor("T", {c.columns, {"K"}}, "q");
         GenShowProc(b, {"F", "q", "c", table}, 1);
         const LineBuffer& f = b.FormFuncs;
         ASSERT_EQ(f.size(), 19 + c.body.size()) << c.name;
@@ -118,13 +118,13 @@ TEST(ShowProc, AwkwardNamesBecomeIdentifiersAndBracketedSql)
 {
     FragmentBuffers b;
     b.FormFuncs = {"before"};
-    const TableCode table = CodeFor("S?t", {{{Cp("姓名"), "char"}}, "K?"}, "q1");
+    const TableCode table = CodeFor("S?t", {{{Cp("姓名"), "char"}}, {Cp("姓名")}}, "q1");
     const std::string form = Cp("窗体");
     GenShowProc(b, {form, "q1", "c1", table}, 1);
     EXPECT_EQ(b.PrivateFuncs, LineList{"    procedure ShowS_t(const SID: string); { S?t }"});
     EXPECT_EQ(LineList(b.FormFuncs.begin(), b.FormFuncs.begin() + 9),
               (LineList{"before", Cp("procedure T窗体.ShowS_t(const SID: string);"), "const",
-                        "  voSql_ShowS_t = 'select top 1 * from [S?t] where [K?] = %s; '; ", "var",
+                        Cp("  voSql_ShowS_t = 'select top 1 * from [S?t] where [姓名] = %s; '; "), "var",
                         "  ExeSql: string; ", "begin", "  ExeSql := Format(voSql_ShowS_t, [QuotedStr(SID)]);",
                         "  with q1 do"}));
     EXPECT_EQ(b.ControlDecls, (LineList{"    lbl1: TLabel;", Cp("    edtXingMing: TEdit; { 姓名 }")}));

@@ -30,7 +30,7 @@ inline TableCode CodeFor(std::string_view tableName, const TableColumns& table, 
     return NameTable(tableName, table, scope, query, connection);
 }
 
-inline TableCode StaffCode() { return CodeFor("Staff", {StaffColumns(), "ID"}); }
+inline TableCode StaffCode() { return CodeFor("Staff", {StaffColumns(), {"ID"}}); }
 
 // The lines of the golden Staff unit (tests/generated/golden/Staff/Unit1.pas),
 // without their CR LF: the one place the Staff methods are written out.

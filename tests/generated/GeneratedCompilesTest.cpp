@@ -112,7 +112,7 @@ protected:
     testing::DelphiProject Generate(const ProjectCase& c)
     {
         const std::string key = c.columns.empty() ? "" : c.columns.front().name;
-        testing::FixedColumns table{{c.columns, key}};
+        testing::FixedColumns table{{c.columns, {key}}};
         CodeTabs tabs;
         actGenCodeExecute(state, c.inputs, tabs, &table);
         return {state.PrgName, state.UnitName, tabs.mmoDpr, tabs.mmoPas, tabs.mmoDfm};

@@ -27,7 +27,7 @@ protected:
                                       {"Price", "decimal"},
                                       {"Amount", "money"},
                                       {"Big", "bigint"}},
-                                     "ID"}};
+                                     {"ID"}}};
         MainWindowInputs inputs;
         inputs.dataAccess.edtTabName = "Payroll";
         CodeTabs tabs;

@@ -43,7 +43,7 @@ TEST_F(GoldenProject, ControlSetExampleWithTheStaffTable)
     c.seTLabelNum = 2;
     c.seTEditNum = c.seTButtonNum = c.seTAdoConNum = c.seTAdoQryNum = 1;
     inputs.dataAccess.edtTabName = "Staff";
-    testing::FixedColumns staff{{testing::StaffColumns(), "ID"}};
+    testing::FixedColumns staff{{testing::StaffColumns(), {"ID"}}};
     CodeTabs tabs;
     actGenCodeExecute(state, inputs, tabs, &staff);
     ExpectGolden("Staff/Project1.dpr", tabs.mmoDpr);

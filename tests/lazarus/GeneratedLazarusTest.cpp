@@ -66,7 +66,7 @@ class LazarusGeneration : public SessionTest {
 protected:
     LazarusProject Generate(const MainWindowInputs& inputs, const std::vector<Column>& columns)
     {
-        FixedColumns table{{columns, columns.empty() ? "" : columns.front().name}};
+        FixedColumns table{{columns, {columns.empty() ? "" : columns.front().name}}};
         CodeTabs tabs;
         actGenCodeExecute(state, inputs, tabs, &table);
         const auto bytes = [&](const std::string& text) { return FileBytes(state.Profile, text); };

@@ -230,7 +230,7 @@ TEST_F(WindowCommands, LargestInputsShowAndSaveWhole)
     columns.answer = {};
     for (int i = 1; i <= 1024; ++i)
         columns.answer.columns.push_back({"Column" + std::to_string(i), i % 2 ? "int" : "varchar"});
-    columns.answer.keyColumn = "Column1";
+    columns.answer.keyColumns = {"Column1"};
     MainWindowInputs inputs;
     for (const char* spin : {"seTLabelNum", "seTEditNum", "seTButtonNum", "seTAdoConNum", "seTAdoQryNum"})
         Find<ui::SpinEdit>(spin)->setText("9999");

@@ -69,7 +69,7 @@ public:
         if (none) return {};
         return answer;
     }
-    TableColumns answer{{{"ID", "int"}, {"Name", "varchar"}, {"Pay", "float"}}, "ID"};
+    TableColumns answer{{{"ID", "int"}, {"Name", "varchar"}, {"Pay", "float"}}, {"ID"}};
     std::vector<std::string> requested;
     bool none = false;
     std::exception_ptr failure;  // thrown instead of answering

@@ -1,0 +1,102 @@
+#include "dataaccess/ValueHelpers.h"
+
+#include <string>
+
+#include "dataaccess/MethodHeads.h"
+#include "fragments/LineTemplate.h"
+
+namespace scribant {
+
+namespace {
+
+// Writes a Double so that it reads back as the same value: 15 significant
+// digits when they suffice, else 17.
+const PreparedTemplate kSqlFloatBody{
+    "var?"
+    "  Back: Double;?"
+    "begin?"
+    "  Result := FloatToStrF(Value, ffGeneral, 15, 0);?"
+    "  Back := StrToFloat(Result);?"
+    "  if Back <> Value then?"
+    "    Result := FloatToStrF(Value, ffGeneral, 17, 0);?"
+    "  Result := StringReplace(Result, DecimalSeparator, '.', []);?"
+    "end;?"};
+
+const PreparedTemplate kSqlBinaryBody{
+    "begin?"
+    "  SetLength(Result, 2 + 2 * Length(Value));?"
+    "  Result[1] := '0';?"
+    "  Result[2] := 'x';?"
+    "  BinToHex(PChar(Value), PChar(Result) + 2, Length(Value));?"
+    "end;?"};
+
+// The null helpers share their head; the last line writes a value that is there.
+const PreparedTemplate kSqlNullBody{
+    "begin?"
+    "  if VarIsNull(Value) or VarIsEmpty(Value) then?"
+    "    Result := 'NULL'?"
+    "  else?"
+    "    Result := %s;?"
+    "end;?"};
+// A TDateTime is written in the one form the server reads the same under
+// every language and date format setting.
+const PreparedTemplate kSqlNullTextBody{
+    "begin?"
+    "  if VarIsNull(Value) or VarIsEmpty(Value) then?"
+    "    Result := 'NULL'?"
+    "  else if VarType(Value) = varDate then?"
+    "    Result := QuotedStr(FormatDateTime('yyyy-mm-dd\"T\"hh\":\"nn\":\"ss\".\"zzz', VarToDateTime(Value)))?"
+    "  else?"
+    "    Result := QuotedStr(VarToStr(Value));?"
+    "end;?"};
+
+struct Helper {
+    std::string_view name;
+    std::string_view valueType;
+    const PreparedTemplate* body;
+    std::string_view written;  // for kSqlNullBody: how a value that is there is written
+};
+
+// In the order of kValueHelpers.
+const Helper kHelpers[] = {
+    {kSqlFloatMethod, "Double", &kSqlFloatBody, {}},
+    {kSqlBinaryMethod, "string", &kSqlBinaryBody, {}},
+    {kIntegerValue.nullHelper, "Variant", &kSqlNullBody, "IntToStr(Int64(Value))"},
+    {kFloatValue.nullHelper, "Variant", &kSqlNullBody, "SqlFloat(Value)"},
+    {kTextValue.nullHelper, "Variant", &kSqlNullTextBody, {}},
+    {kBinaryValue.nullHelper, "Variant", &kSqlNullBody, "SqlBinary(VarToStr(Value))"},
+};
+
+// Whether a method of the table calls `helper`, directly or through another
+// helper.
+bool Needed(const TableCode& table, std::string_view helper, OutputProfile profile)
+{
+    const bool delphi = profile == OutputProfile::Delphi7;
+    for (const ColumnCode& column : table.columns) {
+        const ValueKind& kind = *column.kind;
+        if (helper == kSqlBinaryMethod && &kind == &kBinaryValue) return true;
+        if (!delphi || !column.Written()) continue;
+        if (helper == kSqlFloatMethod && &kind == &kFloatValue) return true;
+        if (column.nullable && helper == kind.nullHelper) return true;
+    }
+    if (helper != kSqlBinaryMethod || !delphi) return false;
+    for (const KeyCode& key : table.key)
+        if (key.kind == &kBinaryValue) return true;
+    return false;
+}
+
+}  // namespace
+
+void GenValueHelpers(FragmentBuffers& buffers, const TableCode& table, std::string_view formName,
+                     OutputProfile profile)
+{
+    for (const Helper& helper : kHelpers) {
+        if (!Needed(table, helper.name, profile)) continue;
+        AddMethodHeads(buffers, formName, "function",
+                       std::string(helper.name) + "(const Value: " + std::string(helper.valueType) + "): string;");
+        AddLineTemplate(buffers.FormFuncs, *helper.body, {helper.written});
+        buffers.FormFuncs.emplace_back();
+    }
+}
+
+}  // namespace scribant

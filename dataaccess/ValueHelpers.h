@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/OutputProfile.h"
+#include "core/SessionState.h"
+#include "dataaccess/TableCode.h"
+
+namespace scribant {
+
+// The small methods the table's methods write values with, each added only
+// when a method uses it, in the order of kValueHelpers:
+//   SqlFloat(Value: Double)      every significant digit, always "."
+//   SqlBinary(Value: string)     the bytes as a 0x literal (also what show puts in an edit)
+//   SqlNullInt, SqlNullFloat, SqlNullText, SqlNullBinary(Value: Variant)
+//                                NULL for Null (or Unassigned), else as the plain writer;
+//                                SqlNullText writes a TDateTime as an ISO 8601 literal
+// They use only what Delphi 7's run-time library has. A Lazarus unit hands
+// values to its statements' parameters and needs only SqlBinary, for show.
+void GenValueHelpers(FragmentBuffers& buffers, const TableCode& table, std::string_view formName,
+                     OutputProfile profile);
+
+}  // namespace scribant
