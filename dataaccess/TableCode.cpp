@@ -36,7 +36,7 @@ PascalScope ParameterScope(const TableCode& code, std::string_view queryName, st
 {
     PascalScope scope;
     for (const std::string_view name :
-         {"SID", "ExeSql", "Result", "Self", "True", "False", "Format", "QuotedStr", "Boolean", "Integer", "Int64",
+         {"ExeSql", "Result", "Self", "True", "False", "Format", "QuotedStr", "Boolean", "Integer", "Int64",
           "Double", "Variant", "VarIsNull", "BytesOf"})
         scope.Reserve(name);
     for (const std::string_view helper : kValueHelpers) scope.Reserve(helper);
@@ -56,26 +56,32 @@ std::string_view NotWrittenReason(const Column& column)
     return UnwritableTypeReason(column.type);
 }
 
-const ColumnCode* FindColumn(const std::vector<ColumnCode>& columns, std::string_view name)
+// The columns the key is made of, in key order; none when a key column is
+// not a column of the table.
+std::vector<const Column*> KeyColumns(const TableColumns& table)
 {
-    for (const ColumnCode& column : columns)
-        if (column.name == name) return &column;
-    return nullptr;
+    std::vector<const Column*> key;
+    for (const std::string& name : table.keyColumns) {
+        auto column = std::find_if(table.columns.begin(), table.columns.end(),
+                                   [&](const Column& c) { return c.name == name; });
+        if (column == table.columns.end()) return {};
+        key.push_back(&*column);
+    }
+    return key;
 }
 
-// The key's columns with their parameters: SID alone, or SOrderID, SProductID.
-// A table without a usable key is shown by its first column.
+// The key's columns with their parameters, named before the columns'
+// parameters so that they keep their names: SID alone, or SOrderID,
+// SProductID. A table without a usable key is shown by its first column.
 void NameKey(TableCode& code, const TableColumns& table, PascalScope& params, OutputProfile profile)
 {
-    std::vector<const ColumnCode*> columns;
-    for (const std::string& name : table.keyColumns)
-        if (const ColumnCode* column = FindColumn(code.columns, name)) columns.push_back(column);
-    code.keyed = !columns.empty() && columns.size() == table.keyColumns.size();
-    if (code.columns.empty()) return;
-    if (!code.keyed) columns = {&code.columns.front()};
-    for (const ColumnCode* column : columns) {
-        const std::string param = columns.size() == 1 ? "SID" : params.Claim(PascalIdentifier("S", column->name));
-        code.key.push_back({StatementSqlName(column->name, profile), param, column->kind});
+    std::vector<const Column*> columns = KeyColumns(table);
+    code.keyed = !columns.empty();
+    if (table.columns.empty()) return;
+    if (!code.keyed) columns = {&table.columns.front()};
+    for (const Column* column : columns) {
+        const std::string param = params.Claim(columns.size() == 1 ? "SID" : PascalIdentifier("S", column->name));
+        code.key.push_back({StatementSqlName(column->name, profile), param, &ColumnTypeKind(column->type)});
     }
 }
 
@@ -109,6 +115,7 @@ TableCode NameTable(std::string_view tableName, const TableColumns& table, FormS
     code.updateMethod = formScope.Claim(PascalIdentifier("Update", code.name));
     code.delMethod = formScope.Claim(PascalIdentifier("Del", code.name));
     PascalScope params = ParameterScope(code, queryName, connectionName);
+    NameKey(code, table, params, profile);
     code.columns.reserve(table.columns.size());
     for (const Column& column : table.columns) {
         if (column.identity && code.identity < 0) code.identity = static_cast<int>(code.columns.size());
@@ -117,7 +124,6 @@ TableCode NameTable(std::string_view tableName, const TableColumns& table, FormS
                                 params.Claim(PascalIdentifier("", column.name)),
                                 formScope.Claim(PascalIdentifier("edt", column.name))});
     }
-    NameKey(code, table, params, profile);
     return code;
 }
 

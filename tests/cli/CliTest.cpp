@@ -81,7 +81,8 @@ TEST_F(Cli, FailuresExitNonZeroWithTheMessage)
         {{"--labels", Cp("三")}, "not \"三\""},  // GBK bytes, shown as the character they are
         {{"--labels", "10000"}, "--labels takes a whole number"},
         {{"--prg"}, "--prg needs a value"},
-        {{"--columns", "ID"}, "--columns expects NAME:TYPE items"},
+        {{"--columns", "ID"}, "--columns expects NAME:TYPE[:FLAG] items, not \"ID\""},
+        {{"--columns", "ID:null"}, "--columns expects NAME:TYPE[:FLAG] items, not \"ID:null\""},
         {{"--caption", "\xC3"}, "not valid UTF-8"},
         {{"--help=yes"}, "--help takes no value"},
         {{"--all-tables", "--table", "A", "--out", "."}, "--all-tables and --table cannot be used together"},
@@ -101,6 +102,37 @@ TEST_F(Cli, FailuresExitNonZeroWithTheMessage)
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
+}
+
+// Flags on a column list mark what the server fills and what may be NULL;
+// --key names every key column, or none.
+TEST_F(Cli, ColumnFlagsAndKeysShapeTheMethods)
+{
+    const std::string columns = "ID:int:identity,Line:int,Note:text:NULL,Total:money:computed,Stamp:timestamp";
+    CliRun keyed = Gen({"--table", "Lines", "--columns", columns, "--key", "ID, Line"});
+    EXPECT_EQ(keyed.status, 0) << keyed.err;
+    for (const char* expected : {
+             "function InsertLines(const Line: Integer; Note: Variant; out ID: Integer): Boolean;",
+             "'set nocount on; insert into Lines(Line, Note) values( %d,  %s); select scope_identity() as NewID; "
+             "set nocount off; '",
+             "function UpdateLines(const SID, SLine: string; const Line: Integer; Note: Variant): Boolean;",
+             "'delete  from Lines where ID = %s and Line = %s; '",
+             "{ Total is not written: the server computes it }",
+             "{ Stamp is not written: the server sets it }",
+         })
+        EXPECT_NE(keyed.out.find(expected), std::string::npos) << expected;
+    EXPECT_EQ(keyed.err, "");
+
+    CliRun keyless = Gen({"--table", "Lines", "--columns", columns, "--key", ""});
+    EXPECT_EQ(keyless.status, 0) << keyless.err;
+    EXPECT_EQ(keyless.out.find("UpdateLines"), std::string::npos);
+    EXPECT_EQ(keyless.out.find("DelLines"), std::string::npos);
+    EXPECT_NE(keyless.err.find("scribant-gen: note: Table Lines has neither a primary key nor a unique key"),
+              std::string::npos);
+
+    CliRun unknown = Gen({"--table", "Lines", "--columns", columns, "--key", "ID,Nope"});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_NE(unknown.err.find("Key column Nope is not a column of table Lines"), std::string::npos) << unknown.err;
 }
 
 TEST_F(Cli, HelpListsEveryOptionOfTheTable)

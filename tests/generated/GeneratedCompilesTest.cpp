@@ -2,12 +2,15 @@
 // form files must parse and match the form class's components.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "FpcCheck.h"
 #include "generate/Commands.h"
 #include "tests/core/SessionFixture.h"
 #include "tests/dataaccess/FixedColumns.h"
 #include "tests/dataaccess/StaffGolden.h"
 #include "tests/support/InputSets.h"
+#include "tests/support/RealTables.h"
 #include "tests/support/ServerTypes.h"
 #include "tests/support/TestText.h"
 
@@ -22,6 +25,7 @@ struct ProjectCase {
     std::string name;
     MainWindowInputs inputs;
     std::vector<Column> columns;  // the table's, when the inputs name one; the first is the key
+    std::optional<TableColumns> table = {};  // instead of `columns`, a table with its own key
 };
 
 void PrintTo(const ProjectCase& c, std::ostream* out) { *out << c.name; }
@@ -107,12 +111,22 @@ std::vector<ProjectCase> Cases()
     };
 }
 
+// Real tables' keys, server-filled columns, NULL, bytes and schemas, on a
+// form with the example control set.
+std::vector<ProjectCase> RealTableCases()
+{
+    std::vector<ProjectCase> cases;
+    for (const testing::RealTable& real : testing::RealTables())
+        cases.push_back({testing::TestName(real.name), WithTable(real.name), {}, real.table});
+    return cases;
+}
+
 class ProjectGeneration : public testing::SessionTest {
 protected:
     testing::DelphiProject Generate(const ProjectCase& c)
     {
         const std::string key = c.columns.empty() ? "" : c.columns.front().name;
-        testing::FixedColumns table{{c.columns, {key}}};
+        testing::FixedColumns table{c.table.value_or(TableColumns{c.columns, {key}})};
         CodeTabs tabs;
         actGenCodeExecute(state, c.inputs, tabs, &table);
         return {state.PrgName, state.UnitName, tabs.mmoDpr, tabs.mmoPas, tabs.mmoDfm};
@@ -128,6 +142,8 @@ TEST_P(GeneratedProject, PassesTheFreePascalChecks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, GeneratedProject, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(RealTables, GeneratedProject, ::testing::ValuesIn(RealTableCases()),
                          [](const auto& info) { return info.param.name; });
 
 // The form file's literal reads back as the caption that was typed.

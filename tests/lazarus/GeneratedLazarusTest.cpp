@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "tests/core/SessionFixture.h"
 #include "tests/dataaccess/FixedColumns.h"
 #include "tests/support/InputSets.h"
+#include "tests/support/RealTables.h"
 #include "tests/support/ServerTypes.h"
 #include "tests/support/TestText.h"
 
@@ -24,6 +26,7 @@ struct LazarusCase {
     std::string name;
     MainWindowInputs inputs;
     std::vector<Column> columns;  // the table's, when the inputs name one; the first is the key
+    std::optional<TableColumns> table = {};  // instead of `columns`, a table with its own key
 };
 
 void PrintTo(const LazarusCase& c, std::ostream* out) { *out << c.name; }
@@ -62,11 +65,21 @@ std::vector<LazarusCase> Cases()
     };
 }
 
+// Real tables' keys, server-filled columns, NULL, bytes and schemas.
+std::vector<LazarusCase> RealTableCases()
+{
+    std::vector<LazarusCase> cases;
+    for (const RealTable& real : RealTables())
+        cases.push_back({TestName(real.name), WithTable(Lazarus(0, 0, 0, 1, 1), real.name), {}, real.table});
+    return cases;
+}
+
 class LazarusGeneration : public SessionTest {
 protected:
-    LazarusProject Generate(const MainWindowInputs& inputs, const std::vector<Column>& columns)
+    LazarusProject Generate(const MainWindowInputs& inputs, const std::vector<Column>& columns,
+                            const std::optional<TableColumns>& given = {})
     {
-        FixedColumns table{{columns, {columns.empty() ? "" : columns.front().name}}};
+        FixedColumns table{given.value_or(TableColumns{columns, {columns.empty() ? "" : columns.front().name}})};
         CodeTabs tabs;
         actGenCodeExecute(state, inputs, tabs, &table);
         const auto bytes = [&](const std::string& text) { return FileBytes(state.Profile, text); };
@@ -79,11 +92,13 @@ class GeneratedLazarusProject : public LazarusGeneration, public ::testing::With
 
 TEST_P(GeneratedLazarusProject, BuildsWithLazbuild)
 {
-    const LazarusResult result = LazbuildProject(Generate(GetParam().inputs, GetParam().columns));
+    const LazarusResult result = LazbuildProject(Generate(GetParam().inputs, GetParam().columns, GetParam().table));
     EXPECT_TRUE(result.ok) << result.log;
 }
 
 INSTANTIATE_TEST_SUITE_P(Lazarus, GeneratedLazarusProject, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(RealTables, GeneratedLazarusProject, ::testing::ValuesIn(RealTableCases()),
                          [](const auto& info) { return info.param.name; });
 
 // The generated methods against the test server: a driver calls them with
