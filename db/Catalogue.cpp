@@ -57,11 +57,20 @@ std::vector<std::string> ChooseKey(const std::vector<Column>& columns, const std
 
 }  // namespace
 
-TableList TableList::Load(OdbcConnection& connection)
+TableList TableList::Load(OdbcConnection& connection) { return Read(connection, sql::kTableList, {}); }
+
+TableList TableList::LoadFor(OdbcConnection& connection, std::string_view name)
+{
+    const size_t dot = name.find('.');
+    const std::string afterDot(dot == std::string_view::npos ? name : name.substr(dot + 1));
+    return Read(connection, sql::kTablesNamed, {std::string(name), afterDot});
+}
+
+TableList TableList::Read(OdbcConnection& connection, const char* sql, const std::vector<std::string>& parameters)
 {
     TableList list;
     list.defaultSchema_ = DefaultSchema(connection);
-    for (Row& row : connection.Query(sql::kTableList))
+    for (Row& row : connection.Query(sql, parameters))
         list.tables_.push_back({std::move(row.at(0)), std::move(row.at(1))});
     // The default schema's tables first, as the names they are shown by are
     // the shortest; then by schema and name, as the query gives them.
@@ -120,7 +129,7 @@ std::vector<std::string> LoadTableList(OdbcConnection& connection) { return Tabl
 
 TableColumns ReadTableColumns(OdbcConnection& connection, const std::string& tableName)
 {
-    const TableList list = TableList::Load(connection);
+    const TableList list = TableList::LoadFor(connection, tableName);
     const CatalogueTable* table = list.Find(tableName);
     if (!table) return {};
     std::vector<Column> columns;

@@ -23,6 +23,9 @@ class TableList {
 public:
     // Reads the login's default schema and the tables: two queries.
     static TableList Load(OdbcConnection& connection);
+    // The same for the tables a name may reach, and those that share their
+    // name: enough to find and describe that table without listing them all.
+    static TableList LoadFor(OdbcConnection& connection, std::string_view name);
 
     // The names the table list shows, dbo's tables first, then by schema.
     std::vector<std::string> Names() const;
@@ -41,6 +44,7 @@ public:
     const std::vector<CatalogueTable>& Tables() const { return tables_; }
 
 private:
+    static TableList Read(OdbcConnection& connection, const char* sql, const std::vector<std::string>& parameters);
     bool SharesItsName(const CatalogueTable& table) const;
 
     std::string defaultSchema_;

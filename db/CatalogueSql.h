@@ -27,9 +27,15 @@ namespace scribant::sql {
     "where " t ".TABLE_TYPE = 'BASE TABLE' and not (" t ".TABLE_SCHEMA = 'dbo' " \
     "and " t ".TABLE_NAME in ('dtproperties', 'sysdiagrams'))"
 
-inline constexpr const char* kTableList =
-    "select t.TABLE_SCHEMA, t.TABLE_NAME from INFORMATION_SCHEMA.TABLES t " SCRIBANT_SQL_USER_TABLES("t")
-    " order by case when t.TABLE_SCHEMA = 'dbo' then 0 else 1 end, t.TABLE_SCHEMA, t.TABLE_NAME";
+#define SCRIBANT_SQL_TABLE_LIST(filter)                                                            \
+    "select t.TABLE_SCHEMA, t.TABLE_NAME from INFORMATION_SCHEMA.TABLES t " SCRIBANT_SQL_USER_TABLES("t") \
+    filter " order by case when t.TABLE_SCHEMA = 'dbo' then 0 else 1 end, t.TABLE_SCHEMA, t.TABLE_NAME"
+
+inline constexpr const char* kTableList = SCRIBANT_SQL_TABLE_LIST("");
+// The tables whose own name is either parameter: those a name such as
+// Staff or Sales.Store may reach, and every other schema's table of that name.
+inline constexpr const char* kTablesNamed =
+    SCRIBANT_SQL_TABLE_LIST(" and (t.TABLE_NAME = ? or t.TABLE_NAME = ?)");
 
 // One row per column, in the order each table declares them: colorder, then
 // colid, since colorder is 0 for every column from SQL Server 2005 on.
@@ -75,6 +81,7 @@ inline constexpr const char* kKeys = SCRIBANT_SQL_KEYS(" and tc.TABLE_SCHEMA = ?
                                                        " and t.TABLE_SCHEMA = ? and t.TABLE_NAME = ?");
 
 #undef SCRIBANT_SQL_KEYS
+#undef SCRIBANT_SQL_TABLE_LIST
 #undef SCRIBANT_SQL_COLUMNS
 #undef SCRIBANT_SQL_USER_TABLES
 #undef SCRIBANT_SQL_TABLE_ID

@@ -23,7 +23,7 @@ struct CodeTabs {
     std::string lpi;
     // What the user should know of the generated methods, for the front end
     // to show: empty, or why a table got no update or delete.
-    std::string notice;
+    std::string notice{};
 };
 
 // One file a save writes: its name and its text.

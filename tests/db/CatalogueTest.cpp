@@ -1,5 +1,6 @@
 #include "db/Catalogue.h"
 
+#include "cli/CliOptions.h"
 #include "cli/OfflineColumns.h"
 #include "generate/Commands.h"
 #include "core/Error.h"
@@ -44,17 +45,17 @@ std::vector<std::string> Names(const TableColumns& t)
 
 TEST_F(Catalogue, ReadsColumnsInOrderWithTheKey)
 {
-    struct Case { std::string table; std::vector<std::string> columns; std::string key; } cases[] = {
-        {"Staff", {"ID:int", "Name:varchar", "Pay:float"}, "ID"},
-        {"O'Brien", {"Code:char", "Note:nvarchar"}, "Code"},
-        {Cp("员工"), {Cp("编号:int"), Cp("姓名:nvarchar")}, Cp("编号")},
-        {"NoKey", {"A:varchar", "B:int"}, "A"},  // no primary key: the first column
-        {"staff", {"ID:int", "Name:varchar", "Pay:float"}, "ID"},  // names compare as the server's collation does
+    struct Case { std::string table; std::vector<std::string> columns; std::vector<std::string> key; } cases[] = {
+        {"Staff", {"ID:int", "Name:varchar", "Pay:float"}, {"ID"}},
+        {"O'Brien", {"Code:char", "Note:nvarchar"}, {"Code"}},
+        {Cp("员工"), {Cp("编号:int"), Cp("姓名:nvarchar")}, {Cp("编号")}},
+        {"NoKey", {"A:varchar", "B:int"}, {}},  // no key that finds one row
+        {"staff", {"ID:int", "Name:varchar", "Pay:float"}, {"ID"}},  // names compare as the server's collation does
     };
     for (const auto& c : cases) {
         TableColumns t = Read(c.table);
         EXPECT_EQ(Names(t), c.columns) << c.table;
-        EXPECT_EQ(t.keyColumn, c.key) << c.table;
+        EXPECT_EQ(t.keyColumns, c.key) << c.table;
     }
     EXPECT_TRUE(Read("Gone").columns.empty());
 }
@@ -72,7 +73,9 @@ TEST_F(Catalogue, EveryColumnOnceWithItsBaseTypeName)
 TEST_F(Catalogue, StaffFromTheServerGeneratesWhatTheOfflineListDoes)
 {
     LinkedColumns fromServer(link);
-    cli::OfflineColumns offline({{"ID", "int"}, {"Name", "varchar"}, {"Pay", "float"}}, std::string("ID"));
+    // Staff's Name and Pay allow NULL, as the list says.
+    cli::OfflineColumns offline(cli::ParseColumnsOption("ID:int,Name:varchar:null,Pay:float:null", "--columns"),
+                                std::string("ID"));
     CodeTabs served = Generate("Staff", fromServer);
     CodeTabs given = Generate("Staff", offline);
     EXPECT_EQ(served.mmoPas, given.mmoPas);

@@ -68,12 +68,24 @@ TEST_F(CliTables, EachTableInItsOwnDirectoryAndAFailingOneDoesNotStopTheOthers)
     EXPECT_EQ(Entries(out + "Sales_2024"), (std::vector<std::string>{"Project1.dpr", "Unit1.dfm", "Unit1.pas"}));
 }
 
+// What a run over staff.sql's tables says of its two tables without a key.
+std::string KeylessNotes()
+{
+    std::string notes;
+    for (const char* table : {"NoKey", "Typed"})
+        notes += "scribant-gen: note: Table " + std::string(table) +
+                 " has neither a primary key nor a unique key of NOT NULL columns: it gets show and insert "
+                 "methods, no update or delete\n";
+    return notes;
+}
+
 TEST_F(CliTables, AllTablesScaffoldsEveryTableAndEachProjectCompiles)
 {
     StartServer({"catalogue.sql", "staff.sql"});
     CliRun run = Gen({"--all-tables", "--connections", "1", "--queries", "1"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "scribant-gen: 5 tables: 5 saved, 0 failed\n");  // no progress off a terminal
+    // No progress off a terminal; a note for each table without a key.
+    EXPECT_EQ(run.err, KeylessNotes() + "scribant-gen: 5 tables: 5 saved, 0 failed\n");
     ASSERT_EQ(Entries(out), (std::vector<std::string>{"NoKey", "O'Brien", "Staff", "Typed", "员工"}));
     for (const auto& table : Entries(out)) {
         auto result = testing::CheckDelphiProject(Project(table));
@@ -94,7 +106,7 @@ TEST_F(CliTables, EditedFileInOneProjectStopsTheWholeRunUntilForced)
     EXPECT_EQ(diff.status, 1);
     EXPECT_NE(diff.out.find("--- " + out + "Staff/Unit1.pas\n+++ " + out + "Staff/Unit1.pas\n"), std::string::npos);
     EXPECT_NE(diff.out.find("--- /dev/null\n+++ " + out + "NoKey/Unit1.dfm\n"), std::string::npos);
-    EXPECT_EQ(diff.err, "scribant-gen: 5 tables: 2 would change, 3 unchanged, 0 failed\n");
+    EXPECT_EQ(diff.err, KeylessNotes() + "scribant-gen: 5 tables: 2 would change, 3 unchanged, 0 failed\n");
 
     CliRun refused = Gen({"--all-tables"});
     EXPECT_EQ(refused.status, 1);

@@ -1,3 +1,4 @@
+#include "db/CatalogueSql.h"
 #include "db/ConnectCommand.h"
 
 #include "core/Error.h"
@@ -24,10 +25,7 @@ TEST_F(Connect, ListsUserTablesByNameWithoutDtproperties)
     EXPECT_FALSE(outcome.editLink);
     // The catalogue query is sent exactly as written.
     auto sent = server->ReceivedSql();
-    EXPECT_NE(std::find(sent.begin(), sent.end(),
-                        "select [name] as TabName from sysobjects  where type = 'U' and [Name]<> 'dtproperties' "
-                        "order by [Name] "),
-              sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), sql::kTableList), sent.end());
 }
 
 TEST_F(Connect, DatabaseWithoutUserTablesCountsZero)

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "db/CatalogueSql.h"
 #include "tests/support/Thrown.h"
 
 namespace scribant {
@@ -74,12 +73,6 @@ TEST(OdbcMapping, RefusesWhatCannotConnect)
     EXPECT_NO_THROW(MapLinkToOdbc(Link({{"Data Source", "h"}, {"Integrated Security", "False"}}), "d"));
     for (const char* provider : {"SQLOLEDB", "sqloledb.1", "SQLNCLI11", "MSOLEDBSQL19"})
         EXPECT_NO_THROW(MapLinkToOdbc(Link({{"Provider", provider}, {"Data Source", "h"}}), "d"));
-}
-
-TEST(CatalogueSql, TableListAsksForTheNamesOnly)
-{
-    EXPECT_EQ(std::string(sql::kTableList),
-              "select [name] as TabName from sysobjects  where type = 'U' and [Name]<> 'dtproperties' order by [Name] ");
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // Two owners' tables of one name (dbo.Ledger and clerk.Ledger, whose primary
-// key constraints share a name too): Scribant reads the columns and key of
-// exactly the table an unqualified name reaches for the login, never a mix.
+// key constraints share a name too): the list names each apart, and Scribant
+// reads the columns and key of exactly the table a name reaches, never a mix.
 #include "db/Catalogue.h"
-#include "db/CatalogueSql.h"
 #include "tests/db/ServerFixture.h"
 
 namespace scribant {
@@ -10,43 +9,45 @@ namespace {
 
 const testing::SampleDatabase kLedgers{"Ledgers", {"catalogue.sql", "owners.sql"}};
 
-class Owners : public testing::ServerTest {
-protected:
-    std::vector<std::string> FirstColumn(const char* sql, const std::string& table)
-    {
-        std::vector<std::string> values;
-        for (Row& row : link.Connection().Query(sql, {table})) values.push_back(row.at(0));
-        return values;
-    }
-};
+class Owners : public testing::ServerTest {};
 
-TEST_F(Owners, ColumnsAndKeyComeFromTheTableTheNameReachesForTheLogin)
+TEST_F(Owners, EachTableIsListedAndReadByItsOwnName)
 {
     struct Case {
         const char* login;
-        const char* table;
-        std::vector<std::string> columns;  // as the column query returns them
+        const char* table;  // as the list shows it
+        std::vector<std::string> columns;
         std::vector<std::string> key;
+        const char* schema;    // what statements qualify the table with
+        const char* codeName;  // what methods are named after, when not the table's name
     };
     const Case cases[] = {
-        // sa is dbo: dbo's Ledger; clerk's Drafts is out of reach.
-        {"sa", "Ledger", {"EntryID", "Amount", "Memo"}, {"EntryID"}},
-        {"sa", "Drafts", {}, {}},
-        // clerk's own tables first.
-        {"clerk", "Ledger", {"Code", "Title", "Opened"}, {"Code"}},
-        {"clerk", "Drafts", {"Note"}, {}},
+        // sa is dbo: dbo's tables bare, clerk's qualified; a bare name that
+        // two schemas share is qualified in statements.
+        {"sa", "Ledger", {"EntryID", "Amount", "Memo"}, {"EntryID"}, "dbo", ""},
+        {"sa", "clerk.Ledger", {"Code", "Title", "Opened"}, {"Code"}, "clerk", "clerk.Ledger"},
+        {"sa", "clerk.Drafts", {"Note"}, {}, "clerk", ""},
+        {"sa", "Drafts", {}, {}, "", ""},
+        // clerk's own tables first, bare; dbo's qualified.
+        {"clerk", "Ledger", {"Code", "Title", "Opened"}, {"Code"}, "clerk", ""},
+        {"clerk", "Drafts", {"Note"}, {}, "", ""},
+        {"clerk", "dbo.Ledger", {"EntryID", "Amount", "Memo"}, {"EntryID"}, "dbo", "dbo.Ledger"},
     };
+    const std::vector<std::string> listed[] = {{"Ledger", "clerk.Drafts", "clerk.Ledger"},
+                                               {"Drafts", "Ledger", "dbo.Ledger"}};
     for (const Case& c : cases) {
         StartDatabase(kLedgers, c.login);
         link.Open(LinkPath());
-        std::string where = std::string(c.login) + " reading " + c.table;
-        EXPECT_EQ(FirstColumn(sql::kColumns, c.table), c.columns) << where;
-        EXPECT_EQ(FirstColumn(sql::kPrimaryKey, c.table), c.key) << where;
-        TableColumns read = ReadTableColumns(link.Connection(), c.table);
-        EXPECT_EQ(read.columns.size(), c.columns.size()) << where;
-        if (!c.columns.empty()) {
-            EXPECT_EQ(read.keyColumn, c.key.empty() ? c.columns[0] : c.key[0]) << where;
-        }
+        const std::string where = std::string(c.login) + " reading " + c.table;
+        EXPECT_EQ(LoadTableList(link.Connection()), listed[std::string(c.login) == "clerk"]) << where;
+        const TableColumns read = ReadTableColumns(link.Connection(), c.table);
+        std::vector<std::string> columns;
+        for (const Column& column : read.columns) columns.push_back(column.name);
+        EXPECT_EQ(columns, c.columns) << where;
+        if (c.columns.empty()) continue;
+        EXPECT_EQ(read.keyColumns, c.key) << where;
+        EXPECT_EQ(read.schema, c.schema) << where;
+        EXPECT_EQ(read.codeName, c.codeName) << where;
     }
 }
 

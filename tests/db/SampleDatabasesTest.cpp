@@ -98,14 +98,11 @@ protected:
 
         for (const Declared& table : declared) {
             TableColumns read = ReadTableColumns(link.Connection(), table.table);
-            std::vector<std::string> columns, key;
+            std::vector<std::string> columns;
             for (const auto& column : read.columns) columns.push_back(column.name + ":" + column.type);
-            for (Row& row : link.Connection().Query(sql::kPrimaryKey, {table.table})) key.push_back(row.at(0));
             EXPECT_EQ(Joined(columns), table.columns) << table.table;
-            EXPECT_EQ(Joined(key), table.key) << table.table;
-            // The methods' key: the primary key's first column, else the first column.
-            std::string first = key.empty() ? read.columns.at(0).name : key.front();
-            EXPECT_EQ(read.keyColumn, first) << table.table;
+            // The methods' key: every column of the primary key, in key order.
+            EXPECT_EQ(Joined(read.keyColumns), table.key) << table.table;
         }
     }
 };

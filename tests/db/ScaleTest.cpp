@@ -39,7 +39,7 @@ TEST_F(Scale, HundredThousandTablesAndAThousandColumns)
 
     TableColumns wide = ReadTableColumns(bounded.Connection(), "Wide");
     ASSERT_EQ(wide.columns.size(), 1024u);
-    EXPECT_EQ(wide.keyColumn, "Column_With_A_Rather_Long_Name_0001");
+    EXPECT_TRUE(wide.keyColumns.empty());  // Wide has no key
     EXPECT_EQ(wide.columns.back().name, "Column_With_A_Rather_Long_Name_1024");
     RecordProperty("list_seconds", std::to_string(listSeconds));
 }

@@ -1,16 +1,15 @@
 #include "CatalogueFunctions.h"
 
+#include "SqliteCall.h"
 #include "TokenWriter.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace scribant::tds {
@@ -81,35 +80,6 @@ std::optional<Parts> SplitObjectName(std::string_view text)
         if (text[pos] != '.') return std::nullopt;  // text after a closing bracket
         ++pos;
     }
-}
-
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-using Argument = std::variant<int64_t, std::string_view>;
-
-// Runs a catalogue lookup with its arguments bound as ?1, ?2, ... and steps
-// to the first row; nothing when there is none. `function` names the SQL
-// function in the error thrown when the lookup cannot be prepared.
-StatementPtr FirstRow(sqlite3* db, const char* function, const char* sql, std::initializer_list<Argument> arguments)
-{
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK)
-        throw std::runtime_error(std::string(function) + ": " + sqlite3_errmsg(db));
-    StatementPtr statement(raw);
-    int index = 0;
-    for (const Argument& argument : arguments) {
-        ++index;
-        if (auto* number = std::get_if<int64_t>(&argument))
-            sqlite3_bind_int64(raw, index, *number);
-        else {
-            std::string_view text = std::get<std::string_view>(argument);
-            sqlite3_bind_text(raw, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-        }
-    }
-    if (sqlite3_step(raw) != SQLITE_ROW) return nullptr;
-    return statement;
 }
 
 std::optional<int64_t> OwnedObject(sqlite3* db, const std::string& owner, const std::string& name)
@@ -215,21 +185,69 @@ void ObjectPropertyFunction(sqlite3_context* context, int, sqlite3_value** argum
     });
 }
 
-// indexproperty(id, name, 'IsUnique' or 'IsClustered'): every index of the
-// fixture database is a primary key's, so unique and, as indid 1, clustered.
+// indexproperty(id, name, 'IsUnique' | 'IsClustered'): 1 or 0 from the
+// index's status bits (2 unique, 16 clustered); NULL for an unknown index or
+// property.
 void IndexPropertyFunction(sqlite3_context* context, int, sqlite3_value** arguments)
 {
+    static constexpr std::pair<std::string_view, int64_t> kBits[] = {{"IsUnique", 2}, {"IsClustered", 16}};
     Guarded(context, [&] {
         std::string_view name = TextArgument(arguments[1]).value_or("");
         std::string_view property = TextArgument(arguments[2]).value_or("");
-        StatementPtr row = FirstRow(sqlite3_context_db_handle(context), "indexproperty",
-                                    "select indid from sysindexes where id = ?1 and name = ?2",
-                                    {sqlite3_value_int64(arguments[0]), name});
-        std::optional<int64_t> result;
-        if (row && SameName(property, "IsUnique")) result = 1;
-        if (row && SameName(property, "IsClustered")) result = sqlite3_column_int64(row.get(), 0) == 1;
-        ResultNumber(context, result);
+        auto bit = std::find_if(std::begin(kBits), std::end(kBits), [&](const auto& b) { return SameName(b.first, property); });
+        StatementPtr row = bit == std::end(kBits)
+                               ? nullptr
+                               : FirstRow(sqlite3_context_db_handle(context), "indexproperty",
+                                          "select (status & ?3) <> 0 from sysindexes where id = ?1 and name = ?2",
+                                          {sqlite3_value_int64(arguments[0]), name, bit->second});
+        ResultNumber(context, row ? std::optional<int64_t>(sqlite3_column_int64(row.get(), 0)) : std::nullopt);
     });
+}
+
+// columnproperty(id, column, 'IsIdentity' | 'IsComputed'): 1 or 0 from the
+// column's identity bit (status 0x80) or iscomputed; NULL for an unknown
+// column or property.
+void ColumnPropertyFunction(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    static constexpr std::pair<std::string_view, std::string_view> kProperties[] = {
+        {"IsIdentity", "(status & 128) <> 0"}, {"IsComputed", "iscomputed <> 0"}};
+    Guarded(context, [&] {
+        std::string_view column = TextArgument(arguments[1]).value_or("");
+        std::string_view property = TextArgument(arguments[2]).value_or("");
+        auto known = std::find_if(std::begin(kProperties), std::end(kProperties),
+                                  [&](const auto& p) { return SameName(p.first, property); });
+        StatementPtr row;
+        if (known != std::end(kProperties))
+            row = FirstRow(sqlite3_context_db_handle(context), "columnproperty",
+                           "select " + std::string(known->second) + " from syscolumns where id = ?1 and name = ?2",
+                           {sqlite3_value_int64(arguments[0]), column});
+        ResultNumber(context, row ? std::optional<int64_t>(sqlite3_column_int64(row.get(), 0)) : std::nullopt);
+    });
+}
+
+// Runs a one-value catalogue lookup keyed by the function's integer
+// arguments and gives its text, or NULL when nothing matches.
+void TextLookup(sqlite3_context* context, const char* function, const char* sql, int count, sqlite3_value** arguments)
+{
+    Guarded(context, [&] {
+        sqlite3* db = sqlite3_context_db_handle(context);
+        StatementPtr row = count == 1 ? FirstRow(db, function, sql, {sqlite3_value_int64(arguments[0])})
+                                      : FirstRow(db, function, sql,
+                                                 {sqlite3_value_int64(arguments[0]), sqlite3_value_int64(arguments[1])});
+        ResultText(context, row ? std::optional<std::string>(ColumnText(row.get(), 0)) : std::nullopt);
+    });
+}
+
+// type_name(xusertype): the type's name, an alias or CLR type's included.
+void TypeNameFunction(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    TextLookup(context, "type_name", "select name from systypes where xusertype = ?1", count, arguments);
+}
+
+// col_name(id, colid): the column's name.
+void ColNameFunction(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    TextLookup(context, "col_name", "select name from syscolumns where id = ?1 and colid = ?2", count, arguments);
 }
 
 // serverproperty('ProductVersion') and its kin, as SQL Server 2000 SP4
@@ -258,9 +276,7 @@ void UserNameFunction(sqlite3_context* context, int count, sqlite3_value** argum
     Guarded(context, [&] {
         StatementPtr row = FirstRow(sqlite3_context_db_handle(context), "user_name",
                                     "select name from sysusers where uid = ?1", {sqlite3_value_int64(arguments[0])});
-        ResultText(context, row ? std::optional<std::string>(
-                                      reinterpret_cast<const char*>(sqlite3_column_text(row.get(), 0)))
-                                : std::nullopt);
+        ResultText(context, row ? std::optional<std::string>(ColumnText(row.get(), 0)) : std::nullopt);
     });
 }
 
@@ -288,6 +304,9 @@ void AddCatalogueFunctions(sqlite3* db, const std::string& loginUser)
         {"quotename", 1, QuoteNameFunction, true},
         {"objectproperty", 2, ObjectPropertyFunction, false},
         {"indexproperty", 3, IndexPropertyFunction, false},
+        {"columnproperty", 3, ColumnPropertyFunction, false},
+        {"type_name", 1, TypeNameFunction, false},
+        {"col_name", 2, ColNameFunction, false},
         {"serverproperty", 1, ServerPropertyFunction, true},
         {"user_name", 0, UserNameFunction, false},
         {"user_name", 1, UserNameFunction, false},

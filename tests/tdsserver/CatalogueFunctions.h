@@ -9,8 +9,9 @@ namespace scribant::tds {
 // Adds SQL Server's catalogue functions to the fixture database, so catalogue
 // queries can pick exactly the table a name reaches and read its keys:
 // object_id(name), quotename(name), objectproperty(id, 'IsPrimaryKey' ...),
-// indexproperty(id, name, 'IsUnique' | 'IsClustered'), user_name([uid]) and
-// serverproperty('ProductVersion' ...). object_id resolves a name as SQL
+// indexproperty(id, name, 'IsUnique' | 'IsClustered'), columnproperty(id,
+// column, 'IsIdentity' | 'IsComputed'), type_name(xusertype), col_name(id,
+// colid), user_name([uid]) and serverproperty('ProductVersion' ...). object_id resolves a name as SQL
 // Server does for the login `loginUser` (sa being dbo): "owner.name" among
 // that owner's objects, a bare name among the login's own objects first and
 // then dbo's. Owners are the users of the sysusers table; a database part

@@ -47,8 +47,8 @@ TEST_P(Fixtures, DescribeOneConsistentCatalogue)
         {"every column's type exists and shares its base type",
          "select c.name from syscolumns c left join systypes t on t.xusertype = c.xusertype "
          "where t.xtype is null or t.xtype <> c.xtype"},
-        {"alias types are numbered from 257 on",
-         "select name from systypes where xusertype <> xtype and xusertype < 256"},
+        {"alias types are numbered from 257 on (the CLR types share the base type 240)",
+         "select name from systypes where xusertype <> xtype and xusertype < 256 and xtype <> 240"},
         {"every object's owner is a user",
          "select o.name from sysobjects o where o.uid not in (select uid from sysusers)"},
         {"every constraint belongs to a user table of its owner",
@@ -80,10 +80,17 @@ TEST_P(Fixtures, DescribeOneConsistentCatalogue)
          "select o.name || '.' || c.name from sysobjects o join syscolumns c on c.id = o.id "
          "where o.type = 'U' and o.uid = 1 "
          "and not exists (select 1 from pragma_table_info(o.name) p where p.name = c.name and p.cid + 1 = c.colid)"},
-        {"every real table is dbo's catalogued table",
+        {"every real table is a catalogued table (schema S's table T is \"S.T\")",
          "select name from sqlite_master where type = 'table' and name not in "
-         "('sysobjects', 'syscolumns', 'systypes', 'sysusers') "
-         "and name not in (select name from sysobjects where type = 'U' and uid = 1)"},
+         "('sysobjects', 'syscolumns', 'systypes', 'sysusers', 'sysindexes', 'sysindexkeys') "
+         "and name not in (select case when o.uid = 1 then o.name else u.name || '.' || o.name end "
+         "from sysobjects o join sysusers u on u.uid = o.uid where o.type = 'U')"},
+        {"every unique constraint has its unique index",
+         "select k.name from sysobjects k where k.xtype in ('PK', 'UQ') and not exists ("
+         "select 1 from sysindexes i where i.id = k.parent_obj and i.name = k.name and (i.status & 2) <> 0)"},
+        {"every index key is a column of its table",
+         "select i.name from sysindexes i join sysindexkeys k on k.id = i.id and k.indid = i.indid "
+         "where not exists (select 1 from syscolumns c where c.id = k.id and c.colid = k.colid)"},
     };
     for (const Rule& rule : rules) {
         StatementResult result = RunQuery(engine, rule.offenders);
@@ -93,7 +100,8 @@ TEST_P(Fixtures, DescribeOneConsistentCatalogue)
 }
 
 INSTANTIATE_TEST_SUITE_P(UserTables, Fixtures,
-                         ::testing::Values("staff.sql", "empty.sql", "northwind.sql", "pubs.sql", "owners.sql"),
+                         ::testing::Values("staff.sql", "empty.sql", "northwind.sql", "pubs.sql", "owners.sql", "shop.tsql",
+                                           "adventureworks.tsql"),
                          [](const auto& info) {
                              std::string name = info.param;
                              return name.substr(0, name.find('.'));

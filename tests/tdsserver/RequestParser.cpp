@@ -10,6 +10,7 @@ namespace scribant::tds {
 namespace {
 
 enum DataType : uint8_t {
+    kImage = 0x22,
     kText = 0x23,
     kIntN = 0x26,
     kInt1 = 0x30,
@@ -22,7 +23,9 @@ enum DataType : uint8_t {
     kBitN = 0x68,
     kFloatN = 0x6D,
     kInt8 = 0x7F,
+    kBigVarBinary = 0xA5,
     kBigVarChar = 0xA7,
+    kBigBinary = 0xAD,
     kBigChar = 0xAF,
     kNVarChar = 0xE7,
     kNChar = 0xEF,
@@ -125,6 +128,32 @@ SqlValue LongTextValue(ByteReader& in, uint8_t type)
     return DecodeText(in.Bytes(length), type == kNText, collationWord);
 }
 
+// BINARY and VARBINARY: two-byte maximum, then a two-byte length or, for
+// varbinary(max), chunked PLP data.
+SqlValue BinaryValue(ByteReader& in)
+{
+    uint16_t maxLength = in.U16();
+    if (maxLength == kPlpMaxLength) {
+        bool isNull = false;
+        Binary data = ReadPlp(in, isNull);
+        return isNull ? SqlValue{} : SqlValue{std::move(data)};
+    }
+    uint16_t length = in.U16();
+    if (length == kNullLength16) return std::monostate{};
+    auto bytes = in.Bytes(length);
+    return Binary(bytes.begin(), bytes.end());
+}
+
+// IMAGE: four-byte maximum, four-byte length.
+SqlValue ImageValue(ByteReader& in)
+{
+    in.U32();  // maximum length
+    uint32_t length = in.U32();
+    if (length == kNullLength32) return std::monostate{};
+    auto bytes = in.Bytes(length);
+    return Binary(bytes.begin(), bytes.end());
+}
+
 SqlValue ReadValue(ByteReader& in)
 {
     uint8_t type = in.U8();
@@ -145,6 +174,9 @@ SqlValue ReadValue(ByteReader& in)
     case kNChar: return CharacterValue(in, type);
     case kText:
     case kNText: return LongTextValue(in, type);
+    case kBigVarBinary:
+    case kBigBinary: return BinaryValue(in);
+    case kImage: return ImageValue(in);
     default: throw ProtocolError("unsupported RPC parameter type " + std::to_string(type));
     }
 }

@@ -29,7 +29,8 @@ struct RpcCall {
 
 // Reads every call of an RPC request. Parameter types understood: the integer
 // and float types (fixed and nullable), CHAR/VARCHAR/NCHAR/NVARCHAR including
-// their max (PLP) form, and TEXT/NTEXT. Others throw ProtocolError.
+// their max (PLP) form, TEXT/NTEXT, BINARY/VARBINARY (max too) and IMAGE.
+// Others throw ProtocolError.
 std::vector<RpcCall> ParseRpcRequest(std::span<const uint8_t> payload, TdsVersion version);
 
 }  // namespace scribant::tds

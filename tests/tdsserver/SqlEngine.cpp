@@ -1,8 +1,17 @@
 #include "SqlEngine.h"
 
+#include "CatalogueCompletion.h"
 #include "CatalogueFunctions.h"
+#include "DdlLoader.h"
+#include "SqliteCall.h"
+#include "TdsTestServer.h"
+#include "WriteTriggers.h"
 
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
 
 #include <cctype>
 #include <cstring>
@@ -15,11 +24,6 @@
 namespace scribant::tds {
 
 namespace {
-
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
@@ -41,6 +45,8 @@ void Bind(sqlite3_stmt* statement, int index, const SqlValue& value)
         sqlite3_bind_double(statement, index, *d);
     else if (auto* s = std::get_if<std::string>(&value))
         sqlite3_bind_text(statement, index, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+    else if (auto* b = std::get_if<Binary>(&value))
+        sqlite3_bind_blob(statement, index, b->data(), static_cast<int>(b->size()), SQLITE_TRANSIENT);
     else
         sqlite3_bind_null(statement, index);
 }
@@ -74,6 +80,10 @@ SqlValue ColumnValue(sqlite3_stmt* statement, int column)
     case SQLITE_INTEGER: return sqlite3_column_int64(statement, column);
     case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
     case SQLITE_NULL: return std::monostate{};
+    case SQLITE_BLOB: {
+        auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(statement, column));
+        return Binary(bytes, bytes + sqlite3_column_bytes(statement, column));
+    }
     default: {
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
         return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
@@ -85,6 +95,8 @@ ColumnType DeclaredType(const char* declared)
 {
     std::string type = declared ? declared : "";
     for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const char* binary : {"BINARY", "IMAGE", "BLOB", "TIMESTAMP"})
+        if (type.find(binary) != std::string::npos) return ColumnType::Binary;
     if (type.find("INT") != std::string::npos) return ColumnType::Int;
     if (type.find("REAL") != std::string::npos || type.find("FLOA") != std::string::npos ||
         type.find("DOUB") != std::string::npos)
@@ -96,16 +108,18 @@ ColumnType DeclaredType(const char* declared)
 // every value, falling back on the declared type when all are NULL.
 ColumnType WireType(const std::vector<ResultRow>& rows, size_t column, const char* declared)
 {
-    bool anyInteger = false, anyFloat = false, wide = false;
+    bool anyInteger = false, anyFloat = false, wide = false, anyBinary = false;
     for (const ResultRow& row : rows) {
         const SqlValue& value = row[column];
         if (std::holds_alternative<std::string>(value)) return ColumnType::Text;
+        anyBinary = anyBinary || std::holds_alternative<Binary>(value);
         if (std::holds_alternative<double>(value)) anyFloat = true;
         if (auto* i = std::get_if<int64_t>(&value)) {
             anyInteger = true;
             wide = wide || *i < std::numeric_limits<int32_t>::min() || *i > std::numeric_limits<int32_t>::max();
         }
     }
+    if (anyBinary) return anyInteger || anyFloat ? ColumnType::Text : ColumnType::Binary;
     if (anyFloat) return ColumnType::Float;
     if (anyInteger) return wide ? ColumnType::BigInt : ColumnType::Int;
     return DeclaredType(declared);
@@ -122,21 +136,40 @@ SqlEngine::SqlEngine(const std::vector<std::string>& fixtureScripts, const std::
 {
     if (sqlite3_open(":memory:", &db_) != SQLITE_OK) throw std::runtime_error("cannot open SQLite in memory");
     try {
-        AddCatalogueFunctions(db_, loginUser);
+        LoadFixtures(fixtureScripts, loginUser);
     } catch (...) {
         sqlite3_close(db_);
         throw;
     }
+}
+
+void SqlEngine::LoadFixtures(const std::vector<std::string>& fixtureScripts, const std::string& loginUser)
+{
+    AddCatalogueFunctions(db_, loginUser);
+    AddSessionFunctions(db_, state_);
     std::vector<std::string> scripts{"ATTACH DATABASE ':memory:' AS INFORMATION_SCHEMA"};
     scripts.insert(scripts.end(), fixtureScripts.begin(), fixtureScripts.end());
     for (size_t i = 0; i < scripts.size(); ++i) {
+        const std::string& script = scripts[i];
+        try {
+            if (script.starts_with(kTsqlFixtureMarker)) {
+                for (const IdentitySeed& s : LoadDdlFixture(db_, std::string_view(script).substr(kTsqlFixtureMarker.size())))
+                    state_.identities[s.tableId] = {s.seed, s.increment, std::nullopt};
+                continue;
+            }
+        } catch (const std::exception& error) {
+            throw std::runtime_error("fixture script " + std::to_string(i) + " failed: " + error.what());
+        }
         char* error = nullptr;
-        if (sqlite3_exec(db_, scripts[i].c_str(), nullptr, nullptr, &error) == SQLITE_OK) continue;
+        if (sqlite3_exec(db_, script.c_str(), nullptr, nullptr, &error) == SQLITE_OK) continue;
         std::string message = "fixture script " + std::to_string(i) + " failed: " + (error ? error : "?");
         sqlite3_free(error);
-        sqlite3_close(db_);
         throw std::runtime_error(message);
     }
+    CompleteCatalogue(db_);
+    std::vector<TableName> tables = UserTables(db_);
+    AddWriteTriggers(db_, tables);
+    names_ = ObjectNames(std::move(tables), sqlite3_stricmp(loginUser.c_str(), "sa") == 0 ? "dbo" : loginUser);
 }
 
 SqlEngine::~SqlEngine()
@@ -147,6 +180,44 @@ SqlEngine::~SqlEngine()
 EngineOutcome SqlEngine::Execute(const std::string& sql, const std::vector<NamedValue>& params)
 {
     std::lock_guard lock(mutex_);
+    return ExecuteLocked(sql, params);
+}
+
+EngineOutcome SqlEngine::Run(const std::string& sql, const std::vector<NamedValue>& params, SessionState& session)
+{
+    std::lock_guard lock(mutex_);
+    std::variant<std::string, ServerMessage> checked =
+        CheckWrite(sql, [this](std::string_view internalName) { return WrittenColumns(internalName); });
+    if (auto* refusal = std::get_if<ServerMessage>(&checked)) return *refusal;
+    state_.session = &session;
+    EngineOutcome outcome = ExecuteLocked(std::get<std::string>(checked), params);
+    state_.session = nullptr;
+    if (auto* result = std::get_if<StatementResult>(&outcome))
+        session.rowCount = result->hasColumns ? static_cast<int64_t>(result->rows.size()) : result->changedRows;
+    return outcome;
+}
+
+// What the write check needs of a table: each column's role, from syscolumns.
+std::optional<TableColumns> SqlEngine::WrittenColumns(std::string_view internalName) const
+{
+    const TableName* table = names_.FindInternal(internalName);
+    if (!table) return std::nullopt;
+    StatementPtr statement = PrepareBound(
+        db_, "select name, (status & 128) <> 0, iscomputed, xtype = 189 from syscolumns where id = ?1 order by colid",
+        {table->id});
+    TableColumns columns{table->name, {}};
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+        ColumnRole role = sqlite3_column_int(statement.get(), 1)   ? ColumnRole::Identity
+                          : sqlite3_column_int(statement.get(), 2) ? ColumnRole::Computed
+                          : sqlite3_column_int(statement.get(), 3) ? ColumnRole::Timestamp
+                                                                   : ColumnRole::Plain;
+        columns.columns.emplace_back(ColumnText(statement.get(), 0), role);
+    }
+    return columns;
+}
+
+EngineOutcome SqlEngine::ExecuteLocked(const std::string& sql, const std::vector<NamedValue>& params)
+{
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK)
         return Failure();
@@ -201,6 +272,12 @@ EngineOutcome SqlEngine::Describe(const std::string& sql)
 ServerMessage SqlEngine::Failure() const
 {
     std::string_view text = sqlite3_errmsg(db_);
+    if (text.starts_with(kRaisedErrorPrefix)) {
+        std::string_view rest = text.substr(kRaisedErrorPrefix.size());
+        size_t colon = rest.find(": ");
+        return Message(std::stoi(std::string(rest.substr(0, colon))), 16, std::string(rest.substr(colon + 2)));
+    }
+    if (text.starts_with("UNIQUE constraint failed: ")) return DuplicateKey(text.substr(26));
     if (text.starts_with("no such table: ")) return Message(208, 16, "Invalid object name '" + After(text, "no such table: ") + "'.");
     if (text.starts_with("no such column: ")) {
         std::string column = After(text, "no such column: ");
@@ -216,6 +293,45 @@ ServerMessage SqlEngine::Failure() const
         return Message(102, 15, "Incorrect syntax near '" + std::string(near) + "'.");
     }
     return Message(102, 15, std::string(text));
+}
+
+// SQLite names the columns of a broken unique index as "table.column, ...";
+// SQL Server names the constraint or index, found here by those columns.
+ServerMessage SqlEngine::DuplicateKey(std::string_view columns) const
+{
+    std::string internal;
+    std::set<std::string> wanted;
+    for (size_t start = 0; start < columns.size();) {
+        size_t end = std::min(columns.find(", ", start), columns.size());
+        std::string_view item = columns.substr(start, end - start);
+        size_t dot = item.rfind('.');
+        internal = std::string(item.substr(0, dot));
+        wanted.insert(std::string(item.substr(dot + 1)));
+        start = end + 2;
+    }
+    const TableName* table = names_.FindInternal(internal);
+    if (!table) return Message(2627, 14, "Violation of a unique key in object '" + internal + "'.");
+    StatementPtr statement = PrepareBound(db_,
+                                          "select i.name, i.status, c.name from sysindexes i join sysindexkeys k on "
+                                          "k.id = i.id and k.indid = i.indid join syscolumns c on c.id = k.id and "
+                                          "c.colid = k.colid where i.id = ?1 and (i.status & 2) <> 0",
+                                          {table->id});
+    std::map<std::string, std::pair<int64_t, std::set<std::string>>> indexes;
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+        auto& index = indexes[ColumnText(statement.get(), 0)];
+        index.first = sqlite3_column_int64(statement.get(), 1);
+        index.second.insert(ColumnText(statement.get(), 2));
+    }
+    std::string object = table->schema + "." + table->name;
+    for (const auto& [name, index] : indexes) {
+        if (index.second != wanted) continue;
+        if (index.first & 2048)
+            return Message(2627, 14, "Violation of PRIMARY KEY constraint '" + name + "'. Cannot insert duplicate key in object '" + object + "'.");
+        if (index.first & 4096)
+            return Message(2627, 14, "Violation of UNIQUE KEY constraint '" + name + "'. Cannot insert duplicate key in object '" + object + "'.");
+        return Message(2601, 14, "Cannot insert duplicate key row in object '" + object + "' with unique index '" + name + "'.");
+    }
+    return Message(2627, 14, "Violation of a unique key in object '" + object + "'.");
 }
 
 }  // namespace scribant::tds

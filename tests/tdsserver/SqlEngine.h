@@ -1,9 +1,15 @@
 #pragma once
 
+#include "ObjectNames.h"
+#include "SessionFunctions.h"
+#include "SessionState.h"
 #include "SqlValue.h"
 #include "TokenWriter.h"
+#include "WriteCheck.h"
 
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <variant>
 #include <vector>
@@ -34,6 +40,11 @@ using EngineOutcome = std::variant<StatementResult, ServerMessage>;
 // scripts run, so they can create INFORMATION_SCHEMA.TABLE_CONSTRAINTS and
 // queries can name it exactly as on SQL Server. object_id and quotename work
 // as on SQL Server, resolving names for the login `loginUser`.
+//
+// A fixture is a SQLite script, or T-SQL DDL when it begins with
+// kTsqlFixtureMarker (see TdsTestServer.h). Once all have run, the catalogue
+// is completed (CatalogueCompletion.h) and every catalogued table gets its
+// write triggers (WriteTriggers.h).
 class SqlEngine {
 public:
     // Throws std::runtime_error naming the script and SQLite's message when a
@@ -48,17 +59,32 @@ public:
     // 137 undeclared variable, 102 otherwise).
     EngineOutcome Execute(const std::string& sql, const std::vector<NamedValue>& params);
 
+    // Runs one statement for a session, already translated with Names():
+    // writes are checked first (WriteCheck.h), then run with the session's
+    // identity value, database and @@ROWCOUNT at hand, which the statement
+    // updates.
+    EngineOutcome Run(const std::string& sql, const std::vector<NamedValue>& params, SessionState& session);
+
+    // The user tables and their SQLite names; fixed once the fixtures ran.
+    const ObjectNames& Names() const { return names_; }
+
     // The result columns of a statement without running it, typed by their
     // declared types; what sp_prepare reports before any execution.
     EngineOutcome Describe(const std::string& sql);
 
 private:
+    void LoadFixtures(const std::vector<std::string>& fixtureScripts, const std::string& loginUser);
+    EngineOutcome ExecuteLocked(const std::string& sql, const std::vector<NamedValue>& params);
     EngineOutcome Step(sqlite3_stmt* statement);
     std::vector<ResultColumn> Columns(sqlite3_stmt* statement, const std::vector<ResultRow>& rows) const;
+    std::optional<TableColumns> WrittenColumns(std::string_view internalName) const;
     ServerMessage Failure() const;
+    ServerMessage DuplicateKey(std::string_view columns) const;
 
     std::mutex mutex_;
     sqlite3* db_ = nullptr;
+    EngineState state_;
+    ObjectNames names_;
 };
 
 }  // namespace scribant::tds

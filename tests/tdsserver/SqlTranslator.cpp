@@ -1,6 +1,7 @@
 #include "SqlTranslator.h"
 
 #include "PacketIo.h"
+#include "SqliteCall.h"
 #include "TokenWriter.h"
 #include "TsqlLexer.h"
 
@@ -30,15 +31,6 @@ bool IsName(const SqlToken& token)
     return token.kind == Kind::Word || token.kind == Kind::QuotedName;
 }
 
-bool IsNamed(const SqlToken& token, std::string_view name)
-{
-    if (token.kind == Kind::QuotedName) {
-        SqlToken bare{Kind::Word, token.text.substr(1, token.text.size() - 2)};
-        return bare.IsWord(name);
-    }
-    return token.IsWord(name);
-}
-
 std::optional<std::string> ServerFunctionLiteral(const SqlToken& token)
 {
     static const std::pair<std::string_view, std::string> kLiterals[] = {
@@ -54,8 +46,8 @@ std::optional<std::string> ServerFunctionLiteral(const SqlToken& token)
         {"@@langid", "0"},
         {"@@trancount", "0"},
         {"@@error", "0"},
-        {"@@rowcount", "0"},
-        {"@@identity", "NULL"},
+        {"@@rowcount", "scribant_rowcount()"},
+        {"@@identity", "scope_identity()"},
         {"@@textsize", "4096"},
         {"@@max_precision", "38"},
         {"@@datefirst", "7"},
@@ -97,24 +89,95 @@ void JoinStringsWithBars(Tokens& tokens)
     }
 }
 
-// "dbo.x" and "[dbo].x" become "x"; "master.dbo.x" and "master..x" too,
-// since the fixture database has one flat namespace.
-void DropOwnerQualifiers(Tokens& tokens)
+SqlToken SqliteName(const TableName& table)
+{
+    return {Kind::QuotedName, SqliteIdentifier(table.Internal())};
+}
+
+// A dotted name from `first` on: its parts, empty where two dots meet
+// ("db..t"), and the index just past it.
+struct DottedName {
+    std::vector<std::string> parts;
+    size_t end = 0;
+};
+
+DottedName ReadDottedName(const Tokens& tokens, size_t first)
+{
+    DottedName dotted;
+    size_t i = first;
+    while (true) {
+        bool named = i < tokens.size() && IsName(tokens[i]);
+        dotted.parts.push_back(named ? NameOf(tokens[i]) : "");
+        if (named) ++i;
+        if (!IsSymbol(tokens, i, '.')) break;
+        ++i;
+    }
+    dotted.end = i;
+    return dotted;
+}
+
+// What a multi-part name becomes: a table's SQLite name, or the name with
+// its database and dbo parts dropped; nothing to leave it as written
+// (alias.column, INFORMATION_SCHEMA.TABLES).
+std::optional<Tokens> QualifiedReplacement(const Tokens& tokens, size_t first, const DottedName& dotted,
+                                           const ObjectNames& names)
+{
+    const std::vector<std::string>& parts = dotted.parts;
+    if (parts.size() < 2 || parts.size() > 3 || parts.back().empty()) return std::nullopt;
+    const std::string& schema = parts[parts.size() - 2];
+    const SqlToken& last = tokens[dotted.end - 1];
+    const TableName* table = schema.empty() ? names.FindBare(parts.back()) : names.Find(schema, parts.back());
+    if (table)
+        return Tokens{table->Internal() == parts.back() ? last : SqliteName(*table)};
+    bool dbo = SqlToken{Kind::Word, schema}.IsWord("dbo");
+    if (schema.empty() || dbo) return Tokens{last};
+    if (parts.size() == 3) return Tokens(tokens.begin() + static_cast<std::ptrdiff_t>(first) + 2,
+                                         tokens.begin() + static_cast<std::ptrdiff_t>(dotted.end));
+    return std::nullopt;
+}
+
+bool IsTableKeyword(const SqlToken& token)
+{
+    return token.IsWord("from") || token.IsWord("join") || token.IsWord("into") || token.IsWord("update");
+}
+
+// Table names become the names of their SQLite tables: "Sales.Store" and
+// "[Sales].[Store]" the table "Sales.Store", "dbo.x" and "[dbo].x" just "x",
+// "master.dbo.x" and "master..x" too, since the fixture database is the only
+// one. A bare name after FROM, JOIN, INTO or UPDATE reaches the login's own
+// table before dbo's.
+void QualifyTableNames(Tokens& tokens, const ObjectNames& names)
 {
     Tokens kept;
     for (size_t i = 0; i < tokens.size(); ++i) {
-        bool ownerDot = IsNamed(tokens[i], "dbo") && IsSymbol(tokens, i + 1, '.');
-        bool databaseDots = IsName(tokens[i]) && IsSymbol(tokens, i + 1, '.') && IsSymbol(tokens, i + 2, '.');
-        if (ownerDot || databaseDots) {
-            // A database name before "dbo." goes too.
-            if (ownerDot && kept.size() >= 2 && IsSymbol(kept, kept.size() - 1, '.') && IsName(kept[kept.size() - 2]))
-                kept.resize(kept.size() - 2);
-            i += ownerDot ? 1 : 2;
-            continue;
+        bool startsName = IsName(tokens[i]) && (kept.empty() || !IsSymbol(kept, kept.size() - 1, '.'));
+        if (startsName && IsSymbol(tokens, i + 1, '.')) {
+            DottedName dotted = ReadDottedName(tokens, i);
+            if (auto replacement = QualifiedReplacement(tokens, i, dotted, names)) {
+                kept.insert(kept.end(), replacement->begin(), replacement->end());
+                i = dotted.end - 1;
+                continue;
+            }
+        }
+        size_t previous = kept.size();
+        while (previous > 0 && !kept[previous - 1].IsSignificant()) --previous;
+        if (startsName && previous > 0 && IsTableKeyword(kept[previous - 1])) {
+            const TableName* table = names.FindBare(NameOf(tokens[i]));
+            if (table && table->Internal() != table->name) {
+                kept.push_back(SqliteName(*table));
+                continue;
+            }
         }
         kept.push_back(tokens[i]);
     }
     tokens = std::move(kept);
+}
+
+// 0x0AFF becomes the SQLite blob x'0AFF'.
+void WriteBinaryAsBlobs(Tokens& tokens)
+{
+    for (SqlToken& token : tokens)
+        if (token.kind == Kind::Binary) token = {Kind::String, "x'" + token.text.substr(2) + "'"};
 }
 
 // SELECT [DISTINCT|ALL] TOP n ... becomes SELECT [DISTINCT|ALL] ... LIMIT n,
@@ -166,6 +229,17 @@ StatementKind ClassifyStatement(std::string_view tsql)
     return StatementKind::Query;
 }
 
+std::optional<bool> NoCountSetting(std::string_view tsql)
+{
+    Tokens tokens = LexTsql(tsql);
+    size_t option = NextSignificant(tokens, NextSignificant(tokens, 0) + 1);
+    size_t value = NextSignificant(tokens, option + 1);
+    if (value >= tokens.size() || !tokens[option].IsWord("nocount")) return std::nullopt;
+    if (tokens[value].IsWord("on")) return true;
+    if (tokens[value].IsWord("off")) return false;
+    return std::nullopt;
+}
+
 std::string UseTarget(std::string_view tsql)
 {
     Tokens tokens = LexTsql(tsql);
@@ -188,13 +262,14 @@ std::vector<std::string> SplitStatements(std::string_view batch)
     return statements;
 }
 
-std::string TranslateToSqlite(std::string_view tsql)
+std::string TranslateToSqlite(std::string_view tsql, const ObjectNames& names)
 {
     Tokens tokens = LexTsql(tsql);
     DropNationalPrefix(tokens);
     JoinStringsWithBars(tokens);
+    WriteBinaryAsBlobs(tokens);
     ReplaceServerFunctions(tokens);
-    DropOwnerQualifiers(tokens);
+    QualifyTableNames(tokens, names);
     MoveTopToLimit(tokens);
     return JoinTokens(tokens);
 }

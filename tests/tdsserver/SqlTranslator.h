@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ObjectNames.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,9 @@ enum class StatementKind {
 
 StatementKind ClassifyStatement(std::string_view tsql);
 
+// SET NOCOUNT ON gives true, SET NOCOUNT OFF false, any other SET nothing.
+std::optional<bool> NoCountSetting(std::string_view tsql);
+
 // The database named by a USE statement, brackets removed.
 std::string UseTarget(std::string_view tsql);
 
@@ -26,10 +32,12 @@ std::vector<std::string> SplitStatements(std::string_view batch);
 
 // Rewrites what T-SQL spells differently from SQLite and leaves the rest:
 // N'...' literals lose the N, a + beside a string literal becomes ||,
-// SELECT [DISTINCT] TOP n becomes LIMIT n, dbo. and database qualifiers are
-// dropped, and @@version, @@spid and similar server functions become
-// literals. @P1-style parameters are SQLite syntax already.
-std::string TranslateToSqlite(std::string_view tsql);
+// SELECT [DISTINCT] TOP n becomes LIMIT n, 0x literals become blobs, table
+// names become the SQLite tables `names` gives them (dbo. and database
+// qualifiers are dropped), @@version, @@spid and similar server functions
+// become literals, and @@identity and @@rowcount the session's values.
+// @P1-style parameters are SQLite syntax already.
+std::string TranslateToSqlite(std::string_view tsql, const ObjectNames& names = {});
 
 // The parameter names in an sp_executesql declaration list, e.g.
 // "@P1 nvarchar(4000),@P2 int" gives {"@P1", "@P2"}.

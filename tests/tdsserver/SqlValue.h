@@ -7,12 +7,16 @@
 
 namespace scribant::tds {
 
-// A value crossing between TDS and SQLite: NULL, integer, float or UTF-8 text.
-using SqlValue = std::variant<std::monostate, int64_t, double, std::string>;
+// Bytes of a binary, varbinary, image or timestamp value (a SQLite blob).
+using Binary = std::vector<uint8_t>;
 
-// How a result column goes on the wire: INTN(4), INTN(8), FLTN(8) or
-// NVARCHAR(4000) with the server collation.
-enum class ColumnType { Int, BigInt, Float, Text };
+// A value crossing between TDS and SQLite: NULL, integer, float, UTF-8 text
+// or bytes.
+using SqlValue = std::variant<std::monostate, int64_t, double, std::string, Binary>;
+
+// How a result column goes on the wire: INTN(4), INTN(8), FLTN(8),
+// NVARCHAR(4000) with the server collation, or VARBINARY(8000).
+enum class ColumnType { Int, BigInt, Float, Text, Binary };
 
 struct ResultColumn {
     std::string name;

@@ -46,7 +46,7 @@ StatementEnd StatementRunner::Describe(Reply& reply, const std::string& tsql)
 {
     for (const std::string& statement : SplitStatements(tsql)) {
         if (ClassifyStatement(statement) != StatementKind::Query) continue;
-        EngineOutcome outcome = context_.engine.Describe(TranslateToSqlite(statement));
+        EngineOutcome outcome = context_.engine.Describe(TranslateToSqlite(statement, context_.engine.Names()));
         if (auto* error = std::get_if<ServerMessage>(&outcome)) {
             reply.tokens.Error(*error);
             reply.tokens.Done(DoneKind::DoneInProc, kDoneMore | kDoneError);
@@ -65,16 +65,19 @@ StatementEnd StatementRunner::RunStatement(Reply& reply, const std::string& tsql
                                            const std::vector<NamedValue>& params, DoneKind done, uint16_t more)
 {
     switch (ClassifyStatement(tsql)) {
-    case StatementKind::Empty:
     case StatementKind::Set:
+        if (std::optional<bool> on = NoCountSetting(tsql)) session_.noCount = *on;
+        reply.tokens.Done(done, more);
+        return StatementEnd::Ok;
+    case StatementKind::Empty:
     case StatementKind::Transaction:
         reply.tokens.Done(done, more);
         return StatementEnd::Ok;
     case StatementKind::Use: {
         std::string target = UseTarget(tsql);
-        reply.tokens.EnvChangeDatabase(target, database_);
+        reply.tokens.EnvChangeDatabase(target, session_.database);
         reply.tokens.Info(DatabaseChanged(target));
-        database_ = target;
+        session_.database = target;
         reply.tokens.Done(done, more);
         return StatementEnd::Ok;
     }
@@ -89,8 +92,10 @@ StatementEnd StatementRunner::RunStatement(Reply& reply, const std::string& tsql
         SendMalformedPacket();
         return StatementEnd::Dropped;
     }
-    EngineOutcome outcome = fault == Fault::RejectQueries ? EngineOutcome{Rejection()}
-                                                          : context_.engine.Execute(TranslateToSqlite(tsql), params);
+    EngineOutcome outcome =
+        fault == Fault::RejectQueries
+            ? EngineOutcome{Rejection()}
+            : context_.engine.Run(TranslateToSqlite(tsql, context_.engine.Names()), params, session_);
     if (auto* error = std::get_if<ServerMessage>(&outcome)) {
         reply.tokens.Error(*error);
         reply.tokens.Done(done, failedMore | kDoneError);
@@ -98,7 +103,7 @@ StatementEnd StatementRunner::RunStatement(Reply& reply, const std::string& tsql
     }
     const auto& result = std::get<StatementResult>(outcome);
     if (!result.hasColumns) {
-        reply.tokens.Done(done, more | kDoneCount, static_cast<uint64_t>(result.changedRows));
+        reply.tokens.Done(done, more | CountBit(), session_.noCount ? 0 : static_cast<uint64_t>(result.changedRows));
         return StatementEnd::Ok;
     }
     return SendRows(reply, result, done, more);
@@ -121,7 +126,7 @@ StatementEnd StatementRunner::SendRows(Reply& reply, const StatementResult& resu
         reply.Push();
         return StatementEnd::Dropped;
     }
-    reply.tokens.Done(done, more | kDoneCount, result.rows.size());
+    reply.tokens.Done(done, more | CountBit(), session_.noCount ? 0 : result.rows.size());
     return StatementEnd::Ok;
 }
 

@@ -3,6 +3,7 @@
 #include "PacketIo.h"
 #include "Reply.h"
 #include "ServerContext.h"
+#include "SessionState.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@ enum class StatementEnd {
     Dropped,    // the connection is to be closed without further reply
 };
 
-// Runs T-SQL statements for one session and writes their tokens: SET and
+// Runs T-SQL statements for one session and writes their tokens: SET NOCOUNT
+// ON|OFF decides whether DONE tokens carry row counts, other SET and
 // transaction statements are accepted without effect, USE reports a database
 // change, everything else is translated and run in SQLite. The fault modes
 // that concern queries act here.
@@ -34,8 +36,8 @@ public:
     // no rows, ended by a DONEINPROC; nothing for texts without a query.
     StatementEnd Describe(Reply& reply, const std::string& tsql);
 
-    const std::string& Database() const { return database_; }
-    void SetDatabase(std::string name) { database_ = std::move(name); }
+    const std::string& Database() const { return session_.database; }
+    void SetDatabase(std::string name) { session_.database = std::move(name); }
 
 private:
     StatementEnd RunStatement(Reply& reply, const std::string& tsql, const std::vector<NamedValue>& params,
@@ -43,10 +45,11 @@ private:
     StatementEnd SendRows(Reply& reply, const StatementResult& result, DoneKind done, uint16_t more);
     StatementEnd WaitBeforeRow();
     void SendMalformedPacket();
+    uint16_t CountBit() const { return session_.noCount ? 0 : kDoneCount; }
 
     ServerContext& context_;
     Channel& channel_;
-    std::string database_ = "master";
+    SessionState session_;
 };
 
 }  // namespace scribant::tds

@@ -186,6 +186,7 @@ std::string LoadFixture(const std::string& name)
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("cannot open fixture " + path);
     std::ostringstream text;
+    if (name.ends_with(".tsql")) text << kTsqlFixtureMarker;
     text << file.rdbuf();
     return text.str();
 }

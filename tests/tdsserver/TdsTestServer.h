@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace scribant::tds {
@@ -18,10 +19,26 @@ enum class Fault {
     SlowRows,           // wait rowDelayMs before each row
 };
 
+// The first line of a fixture text that holds T-SQL DDL rather than a SQLite
+// script. LoadFixture puts it before the text of every ".tsql" file, so a
+// fixture's kind follows from its file name.
+//
+// A T-SQL fixture holds CREATE SCHEMA, CREATE TYPE ... FROM (alias types),
+// CREATE TABLE and CREATE INDEX statements separated by semicolons (no GO),
+// and runs after catalogue.sql. The server fills the catalogue from them as
+// SQL Server would report it (sysobjects, syscolumns, systypes, sysusers for
+// schemas, sysindexes and sysindexkeys, INFORMATION_SCHEMA) and creates a
+// real table for each: dbo's table T as the SQLite table "T", schema S's as
+// "S.T". Identity columns are filled from their seed and increment and
+// timestamp columns on every write; DEFAULTs apply; CHECK and FOREIGN KEY
+// constraints are ignored; computed columns are catalogued as sql_variant
+// and read NULL, their expressions never evaluated.
+inline constexpr std::string_view kTsqlFixtureMarker = "-- scribant-tds: T-SQL DDL\n";
+
 struct ServerOptions {
     std::string user = "sa";  // the one login accepted; object_id resolves names for it (sa is dbo)
     std::string password = "Secret#1";
-    std::vector<std::string> fixtureSql;  // SQL scripts run, in order, into a fresh in-memory SQLite database
+    std::vector<std::string> fixtureSql;  // fixtures run, in order, into a fresh in-memory SQLite database
     Fault fault = Fault::None;
     int rowDelayMs = 0;  // SlowRows: delay before each ROW token is sent
     int port = 0;        // 0: a free port chosen at Start()
@@ -70,7 +87,8 @@ private:
 };
 
 // The text of a script in this directory's fixtures/ folder, e.g.
-// LoadFixture("catalogue.sql"). Throws std::runtime_error when missing.
+// LoadFixture("catalogue.sql"); a ".tsql" file's text comes after
+// kTsqlFixtureMarker. Throws std::runtime_error when missing.
 std::string LoadFixture(const std::string& name);
 
 }  // namespace scribant::tds

@@ -21,12 +21,13 @@ enum Token : uint8_t {
     kEnvChange = 0xE3,
 };
 
-enum DataType : uint8_t { kIntN = 0x26, kFloatN = 0x6D, kNVarChar = 0xE7 };
+enum DataType : uint8_t { kIntN = 0x26, kFloatN = 0x6D, kBigVarBinary = 0xA5, kNVarChar = 0xE7 };
 
 enum EnvChangeType : uint8_t { kEnvDatabase = 1, kEnvPacketSize = 4, kEnvCollation = 7 };
 
 constexpr uint16_t kColumnNullable = 0x0001;
 constexpr uint16_t kNVarCharMaxBytes = 8000;
+constexpr uint16_t kVarBinaryMaxBytes = 8000;
 constexpr uint16_t kNullTextLength = 0xFFFF;
 constexpr uint8_t kStatusOutput = 0x01;
 
@@ -79,6 +80,7 @@ std::string AsText(const SqlValue& value)
         auto end = std::to_chars(std::begin(digits), std::end(digits), *d).ptr;  // shortest exact form, "1.5"
         return std::string(digits, end);
     }
+    if (auto* bytes = std::get_if<Binary>(&value)) return std::string(bytes->begin(), bytes->end());
     return std::get<std::string>(value);
 }
 
@@ -191,6 +193,10 @@ void TokenWriter::ColumnMetadata(const std::vector<ResultColumn>& columns)
             out_.U16(kNVarCharMaxBytes);
             out_.Append(kCollation);
             break;
+        case ColumnType::Binary:
+            out_.U8(kBigVarBinary);
+            out_.U16(kVarBinaryMaxBytes);
+            break;
         }
         ByteCountedText(out_, column.name);
     }
@@ -210,6 +216,26 @@ void TokenWriter::TextValue(const SqlValue& value)
     }
     out_.U16(static_cast<uint16_t>(text.size() * 2));
     out_.Utf16(text);
+}
+
+// VARBINARY values: their two-byte length (0xFFFF for NULL), then the bytes,
+// cut to the column's 8000. Any other value goes as its text's bytes.
+void TokenWriter::BinaryValue(const SqlValue& value)
+{
+    if (std::holds_alternative<std::monostate>(value)) {
+        out_.U16(kNullTextLength);
+        return;
+    }
+    Binary bytes;
+    if (auto* binary = std::get_if<Binary>(&value))
+        bytes = *binary;
+    else {
+        std::string text = AsText(value);
+        bytes.assign(text.begin(), text.end());
+    }
+    if (bytes.size() > kVarBinaryMaxBytes) bytes.resize(kVarBinaryMaxBytes);
+    out_.U16(static_cast<uint16_t>(bytes.size()));
+    out_.Append(bytes);
 }
 
 // INTN and FLTN values: their byte length (0 for NULL), then the bytes.
@@ -237,6 +263,8 @@ void TokenWriter::Row(const std::vector<ResultColumn>& columns, const ResultRow&
     for (size_t i = 0; i < columns.size(); ++i) {
         if (columns[i].type == ColumnType::Text)
             TextValue(row.at(i));
+        else if (columns[i].type == ColumnType::Binary)
+            BinaryValue(row.at(i));
         else
             NumberValue(columns[i].type, row.at(i));
     }

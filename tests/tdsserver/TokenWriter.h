@@ -66,6 +66,7 @@ private:
     void EnvChange(uint8_t type, const std::vector<uint8_t>& newValue, const std::vector<uint8_t>& oldValue);
     void UserType();
     void TextValue(const SqlValue& value);
+    void BinaryValue(const SqlValue& value);
     void NumberValue(ColumnType type, const SqlValue& value);
 
     TdsVersion version_;

@@ -1,5 +1,7 @@
 #include "TsqlLexer.h"
 
+#include <cctype>
+
 namespace scribant::tds {
 
 namespace {
@@ -77,6 +79,10 @@ SqlToken::Kind KindAt(std::string_view sql, size_t pos, size_t& end)
         end = QuotedEnd(sql, pos, c == '[' ? ']' : '"');
         return Kind::QuotedName;
     }
+    if (c == '0' && (next == 'x' || next == 'X')) {
+        end = SkipWhile(sql, pos + 2, [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)) != 0; });
+        return Kind::Binary;
+    }
     if (IsDigit(c)) {
         end = SkipWhile(sql, pos, [](char ch) { return IsDigit(ch) || ch == '.'; });
         return Kind::Number;
@@ -116,6 +122,18 @@ std::string JoinTokens(const std::vector<SqlToken>& tokens)
     std::string sql;
     for (const SqlToken& token : tokens) sql += token.text;
     return sql;
+}
+
+std::string NameOf(const SqlToken& token)
+{
+    if (token.kind != SqlToken::Kind::QuotedName) return token.text;
+    char close = token.text[0] == '[' ? ']' : '"';
+    std::string name;
+    for (size_t i = 1; i + 1 < token.text.size(); ++i) {
+        name += token.text[i];
+        if (token.text[i] == close) ++i;
+    }
+    return name;
 }
 
 }  // namespace scribant::tds

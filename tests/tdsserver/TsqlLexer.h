@@ -18,6 +18,7 @@ struct SqlToken {
         QuotedName,  // [...] or "..."
         Word,        // keyword, name, @variable, @@function, #temp
         Number,
+        Binary,      // 0x0AFF, or 0x for no bytes
         Symbol,      // any other single character
     };
     Kind kind;
@@ -30,5 +31,9 @@ struct SqlToken {
 std::vector<SqlToken> LexTsql(std::string_view sql);
 
 std::string JoinTokens(const std::vector<SqlToken>& tokens);
+
+// The name a Word or QuotedName token stands for: brackets or quotes
+// removed and doubled closing characters undone ("[a]]b]" is a]b).
+std::string NameOf(const SqlToken& token);
 
 }  // namespace scribant::tds

@@ -65,7 +65,7 @@ TEST_F(WindowWithServer, GeneratesAndSavesTheStaffTable)
 
     DelphiProject project{"Project1", "Unit1", ReadFile(dir.path() + "Project1.dpr"), ReadFile(dir.path() + "Unit1.pas"),
                           ReadFile(dir.path() + "Unit1.dfm")};
-    EXPECT_NE(project.pas.find("  ExeSql := Format(voSql_UpdateStaff, [ID, QuotedStr(Name), SqlFloat(Pay), QuotedStr(SID)]);\r\n"),
+    EXPECT_NE(project.pas.find("  ExeSql := Format(voSql_UpdateStaff, [ID, SqlNullText(Name), SqlNullFloat(Pay), QuotedStr(SID)]);\r\n"),
               std::string::npos);
     FpcCheckResult check = CheckDelphiProject(project);
     EXPECT_TRUE(check.ok) << check.log;
@@ -90,6 +90,10 @@ void WindowWithServer::GenerateEveryTable(QListWidget& list)
         list.setCurrentRow(row);
         Click("btnUpdateCode");
         const std::string table = list.item(row)->text().toStdString();
+        // A table without a key is generated with a note saying what it lacks.
+        if (shown.size() == 1 && shown[0].kind == "information" &&
+            shown[0].text.contains(QStringLiteral("has neither a primary key")))
+            shown.clear();
         ASSERT_TRUE(shown.empty()) << table << ": " << shown[0].text.toStdString();
         const auto memo = [this](const char* name) {
             return Utf8ToCodePage(Find<QPlainTextEdit>(name)->toPlainText().toStdString());
