@@ -13,13 +13,16 @@ struct SampleDatabase {
     std::vector<std::string> fixtures;
 };
 
-// The catalogues of SQL Server 2000's two sample databases.
+// The catalogues of SQL Server 2000's two sample databases, and of
+// AdventureWorks (SQL Server 2008 R2: schemas, alias types, identity and
+// computed columns, xml, hierarchyid, geography).
 const SampleDatabase& Northwind();
 const SampleDatabase& Pubs();
-const std::vector<SampleDatabase>& SampleDatabases();  // Northwind, then pubs
+const SampleDatabase& AdventureWorks();
+const std::vector<SampleDatabase>& SampleDatabases();  // Northwind, pubs, AdventureWorks
 
-// The user tables the database's fixtures describe, in the order the table
-// list gives them, read straight from the fixture catalogue (no server, no
+// The user tables the database's fixtures describe, as the table list names
+// them for sa and in its order, read straight from the fixture catalogue (no server, no
 // driver): what connecting to the database should list.
 std::vector<std::string> FixtureTableNames(const SampleDatabase& database);
 

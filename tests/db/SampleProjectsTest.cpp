@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(SampleProjects, EveryTableOfNorthwindAndPubsGivesAProjectThatCompiles)
+TEST_F(SampleProjects, EveryTableOfTheSampleDatabasesGivesAProjectThatCompiles)
 {
     for (const testing::SampleDatabase& database : testing::SampleDatabases()) {
         StartDatabase(database);

@@ -18,9 +18,16 @@ constexpr const char* kDriver = "ScribantDriver";
 
 FpcRunResult RunWithDriver(const DelphiProject& project, const std::string& driverProgram,
                            std::chrono::milliseconds timeLimit) {
+  return RunWithDriver(std::vector<DelphiProject>{project}, driverProgram, timeLimit);
+}
+
+FpcRunResult RunWithDriver(const std::vector<DelphiProject>& projects, const std::string& driverProgram,
+                           std::chrono::milliseconds timeLimit) {
   WorkDir dir;
-  detail::WriteFile(dir / (project.unitName + ".pas"), detail::WithPrivateMadePublic(project.pas));
-  detail::WriteFile(dir / (project.unitName + ".dfm"), project.dfm);
+  for (const DelphiProject& project : projects) {
+    detail::WriteFile(dir / (project.unitName + ".pas"), detail::WithPrivateMadePublic(project.pas));
+    detail::WriteFile(dir / (project.unitName + ".dfm"), project.dfm);
+  }
   detail::WriteFile(dir / (std::string(kDriver) + ".dpr"), driverProgram);
   const std::vector<std::string> compile{SCRIBANT_FPC_EXECUTABLE, "-Mdelphi", "-l-", "-viewn",
                                          "-Fu" SCRIBANT_FPC_STUB_UNITS, std::string(kDriver) + ".dpr"};

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace scribant::testing {
 
@@ -60,6 +61,11 @@ struct FpcRunResult {
 // form class's private section is made public in the compiled copy of the unit.
 // A driver still running after timeLimit is killed and the run fails.
 FpcRunResult RunWithDriver(const DelphiProject& project, const std::string& driverProgram,
+                           std::chrono::milliseconds timeLimit = std::chrono::seconds(20));
+
+// The same for a driver over several projects' units at once (each project
+// generated with its own unit and form names), compiled together once.
+FpcRunResult RunWithDriver(const std::vector<DelphiProject>& projects, const std::string& driverProgram,
                            std::chrono::milliseconds timeLimit = std::chrono::seconds(20));
 
 // The top object's Caption as read by Free Pascal, in UTF-8 (#nnnn characters

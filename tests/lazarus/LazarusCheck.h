@@ -49,6 +49,11 @@ LazarusResult LazbuildProject(const LazarusProject& project, WidgetSet widgetSet
 // A driver still running after timeLimit is killed and the run fails.
 LazarusResult RunWithLazarusDriver(const LazarusProject& project, const std::string& driverProgram,
                                    const std::vector<std::string>& environment = {},
-                                   std::chrono::milliseconds timeLimit = std::chrono::seconds(60));
+                                   std::chrono::milliseconds timeLimit = std::chrono::seconds(60),
+                                   const std::vector<LazarusProject>& moreUnits = {});
+
+// `moreUnits` are further projects (generated with their own unit and form
+// names) whose units and form files are built into the driver too, so one
+// build serves many tables.
 
 }  // namespace scribant::testing

@@ -22,8 +22,13 @@ std::string RunLine(const std::vector<std::string>& environment, const std::stri
 }  // namespace
 
 LazarusResult RunWithLazarusDriver(const LazarusProject& project, const std::string& driverProgram,
-                                   const std::vector<std::string>& environment, std::chrono::milliseconds timeLimit) {
+                                   const std::vector<std::string>& environment, std::chrono::milliseconds timeLimit,
+                                   const std::vector<LazarusProject>& moreUnits) {
   detail::WorkDir dir;
+  for (const LazarusProject& unit : moreUnits) {
+    detail::WriteFile(dir / (unit.unitName + ".pas"), detail::WithPrivateMadePublic(unit.pas));
+    detail::WriteFile(dir / (unit.unitName + ".lfm"), unit.lfm);
+  }
   LazarusProject driven = project;
   driven.lpr = driverProgram;
   driven.pas = detail::WithPrivateMadePublic(project.pas);

@@ -277,7 +277,7 @@ std::string ConnectionString(int port, const std::string& tdsVersion = "7.1", co
            ";PWD=" + password + ";DATABASE=master;TDS_Version=" + tdsVersion + ";ClientCharset=UTF-8";
 }
 
-std::vector<Row> Rows(std::initializer_list<std::initializer_list<const char*>> rows)
+[[maybe_unused]] std::vector<Row> Rows(std::initializer_list<std::initializer_list<const char*>> rows)
 {
     std::vector<Row> out;
     for (auto row : rows) {
