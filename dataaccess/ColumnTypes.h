@@ -27,6 +27,8 @@ struct ValueKind {
 // The helpers that write plain floating and binary values.
 inline constexpr std::string_view kSqlFloatMethod = "SqlFloat";
 inline constexpr std::string_view kSqlBinaryMethod = "SqlBinary";
+// What show puts in a binary column's edit: its 0x literal, or nothing for NULL.
+inline constexpr std::string_view kBinaryTextMethod = "BinaryText";
 
 inline constexpr ValueKind kIntegerValue{"Integer", " %d", "", "", "AsInteger", "SqlNullInt"};
 inline constexpr ValueKind kInt64Value{"Int64", " %d", "", "", "AsLargeInt", "SqlNullInt"};
@@ -40,8 +42,9 @@ inline constexpr std::string_view kNullableDirective = " %s";
 
 // Every helper method a unit may get, in the order they are written.
 inline constexpr std::string_view kValueHelpers[] = {kSqlFloatMethod,          kSqlBinaryMethod,
-                                                     kIntegerValue.nullHelper, kFloatValue.nullHelper,
-                                                     kTextValue.nullHelper,    kBinaryValue.nullHelper};
+                                                     kBinaryTextMethod,        kIntegerValue.nullHelper,
+                                                     kFloatValue.nullHelper,   kTextValue.nullHelper,
+                                                     kBinaryValue.nullHelper};
 
 // One row of the type table.
 struct ColumnType {

@@ -39,9 +39,8 @@ constexpr int kRowHeight = 20;
 
 std::string ShownValue(const ColumnCode& column, std::string_view field)
 {
-    std::string value = std::string(field) + ".AsString";
-    if (column.kind == &kBinaryValue) return std::string(kSqlBinaryMethod) + "(" + value + ")";
-    return value;
+    if (column.kind == &kBinaryValue) return std::string(kBinaryTextMethod) + "(" + std::string(field) + ")";
+    return std::string(field) + ".AsString";
 }
 
 void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber)

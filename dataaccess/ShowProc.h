@@ -13,9 +13,10 @@ namespace scribant {
 void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber);
 
 // What a column's edit shows of the query's field `field`: its text, and a
-// binary value as its 0x literal (an edit cannot hold every byte).
+// binary value as its 0x literal (an edit cannot hold every byte), NULL as
+// nothing:
 //   edtName.Text := FieldByName('Name').AsString
-//   edtLogo.Text := SqlBinary(FieldByName('Logo').AsString)
+//   edtLogo.Text := BinaryText(FieldByName('Logo'))
 std::string ShownValue(const ColumnCode& column, std::string_view field);
 
 // The label and the edit of each column, in the profile's form-file dialect.

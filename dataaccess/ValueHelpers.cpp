@@ -30,6 +30,14 @@ const PreparedTemplate kSqlBinaryBody{
     "  BinToHex(PChar(Value), PChar(Result) + 2, Length(Value));?"
     "end;?"};
 
+const PreparedTemplate kBinaryTextBody{
+    "begin?"
+    "  if Field.IsNull then?"
+    "    Result := ''?"
+    "  else?"
+    "    Result := SqlBinary(Field.AsString);?"
+    "end;?"};
+
 // The null helpers share their head; the last line writes a value that is there.
 const PreparedTemplate kSqlNullBody{
     "begin?"
@@ -52,19 +60,20 @@ const PreparedTemplate kSqlNullTextBody{
 
 struct Helper {
     std::string_view name;
-    std::string_view valueType;
+    std::string_view parameter;
     const PreparedTemplate* body;
     std::string_view written;  // for kSqlNullBody: how a value that is there is written
 };
 
 // In the order of kValueHelpers.
 const Helper kHelpers[] = {
-    {kSqlFloatMethod, "Double", &kSqlFloatBody, {}},
-    {kSqlBinaryMethod, "string", &kSqlBinaryBody, {}},
-    {kIntegerValue.nullHelper, "Variant", &kSqlNullBody, "IntToStr(Int64(Value))"},
-    {kFloatValue.nullHelper, "Variant", &kSqlNullBody, "SqlFloat(Value)"},
-    {kTextValue.nullHelper, "Variant", &kSqlNullTextBody, {}},
-    {kBinaryValue.nullHelper, "Variant", &kSqlNullBody, "SqlBinary(VarToStr(Value))"},
+    {kSqlFloatMethod, "const Value: Double", &kSqlFloatBody, {}},
+    {kSqlBinaryMethod, "const Value: string", &kSqlBinaryBody, {}},
+    {kBinaryTextMethod, "Field: TField", &kBinaryTextBody, {}},
+    {kIntegerValue.nullHelper, "const Value: Variant", &kSqlNullBody, "IntToStr(Int64(Value))"},
+    {kFloatValue.nullHelper, "const Value: Variant", &kSqlNullBody, "SqlFloat(Value)"},
+    {kTextValue.nullHelper, "const Value: Variant", &kSqlNullTextBody, {}},
+    {kBinaryValue.nullHelper, "const Value: Variant", &kSqlNullBody, "SqlBinary(VarToStr(Value))"},
 };
 
 // Whether a method of the table calls `helper`, directly or through another
@@ -74,7 +83,7 @@ bool Needed(const TableCode& table, std::string_view helper, OutputProfile profi
     const bool delphi = profile == OutputProfile::Delphi7;
     for (const ColumnCode& column : table.columns) {
         const ValueKind& kind = *column.kind;
-        if (helper == kSqlBinaryMethod && &kind == &kBinaryValue) return true;
+        if ((helper == kSqlBinaryMethod || helper == kBinaryTextMethod) && &kind == &kBinaryValue) return true;
         if (!delphi || !column.Written()) continue;
         if (helper == kSqlFloatMethod && &kind == &kFloatValue) return true;
         if (column.nullable && helper == kind.nullHelper) return true;
@@ -93,7 +102,7 @@ void GenValueHelpers(FragmentBuffers& buffers, const TableCode& table, std::stri
     for (const Helper& helper : kHelpers) {
         if (!Needed(table, helper.name, profile)) continue;
         AddMethodHeads(buffers, formName, "function",
-                       std::string(helper.name) + "(const Value: " + std::string(helper.valueType) + "): string;");
+                       std::string(helper.name) + "(" + std::string(helper.parameter) + "): string;");
         AddLineTemplate(buffers.FormFuncs, *helper.body, {helper.written});
         buffers.FormFuncs.emplace_back();
     }

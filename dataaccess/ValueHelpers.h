@@ -11,12 +11,14 @@ namespace scribant {
 // The small methods the table's methods write values with, each added only
 // when a method uses it, in the order of kValueHelpers:
 //   SqlFloat(Value: Double)      every significant digit, always "."
-//   SqlBinary(Value: string)     the bytes as a 0x literal (also what show puts in an edit)
+//   SqlBinary(Value: string)     the bytes as a 0x literal
+//   BinaryText(Field: TField)    what show puts in a binary column's edit: the
+//                                0x literal, or nothing for NULL
 //   SqlNullInt, SqlNullFloat, SqlNullText, SqlNullBinary(Value: Variant)
 //                                NULL for Null (or Unassigned), else as the plain writer;
 //                                SqlNullText writes a TDateTime as an ISO 8601 literal
 // They use only what Delphi 7's run-time library has. A Lazarus unit hands
-// values to its statements' parameters and needs only SqlBinary, for show.
+// values to its statements' parameters and needs only the two for show.
 void GenValueHelpers(FragmentBuffers& buffers, const TableCode& table, std::string_view formName,
                      OutputProfile profile);
 

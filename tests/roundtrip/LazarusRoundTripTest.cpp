@@ -1,0 +1,196 @@
+// Every table of the sample databases, read through the real driver and
+// generated in the Lazarus profile, round-trips through its own methods: one
+// driver program over every table's unit, built with lazbuild for the nogui
+// widget set, calls them against the TDS test server through FreeTDS's
+// DB-Library. Row A is inserted (NULL wherever allowed), row B beside it
+// (sharing A's key but its last column), A is shown, updated, shown again and
+// deleted; B survives both, each edit shows its value, and the database
+// holds exactly what was written.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "LazarusCheck.h"
+#include "core/Text.h"
+#include "dataaccess/ColumnTypes.h"
+#include "fragments/PascalText.h"
+#include "tests/db/SampleDatabases.h"
+#include "tests/db/ServerFixture.h"
+#include "tests/roundtrip/PascalValues.h"
+
+namespace scribant {
+namespace {
+
+using testing::RowTag;
+using testing::TableTrial;
+using testing::TrialColumn;
+using testing::Value;
+
+std::string Number(const TableTrial& trial) { return std::to_string(trial.number); }
+
+// The identity value as the key's text.
+std::string IdentityText(const TableTrial& trial, const std::string& variable)
+{
+    return testing::IdentityType(trial) == "string" ? variable : "IntToStr(" + variable + ")";
+}
+
+// Empties the edits, shows the row with `key` and prints each edit:
+// "<table> <step> <edit index>|<text>".
+std::string Show(const TableTrial& trial, const std::string& step, const std::string& key)
+{
+    std::string body;
+    for (const std::string& edit : trial.edits) body += "  F." + edit + ".Text := '';\n";
+    body += "  F." + trial.show + "(" + key + ");\n";
+    for (size_t i = 0; i < trial.edits.size(); ++i)
+        body += "  WriteLn('" + Number(trial) + " " + step + " " + std::to_string(i) + "|', F." + trial.edits[i] +
+                ".Text);\n";
+    return body;
+}
+
+std::string Call(const TableTrial& trial, const std::string& step, const std::string& call)
+{
+    return "  WriteLn('" + Number(trial) + " " + step + " ', F." + call + ");\n";
+}
+
+std::string TrialBody(const TableTrial& trial)
+{
+    const bool identity = trial.identity >= 0;
+    const std::string keyA = testing::KeyArguments(trial, RowTag::A, identity ? IdentityText(trial, "IdA") : "");
+    const std::string keyB = testing::KeyArguments(trial, RowTag::B, identity ? IdentityText(trial, "IdB") : "");
+    std::string body = "  F := T" + trial.FormName() + ".Create(nil);\n  try\n";
+    body += Call(trial, "insertA", trial.insert + "(" + testing::WrittenArguments(trial, RowTag::A) +
+                                       (identity ? ", IdA" : "") + ")");
+    body += Call(trial, "insertB", trial.insert + "(" + testing::WrittenArguments(trial, RowTag::B) +
+                                       (identity ? ", IdB" : "") + ")");
+    body += Show(trial, "showA", keyA);
+    if (!trial.update.empty())
+        body += Call(trial, "update", trial.update + "(" + keyA + ", " + testing::WrittenArguments(trial, RowTag::U) + ")") +
+                Show(trial, "showU", keyA);
+    if (!trial.del.empty()) body += Call(trial, "delete", trial.del + "(" + keyA + ")") + Show(trial, "showGone", keyA);
+    body += Show(trial, "showB", keyB);
+    body += "  except\n    on E: Exception do WriteLn('" + Number(trial) + " error ', E.Message);\n  end;\n";
+    return body + "  F.Free;\n";
+}
+
+std::string Driver(const std::vector<TableTrial>& trials)
+{
+    std::string units, procedures, calls;
+    for (const TableTrial& trial : trials) {
+        units += ", " + trial.UnitName();
+        const std::string ids = trial.identity >= 0 ? "  IdA, IdB: " + testing::IdentityType(trial) + ";\n" : "";
+        procedures += "procedure Trial" + Number(trial) + ";\nvar\n  F: T" + trial.FormName() + ";\n" + ids +
+                      "begin\n" + TrialBody(trial) + "end;\n\n";
+        calls += "  Trial" + Number(trial) + ";\n";
+    }
+    return "program ScribantDriver;\n\n{$mode delphi}\n\nuses\n  {$IFDEF UNIX}cthreads,{$ENDIF}\n"
+           "  NoGuiForms, SysUtils, Variants" + units + ";\n\n" + procedures + "begin\n" + calls + "end.\n";
+}
+
+// What an edit shows of a value, where the text is the value's own: a
+// binary value as its 0x literal, a number or text as written (char(n)
+// without its padding). Other types (dates, floats, money, bit, ...) are
+// shown in the client's own format, so only their presence is compared.
+std::optional<std::string> ShownText(const TrialColumn& column, const Value& value)
+{
+    if (!value) return "";
+    const ValueKind& kind = ColumnTypeKind(column.column.type);
+    if (&kind == &kBinaryValue) {
+        static const char digits[] = "0123456789ABCDEF";
+        std::string hex = "0x";
+        for (unsigned char byte : *value) hex += std::string{digits[byte >> 4], digits[byte & 15]};
+        return hex;
+    }
+    if (&kind == &kIntegerValue || &kind == &kInt64Value) return *value;
+    for (const char* type : {"char", "nchar", "varchar", "nvarchar", "text", "ntext", "sysname", "xml", "hierarchyid"})
+        if (EqualsIgnoringAsciiCase(column.column.type, type)) return *value;
+    return std::nullopt;
+}
+
+class LazarusRoundTrip : public testing::ServerTest,
+                         public ::testing::WithParamInterface<testing::SampleDatabase> {
+protected:
+    // "<table> <step> <rest>" lines of the driver's output.
+    std::map<std::pair<int, std::string>, std::vector<std::string>> Lines(const std::string& output)
+    {
+        std::map<std::pair<int, std::string>, std::vector<std::string>> lines;
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            int table = 0;
+            std::string step;
+            words >> table >> step;
+            std::string rest;
+            std::getline(words, rest);
+            lines[{table, step}].push_back(rest.empty() ? rest : rest.substr(1));
+        }
+        return lines;
+    }
+
+    void ExpectShown(const TableTrial& trial, const std::vector<std::string>& shown, RowTag row, const char* step)
+    {
+        ASSERT_EQ(shown.size(), trial.edits.size()) << trial.listName << " " << step;
+        for (size_t i = 0; i < trial.columns.size() && i < shown.size(); ++i) {
+            const TrialColumn& column = trial.columns[i];
+            const std::string text = shown[i].substr(shown[i].find('|') + 1);
+            if (!column.written) continue;
+            const Value value = trial.ValueIn(column, row);
+            const auto expected = ShownText(column, value);
+            std::string read = text;
+            if (EqualsIgnoringAsciiCase(column.column.type, "char") || EqualsIgnoringAsciiCase(column.column.type, "nchar"))
+                while (!read.empty() && read.back() == ' ') read.pop_back();
+            if (expected)
+                EXPECT_EQ(read, *expected) << trial.listName << " " << step << " " << column.column.name;
+            else
+                EXPECT_EQ(read.empty(), !value) << trial.listName << " " << step << " " << column.column.name;
+        }
+    }
+};
+
+TEST_P(LazarusRoundTrip, EveryTableRoundTripsThroughItsMethods)
+{
+    const testing::SampleDatabase& database = GetParam();
+    StartDatabase(database);
+    const std::vector<TableTrial> trials = testing::PlanTrials(state, link, LinkPath(), OutputProfile::Lazarus,
+                                                               {"127.0.0.1", database.name, "sa"});
+    ASSERT_FALSE(trials.empty());
+    std::vector<testing::LazarusProject> more;
+    for (size_t i = 1; i < trials.size(); ++i)
+        more.push_back({"Project1", trials[i].UnitName(), "", "", trials[i].pas, trials[i].form});
+    const TableTrial& first = trials.front();
+    const testing::LazarusProject project{"Project1", first.UnitName(), first.program, first.lpi, first.pas, first.form};
+    const std::vector<std::string> environment{"TDSPORT=" + std::to_string(server->Port()),
+                                               "SCRIBANT_DB_PASSWORD=Secret#1"};
+    const testing::LazarusResult run =
+        testing::RunWithLazarusDriver(project, Driver(trials), environment, std::chrono::seconds(120), more);
+    ASSERT_TRUE(run.ok) << run.log;
+    auto lines = Lines(run.output);
+
+    testing::TrialClient client(server->Port());
+    for (const TableTrial& trial : trials) {
+        const auto key = [&](const char* step) { return lines[{trial.number, step}]; };
+        EXPECT_TRUE(key("error").empty()) << trial.listName << ": " << key("error").front();
+        EXPECT_EQ(key("insertA"), std::vector<std::string>{"TRUE"}) << trial.listName;
+        EXPECT_EQ(key("insertB"), std::vector<std::string>{"TRUE"}) << trial.listName;
+        ExpectShown(trial, key("showA"), RowTag::A, "after insert");
+        if (!trial.update.empty()) {
+            EXPECT_EQ(key("update"), std::vector<std::string>{"TRUE"}) << trial.listName;
+            ExpectShown(trial, key("showU"), RowTag::U, "after update");
+        }
+        const auto rows = client.Run("select * from " + trial.bracketed);
+        if (!trial.del.empty()) {
+            EXPECT_EQ(key("delete"), std::vector<std::string>{"TRUE"}) << trial.listName;
+            for (const std::string& line : key("showGone"))
+                EXPECT_EQ(line.substr(line.find('|') + 1), "") << trial.listName << ": A is gone";
+            ASSERT_EQ(rows.rows.size(), 1u) << trial.listName << ": B alone is left";
+            EXPECT_EQ(testing::RowDifferences(trial, rows, 0, RowTag::B), "") << trial.listName << " in the database";
+        }
+        ExpectShown(trial, key("showB"), RowTag::B, "B at the end");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleDatabases, LazarusRoundTrip, ::testing::ValuesIn(testing::SampleDatabases()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace scribant
