@@ -29,6 +29,9 @@ inline constexpr std::string_view kSqlFloatMethod = "SqlFloat";
 inline constexpr std::string_view kSqlBinaryMethod = "SqlBinary";
 // What show puts in a binary column's edit: its 0x literal, or nothing for NULL.
 inline constexpr std::string_view kBinaryTextMethod = "BinaryText";
+// What a Lazarus method hands a floating parameter: SqlFloat's text, which
+// SQLdb passes on whole (it writes a Double with 15 digits), or Null.
+inline constexpr std::string_view kFloatTextMethod = "FloatText";
 
 inline constexpr ValueKind kIntegerValue{"Integer", " %d", "", "", "AsInteger", "SqlNullInt"};
 inline constexpr ValueKind kInt64Value{"Int64", " %d", "", "", "AsLargeInt", "SqlNullInt"};
@@ -41,10 +44,9 @@ inline constexpr std::string_view kNullablePascalType = "Variant";
 inline constexpr std::string_view kNullableDirective = " %s";
 
 // Every helper method a unit may get, in the order they are written.
-inline constexpr std::string_view kValueHelpers[] = {kSqlFloatMethod,          kSqlBinaryMethod,
-                                                     kBinaryTextMethod,        kIntegerValue.nullHelper,
-                                                     kFloatValue.nullHelper,   kTextValue.nullHelper,
-                                                     kBinaryValue.nullHelper};
+inline constexpr std::string_view kValueHelpers[] = {
+    kSqlFloatMethod,        kFloatTextMethod,      kSqlBinaryMethod,       kBinaryTextMethod,
+    kIntegerValue.nullHelper, kFloatValue.nullHelper, kTextValue.nullHelper, kBinaryValue.nullHelper};
 
 // One row of the type table.
 struct ColumnType {

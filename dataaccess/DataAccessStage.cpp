@@ -1,5 +1,7 @@
 #include "dataaccess/DataAccessStage.h"
 
+#include <algorithm>
+
 #include "core/Error.h"
 #include "core/Text.h"
 #include "dataaccess/FormScope.h"
@@ -18,6 +20,14 @@ void AddMissingComponents(FragmentBuffers& buffers, const ComponentStyle& style,
     if (!placed.HasConnection(connection))
         AddConnection(buffers, style, 30 * (placed.Connections() + 1), 10, connection);
     if (!placed.HasQuery(query)) AddQuery(buffers, style, 30 * (placed.Queries() + 1), 30, query, connection);
+}
+
+// A Lazarus unit's FloatText helper needs the Variants unit, which the
+// Lazarus templates do not name.
+bool UsesVariants(const TableCode& code)
+{
+    return std::any_of(code.columns.begin(), code.columns.end(),
+                       [](const ColumnCode& c) { return c.Written() && c.kind == &kFloatValue; });
 }
 
 }  // namespace
@@ -47,6 +57,7 @@ std::string actDBSetExecute(SessionState& state, const DataAccessInputs& inputs,
         scope.Reserve(name);
     for (const std::string_view helper : kValueHelpers) scope.Reserve(helper);
     const TableCode code = NameTable(tableName, table, scope, query, connection, style.profile);
+    if (style.profile == OutputProfile::Lazarus && UsesVariants(code)) state.AddUseGlobal += ", Variants";
     GenDataAccess(state.Buffers, {state.FormName, query, connection, code}, placed.Labels() + 1, style.profile);
     return code.keyed ? std::string() : KeylessNotice(tableName);
 }

@@ -72,13 +72,16 @@ const PreparedTemplate kBeforeConnect{
 // Hands `value` to the statement's parameter `param`: through the setter of
 // its kind; a value that may be Null through Value, which keeps Null and
 // takes its type from the value; bytes as a blob, which SQLdb writes as a 0x
-// literal.
+// literal; a floating value as its every digit (FloatText).
 void AddParam(FragmentBuffers& buffers, std::string_view indent, std::string_view query, std::string_view param,
               const ValueKind& kind, bool nullable, std::string_view value)
 {
     const std::string literal = PascalLiteral(param);
     if (&kind == &kBinaryValue)
         AddLineTemplate(buffers.FormFuncs, kBinaryParam, {indent, query, literal, indent, query, literal, value});
+    else if (&kind == &kFloatValue)
+        AddLineTemplate(buffers.FormFuncs, kParam,
+                        {indent, query, literal, "Value", std::string(kFloatTextMethod) + "(" + std::string(value) + ")"});
     else
         AddLineTemplate(buffers.FormFuncs, kParam,
                         {indent, query, literal, nullable ? std::string_view("Value") : kind.paramSetter, value});

@@ -30,6 +30,14 @@ const PreparedTemplate kSqlBinaryBody{
     "  BinToHex(PChar(Value), PChar(Result) + 2, Length(Value));?"
     "end;?"};
 
+const PreparedTemplate kFloatTextBody{
+    "begin?"
+    "  if VarIsNull(Value) or VarIsEmpty(Value) then?"
+    "    Result := Null?"
+    "  else?"
+    "    Result := SqlFloat(Value);?"
+    "end;?"};
+
 const PreparedTemplate kBinaryTextBody{
     "begin?"
     "  if Field.IsNull then?"
@@ -68,6 +76,7 @@ struct Helper {
 // In the order of kValueHelpers.
 const Helper kHelpers[] = {
     {kSqlFloatMethod, "const Value: Double", &kSqlFloatBody, {}},
+    {kFloatTextMethod, "const Value: Variant", &kFloatTextBody, {}},
     {kSqlBinaryMethod, "const Value: string", &kSqlBinaryBody, {}},
     {kBinaryTextMethod, "Field: TField", &kBinaryTextBody, {}},
     {kIntegerValue.nullHelper, "const Value: Variant", &kSqlNullBody, "IntToStr(Int64(Value))"},
@@ -84,9 +93,10 @@ bool Needed(const TableCode& table, std::string_view helper, OutputProfile profi
     for (const ColumnCode& column : table.columns) {
         const ValueKind& kind = *column.kind;
         if ((helper == kSqlBinaryMethod || helper == kBinaryTextMethod) && &kind == &kBinaryValue) return true;
-        if (!delphi || !column.Written()) continue;
-        if (helper == kSqlFloatMethod && &kind == &kFloatValue) return true;
-        if (column.nullable && helper == kind.nullHelper) return true;
+        if (!column.Written()) continue;
+        if (&kind == &kFloatValue && (helper == kSqlFloatMethod || (!delphi && helper == kFloatTextMethod)))
+            return true;
+        if (delphi && column.nullable && helper == kind.nullHelper) return true;
     }
     if (helper != kSqlBinaryMethod || !delphi) return false;
     for (const KeyCode& key : table.key)
@@ -102,7 +112,8 @@ void GenValueHelpers(FragmentBuffers& buffers, const TableCode& table, std::stri
     for (const Helper& helper : kHelpers) {
         if (!Needed(table, helper.name, profile)) continue;
         AddMethodHeads(buffers, formName, "function",
-                       std::string(helper.name) + "(" + std::string(helper.parameter) + "): string;");
+                       std::string(helper.name) + "(" + std::string(helper.parameter) + "): " +
+                           std::string(helper.name == kFloatTextMethod ? "Variant" : "string") + ";");
         AddLineTemplate(buffers.FormFuncs, *helper.body, {helper.written});
         buffers.FormFuncs.emplace_back();
     }

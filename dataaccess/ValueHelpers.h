@@ -17,8 +17,10 @@ namespace scribant {
 //   SqlNullInt, SqlNullFloat, SqlNullText, SqlNullBinary(Value: Variant)
 //                                NULL for Null (or Unassigned), else as the plain writer;
 //                                SqlNullText writes a TDateTime as an ISO 8601 literal
+//   FloatText(Value: Variant)    Lazarus: SqlFloat's text for a parameter, or Null
 // They use only what Delphi 7's run-time library has. A Lazarus unit hands
-// values to its statements' parameters and needs only the two for show.
+// values to its statements' parameters and needs only the two for show and
+// the two for floating values.
 void GenValueHelpers(FragmentBuffers& buffers, const TableCode& table, std::string_view formName,
                      OutputProfile profile);
 

@@ -3,6 +3,7 @@
 // server through FreeTDS's DB-Library, carrying awkward values whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -120,7 +121,7 @@ protected:
     LazarusResult Run(const LazarusProject& project, const std::string& body)
     {
         const std::string driver = "program ScribantDriver;\n\n{$mode delphi}\n\nuses\n"
-                                   "  {$IFDEF UNIX}cthreads,{$ENDIF}\n  NoGuiForms, SysUtils, Unit1;\n\n"
+                                   "  {$IFDEF UNIX}cthreads,{$ENDIF}\n  NoGuiForms, SysUtils, Variants, Unit1;\n\n"
                                    "begin\n  Form1 := TForm1.Create(nil);\n" +
                                    body + "  Form1.Free;\nend.\n";
         return RunWithLazarusDriver(project, driver,
@@ -149,6 +150,22 @@ TEST_F(GeneratedLazarusMethods, CarryAwkwardValuesWholeAndReadThemBack)
                                              "  WriteLn(Form1.DelStaff('8'));\n" + Show("8"));
     ASSERT_TRUE(run.ok) << run.log;
     EXPECT_EQ(run.output, "TRUE\n7|O'Brien|0.125\nTRUE\n8|张三 O'Neil|1234567.891\nTRUE\n||\n");
+}
+
+// SQLdb writes a Double parameter with 15 digits; the methods hand it every
+// digit a Double needs, and NULL where the column allows it.
+TEST_F(GeneratedLazarusMethods, CarryEveryDigitOfAFloatAndNull)
+{
+    const LazarusProject staff = Generate(WithTable(Lazarus(0, 0, 0, 0, 0), "Staff"),
+                                          {{"ID", "int"}, {"Name", "varchar", true}, {"Pay", "float", true}});
+    const LazarusResult run = Run(staff, "  WriteLn(Form1.InsertStaff(7, Null, 0.30000000000000004));\n"
+                                         "  WriteLn(Form1.InsertStaff(9, 'x', Null));\n");
+    ASSERT_TRUE(run.ok) << run.log;
+    EXPECT_EQ(run.output, "TRUE\nTRUE\n");
+    const std::vector<std::string> sql = server_->ReceivedSql();
+    for (const char* statement : {"insert into Staff(ID, Name, Pay) values(7, Null, N'0.30000000000000004')",
+                                  "insert into Staff(ID, Name, Pay) values(9, N'x', Null)"})
+        EXPECT_NE(std::find(sql.begin(), sql.end(), statement), sql.end()) << statement;
 }
 
 TEST_F(GeneratedLazarusMethods, CarryExactNumbersWhole)

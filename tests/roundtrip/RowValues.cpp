@@ -64,7 +64,7 @@ std::string NonNullValue(const TrialColumn& c, int d)
     if (Is(c, {"int"})) return std::to_string(100 + d);
     if (Is(c, {"bigint"})) return std::to_string(9007199254740990LL + d);  // past a Double's exact integers
     if (Is(c, {"bit"})) return d == 1 ? "1" : "0";
-    if (Is(c, {"float"})) return d == 1 ? "1234567.891" : d == 2 ? "0.125" : "-2.5";
+    if (Is(c, {"float"})) return d == 1 ? "1234567.891" : d == 2 ? "0.30000000000000004" : "-2.5";
     if (Is(c, {"real"})) return d == 1 ? "0.5" : d == 2 ? "0.25" : "-2.5";
     if (Is(c, {"decimal", "numeric"})) return DecimalOf(c, d);
     if (Is(c, {"money"})) return "1234.567" + digit;
