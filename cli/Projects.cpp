@@ -86,14 +86,15 @@ private:
         if (!project.failed && !project.tabs.notice.empty()) Note(project.tabs.notice);
     }
 
-    // Runs a step of a project; a failure is reported and marks the project.
+    // Runs a step of a project; a failure of any kind is reported and marks
+    // the project, so the other projects still run and the summary comes.
     template <typename Step>
     void Attempt(Project& project, Step&& step)
     {
         try {
             step();
-        } catch (const ScribantError& e) {
-            Fail(project, e.what());
+        } catch (const std::exception& e) {
+            Fail(project, UserMessage(e));
         }
     }
 

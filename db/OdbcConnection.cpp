@@ -20,10 +20,16 @@ std::string Diagnostic(SQLSMALLINT type, SQLHANDLE handle)
     if (!SQL_SUCCEEDED(SQLGetDiagRec(type, handle, 1, state, &native, text, sizeof text, &length)))
         return "unknown database error";
     std::string message(reinterpret_cast<char*>(text));
-    // The driver prefixes its messages with "[vendor][driver]..."; keep the last part.
-    if (size_t bracket = message.rfind(']'); bracket != std::string::npos && bracket + 1 < message.size())
-        message.erase(0, bracket + 1);
-    return message;
+    // The driver puts "[vendor][driver][server]" before the server's own
+    // message, which may hold brackets of its own ('a]b'): only the leading
+    // groups go.
+    size_t start = 0;
+    while (start < message.size() && message[start] == '[') {
+        const size_t bracket = message.find(']', start);
+        if (bracket == std::string::npos) break;
+        start = bracket + 1;
+    }
+    return start < message.size() ? message.substr(start) : message;
 }
 
 void Check(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle)

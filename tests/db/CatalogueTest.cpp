@@ -124,6 +124,13 @@ TEST_F(Catalogue, ColumnQueryErrorStopsTheGenerate)
     EXPECT_EQ(tabs.mmoPas, "");
 }
 
+// The server's message comes whole, brackets in a name included.
+TEST_F(Catalogue, ServerMessagesKeepTheirBrackets)
+{
+    EXPECT_EQ(testing::ThrownMessage<ScribantError>([&] { link.Connection().Query("select * from [a]]b]"); }),
+              "Invalid object name 'a]b'.");
+}
+
 TEST_F(Catalogue, TableNameTravelsAsAParameterNotAsSqlText)
 {
     Read("x'; drop table Staff; --");
