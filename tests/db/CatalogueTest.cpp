@@ -127,7 +127,7 @@ TEST_F(Catalogue, ColumnQueryErrorStopsTheGenerate)
 // The server's message comes whole, brackets in a name included.
 TEST_F(Catalogue, ServerMessagesKeepTheirBrackets)
 {
-    EXPECT_EQ(testing::ThrownMessage<ScribantError>([&] { link.Connection().Query("select * from [a]]b]"); }),
+    EXPECT_EQ(testing::ThrownMessage<ScribantError>([&] { link.Connection().Query("select * from \"a]b\""); }),
               "Invalid object name 'a]b'.");
 }
 
