@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace scribant {
 
@@ -38,10 +39,21 @@ void LineBuffer::push_back(std::string_view line) { PushJoined({line}); }
 void LineBuffer::PushJoined(std::initializer_list<std::string_view> parts)
 {
     size_t bytes = kBreak.size();
-    for (const std::string_view part : parts) bytes += part.size();
-    char* at = Extend(bytes, 1);
-    at += kBreak.copy(at, kBreak.size());
-    for (const std::string_view part : parts) at += part.copy(at, part.size());
+    bool fromOwnText = false;
+    for (const std::string_view part : parts) {
+        bytes += part.size();
+        fromOwnText = fromOwnText || Holds(part);
+    }
+    Append(bytes, 1, fromOwnText, [&](char* at) {
+        at += kBreak.copy(at, kBreak.size());
+        for (const std::string_view part : parts) at += part.copy(at, part.size());
+    });
+}
+
+bool LineBuffer::Holds(std::string_view text) const
+{
+    const std::less<const char*> before;
+    return !text.empty() && !before(text.data(), text_.data()) && before(text.data(), text_.data() + text_.size());
 }
 
 void LineBuffer::clear()

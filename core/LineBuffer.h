@@ -58,6 +58,8 @@ public:
     // Counts `lines` new lines and returns where to write their `bytes`
     // bytes, each line's leading CR LF included: for writers that know a
     // block's size and copy it in place, with no zero-filling per block.
+    // Extending may move the text, so a writer whose input may be the
+    // buffer's own text writes through Append instead.
     char* Extend(size_t bytes, size_t lines)
     {
         if (bytes_ + bytes > text_.size()) MakeRoom(bytes_ + bytes);
@@ -66,6 +68,22 @@ public:
         lines_ += lines;
         return at;
     }
+    // Calls write(at) to write the `bytes` bytes of `lines` new lines. When
+    // what write copies from lies in the buffer's own text (see Holds), which
+    // extending may move, write works on a copy first.
+    template <typename Write>
+    void Append(size_t bytes, size_t lines, bool fromOwnText, Write&& write)
+    {
+        if (!fromOwnText) {
+            write(Extend(bytes, lines));
+            return;
+        }
+        std::string copy(bytes, '\0');
+        write(copy.data());
+        copy.copy(Extend(bytes, lines), bytes);
+    }
+    // Whether `text` lies in the buffer's storage.
+    bool Holds(std::string_view text) const;
     void push_back(std::string_view line);
     // A line made of `parts`, one after another.
     void PushJoined(std::initializer_list<std::string_view> parts);

@@ -155,14 +155,20 @@ void AddLineTemplate(LineBuffer& buffer, const PreparedTemplate& prepared, std::
     }
     // One extension, then plain copies: far cheaper than an append per piece.
     size_t size = prepared.text_.size();
-    for (size_t i = 0; i < prepared.directives_; ++i) size += args.begin()[i].Text().size();
-    char* out = buffer.Extend(size, prepared.lines_);
-    const TemplateArg* next = args.begin();
-    for (const PreparedTemplate::Piece& piece : prepared.pieces_) {
-        const std::string_view bytes =
-            piece.length == 0 ? (next++)->Text() : std::string_view(prepared.text_.data() + piece.offset, piece.length);
-        out = CopyBytes(out, bytes.data(), bytes.size());
+    bool fromOwnText = false;
+    for (size_t i = 0; i < prepared.directives_; ++i) {
+        size += args.begin()[i].Text().size();
+        fromOwnText = fromOwnText || buffer.Holds(args.begin()[i].Text());
     }
+    buffer.Append(size, prepared.lines_, fromOwnText, [&](char* out) {
+        const TemplateArg* next = args.begin();
+        for (const PreparedTemplate::Piece& piece : prepared.pieces_) {
+            const std::string_view bytes = piece.length == 0
+                                               ? (next++)->Text()
+                                               : std::string_view(prepared.text_.data() + piece.offset, piece.length);
+            out = CopyBytes(out, bytes.data(), bytes.size());
+        }
+    });
 }
 
 size_t MarkerPos(std::string_view text, long long n)

@@ -101,5 +101,21 @@ TEST(AddLineTemplate, AppendsAfterWhatTheBufferHolds)
     EXPECT_EQ(buffer, (LineList{"first", "x1", "y2"}));
 }
 
+// A line of the buffer itself may be an argument, though appending can move
+// the buffer's text: every line doubles the last, many times over.
+TEST(AddLineTemplate, TakesTheBuffersOwnLinesAsArguments)
+{
+    const PreparedTemplate twice{"%s%s?"};
+    LineBuffer prepared{"ab"}, joined{"ab"};
+    std::string expected = "ab";
+    for (int i = 0; i < 12; ++i) {
+        AddLineTemplate(prepared, twice, {prepared.back(), prepared.back()});
+        joined.PushJoined({joined.back(), joined.back()});
+        expected += expected;
+        ASSERT_EQ(prepared.back(), expected);
+        ASSERT_EQ(joined.back(), expected);
+    }
+}
+
 }  // namespace
 }  // namespace scribant
