@@ -68,8 +68,8 @@ TEST(OdbcMapping, RefusesWhatCannotConnect)
         {Link({{"Data Source", "h"}, {"Integrated Security", "true"}}), noWindowsLogin},
         {Link({{"Data Source", "h"}, {"Integrated Security", "Yes"}, {"Password", ""}}), noWindowsLogin},
     };
-    for (const auto& [bad, message] : cases)
-        EXPECT_EQ(testing::ThrownMessage<LinkFileError>([&] { MapLinkToOdbc(bad, "d"); }), message);
+    for (const auto& c : cases)
+        EXPECT_EQ(testing::ThrownMessage<LinkFileError>([&] { MapLinkToOdbc(c.first, "d"); }), c.second);
     EXPECT_NO_THROW(MapLinkToOdbc(Link({{"Data Source", "h"}, {"Integrated Security", "False"}}), "d"));
     for (const char* provider : {"SQLOLEDB", "sqloledb.1", "SQLNCLI11", "MSOLEDBSQL19"})
         EXPECT_NO_THROW(MapLinkToOdbc(Link({{"Provider", provider}, {"Data Source", "h"}}), "d"));

@@ -36,8 +36,8 @@ TEST(InitString, RejectsMalformedText)
         {"Password=\"open", "unterminated quoted value in the link"},
         {"Password=\"x\" tail;A=1", "text after the quoted value of Password"},
     };
-    for (const auto& [bad, message] : cases)
-        EXPECT_EQ(testing::ThrownMessage<LinkFileError>([&] { ParseInitString(bad); }), message) << bad;
+    for (const auto& c : cases)
+        EXPECT_EQ(testing::ThrownMessage<LinkFileError>([&] { ParseInitString(c.first); }), c.second) << c.first;
 }
 
 TEST(InitString, FormatParsesBackToTheSameValues)
@@ -72,8 +72,8 @@ TEST(LinkFile, MalformedFilesAreErrorsNotCrashes)
         {Utf16File(u"[oledb]\r\n; only a comment\r\n"), "the link file holds no init string"},
         {std::string("[oledb]\n\xC3\n"), "the link file is neither UTF-16 nor UTF-8 text"},
     };
-    for (const auto& [bad, message] : cases)
-        EXPECT_EQ(testing::ThrownMessage<LinkFileError>([&] { ParseLinkFileBytes(bad); }), message);
+    for (const auto& c : cases)
+        EXPECT_EQ(testing::ThrownMessage<LinkFileError>([&] { ParseLinkFileBytes(c.first); }), c.second);
 }
 
 TEST(LinkFile, WritesAFileOnlyItsOwnerCanRead)
