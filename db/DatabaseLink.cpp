@@ -1,5 +1,7 @@
 #include "db/DatabaseLink.h"
 
+#include <utility>
+
 #include "core/Error.h"
 #include "db/Catalogue.h"
 #include "db/ConnectionString.h"
@@ -10,7 +12,7 @@ std::unique_ptr<OdbcConnection> OpenConnection(const InitString& link, const Dat
 {
     OdbcLogin login = MapLinkToOdbc(link, FreeTdsDriver());
     if (timeouts.loginSeconds) login.loginTimeoutSeconds = *timeouts.loginSeconds;
-    return std::make_unique<OdbcConnection>(login, timeouts.querySeconds);
+    return std::make_unique<OdbcConnection>(std::move(login), timeouts.querySeconds);
 }
 
 void DatabaseLink::Open(const std::string& linkFilePath)

@@ -79,7 +79,7 @@ struct OdbcConnection::Handles {
     }
 };
 
-OdbcConnection::OdbcConnection(const OdbcLogin& login, int queryTimeoutSeconds)
+OdbcConnection::OdbcConnection(OdbcLogin login, int queryTimeoutSeconds)
     : handles_(std::make_unique<Handles>()), queryTimeoutSeconds_(queryTimeoutSeconds)
 {
     Handles& h = *handles_;
@@ -92,11 +92,13 @@ OdbcConnection::OdbcConnection(const OdbcLogin& login, int queryTimeoutSeconds)
     SQLSetConnectAttr(h.dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(timeout), 0);
     SQLSetConnectAttr(h.dbc, SQL_ATTR_CONNECTION_TIMEOUT, reinterpret_cast<SQLPOINTER>(timeout), 0);
 
-    std::string text = login.connectionString;
+    std::string& text = login.connectionString;
     SQLSMALLINT outLength = 0;
     SQLRETURN rc = SQLDriverConnect(h.dbc, nullptr, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS, nullptr, 0,
                                     &outLength, SQL_DRIVER_NOPROMPT);
-    // The in-memory copy held the password; clear it before it is freed.
+    // The login was moved in, so this is the program's last copy of the
+    // connection string and its password: cleared before it is freed. (The
+    // link file's own text and the driver's copy are beyond reach here.)
     std::fill(text.begin(), text.end(), '\0');
     Check(rc, SQL_HANDLE_DBC, h.dbc);
     h.connected = true;

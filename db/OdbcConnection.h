@@ -17,8 +17,9 @@ using Row = std::vector<std::string>;
 // appears in one.
 class OdbcConnection {
 public:
-    // Opens without any prompt.
-    OdbcConnection(const OdbcLogin& login, int queryTimeoutSeconds);
+    // Opens without any prompt. The login is taken, and its password cleared
+    // from memory once the driver has it.
+    OdbcConnection(OdbcLogin login, int queryTimeoutSeconds);
     ~OdbcConnection();
     OdbcConnection(const OdbcConnection&) = delete;
     OdbcConnection& operator=(const OdbcConnection&) = delete;
