@@ -1,6 +1,9 @@
 // Keys: Enter through the project edits, Esc, and the Alt letters of the
 // tabs and buttons.
+#include <QAbstractButton>
 #include <QPlainTextEdit>
+
+#include <algorithm>
 
 #include "tests/ui/WindowFixture.h"
 
@@ -14,11 +17,20 @@ void PressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
-// A button pressed by its shortcut clicks after a 100 ms animation.
+// A button pressed by its shortcut shows itself down for 100 ms, then
+// clicks: the key has done its work once no button is down, however busy
+// the machine is.
 void PressButtonKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     PressOnFocus(key, modifiers);
-    QTest::qWait(150);
+    const auto noneDown = [] {
+        const auto widgets = QApplication::allWidgets();
+        return std::none_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+            const auto* button = qobject_cast<QAbstractButton*>(widget);
+            return button && button->isDown();
+        });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(noneDown, 10000)) << "a button stayed down";
 }
 
 class WindowKeyboard : public WindowTest {
