@@ -38,20 +38,14 @@ const PreparedTemplate kParam{"%s%s.ParamByName(%s).%s := %s;?"};
 const PreparedTemplate kBinaryParam{
     "%s%s.ParamByName(%s).DataType := ftBlob;?"
     "%s%s.ParamByName(%s).Value := %s;?"};
-const PreparedTemplate kChangeTail{
-    "    %s.ExecSQL;?"
-    "    %s.Commit;?"
-    "  except?"
-    "    %s.Rollback;?"
-    "    Result := False;?"
-    "  end;?"
-    "end;?"};
+const PreparedTemplate kExecute{"    %s.ExecSQL;?"};
 // An insert that hands back the identity value opens its statement, whose
 // one row holds it (SQLdb passes over the insert's own result).
-const PreparedTemplate kIdentityTail{
+const PreparedTemplate kReadIdentity{
     "    %s.Open;?"
     "    %s := %s.FieldByName('NewID').%s;?"
-    "    %s.Close;?"
+    "    %s.Close;?"};
+const PreparedTemplate kCommit{
     "    %s.Commit;?"
     "  except?"
     "    %s.Rollback;?"
@@ -131,10 +125,11 @@ void AddChangeBody(FragmentBuffers& buffers, const MethodTarget& target, std::st
                 AddParam(buffers, "    ", query, column.param, *column.kind, column.nullable, column.param);
     if (withKey) AddKeyParams(buffers, "    ", target);
     if (identity)
-        AddLineTemplate(buffers.FormFuncs, kIdentityTail,
-                        {query, identity->param, query, identity->kind->paramSetter, query, transaction, transaction});
+        AddLineTemplate(buffers.FormFuncs, kReadIdentity,
+                        {query, identity->param, query, identity->kind->paramSetter, query});
     else
-        AddLineTemplate(buffers.FormFuncs, kChangeTail, {query, transaction, transaction});
+        AddLineTemplate(buffers.FormFuncs, kExecute, {query});
+    AddLineTemplate(buffers.FormFuncs, kCommit, {transaction, transaction});
     buffers.FormFuncs.emplace_back();
 }
 
