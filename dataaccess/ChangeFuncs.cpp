@@ -45,9 +45,10 @@ const PreparedTemplate kChangeCommit{
 
 // The statement of an insert that hands back the identity value: the count
 // of inserted rows is not reported, so the select's row is the first result
-// ADO sees.
+// ADO sees; the session's setting is back before that result is read, so it
+// holds whether or not ADO reads on past it.
 constexpr std::string_view kIdentityHead = "set nocount on; ";
-constexpr std::string_view kIdentityTail = "select scope_identity() as NewID; set nocount off; ";
+constexpr std::string_view kIdentityTail = "set nocount off; select scope_identity() as NewID; ";
 
 // The new identity value as the out parameter's type; Delphi 7's TField has
 // no Int64 getter.

@@ -113,8 +113,8 @@ TEST_F(Cli, ColumnFlagsAndKeysShapeTheMethods)
     EXPECT_EQ(keyed.status, 0) << keyed.err;
     for (const char* expected : {
              "function InsertLines(const Line: Integer; Note: Variant; out ID: Integer): Boolean;",
-             "'set nocount on; insert into Lines(Line, Note) values( %d,  %s); select scope_identity() as NewID; "
-             "set nocount off; '",
+             "'set nocount on; insert into Lines(Line, Note) values( %d,  %s); set nocount off; "
+             "select scope_identity() as NewID; '",
              "function UpdateLines(const SID, SLine: string; const Line: Integer; Note: Variant): Boolean;",
              "'delete  from Lines where ID = %s and Line = %s; '",
              "{ Total is not written: the server computes it }",
