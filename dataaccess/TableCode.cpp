@@ -36,8 +36,8 @@ PascalScope ParameterScope(const TableCode& code, std::string_view queryName, st
 {
     PascalScope scope;
     for (const std::string_view name :
-         {"ExeSql", "Result", "Self", "True", "False", "Format", "QuotedStr", "Boolean", "Integer", "Int64",
-          "Double", "Variant", "VarIsNull", "BytesOf"})
+         {"ExeSql", "Result", "Self", "True", "False", "Format", "QuotedStr", "StrToInt64", "ftBlob", "Boolean",
+          "Integer", "Int64", "Double", "Variant"})
         scope.Reserve(name);
     for (const std::string_view helper : kValueHelpers) scope.Reserve(helper);
     scope.Reserve(queryName);

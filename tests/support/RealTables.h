@@ -52,6 +52,11 @@ inline std::vector<RealTable> RealTables()
            {"RowVer", "timestamp"}, Nullable("Memo", "ntext")},
           {"EntryID"}}},
         {"Tickets", {{Identity("TicketNo", "decimal"), {"Title", "varchar"}}, {"TicketNo"}}},
+        // Columns named like what the method bodies use.
+        {"Shadows",
+         {{Identity("ID", "bigint"), {"StrToInt64", "varbinary"}, Nullable("ftBlob", "image"), {"FloatText", "float"},
+           {"NewID", "int"}, {"Value", "real"}, {"Field", "image"}},
+          {"ID"}}},
         {"roysched", {{{"title_id", "varchar"}, Nullable("lorange", "int"), Nullable("royalty", "int")}, {}}},
         {"Counter", {{Identity("ID", "int"), Computed("Twice", "int"), {"Stamp", "rowversion"}}, {"ID"}}},
         {"Blobs", {{{"Hash", "binary"}, {"Body", "varbinary"}, Nullable("Thumb", "image")}, {"Hash"}}},
