@@ -1,5 +1,7 @@
 #include "tests/db/SampleDatabases.h"
 
+#include "core/CodePage.h"
+
 #include <stdexcept>
 #include <variant>
 
@@ -26,9 +28,15 @@ const SampleDatabase& AdventureWorks()
     return database;
 }
 
+const SampleDatabase& OddTables()
+{
+    static const SampleDatabase database{"Odd", {"catalogue.sql", "odd.tsql"}};
+    return database;
+}
+
 const std::vector<SampleDatabase>& SampleDatabases()
 {
-    static const std::vector<SampleDatabase> databases{Northwind(), Pubs(), AdventureWorks()};
+    static const std::vector<SampleDatabase> databases{Northwind(), Pubs(), AdventureWorks(), OddTables()};
     return databases;
 }
 
@@ -48,7 +56,7 @@ std::vector<std::string> FixtureTableNames(const SampleDatabase& database)
     for (const auto& row : std::get<tds::StatementResult>(outcome).rows) {
         const auto& owner = std::get<std::string>(row[0]);
         const auto& name = std::get<std::string>(row[1]);
-        names.push_back(owner == "dbo" ? name : owner + "." + name);
+        names.push_back(Utf8ToCodePage(owner == "dbo" ? name : owner + "." + name));
     }
     return names;
 }

@@ -19,7 +19,9 @@ struct SampleDatabase {
 const SampleDatabase& Northwind();
 const SampleDatabase& Pubs();
 const SampleDatabase& AdventureWorks();
-const std::vector<SampleDatabase>& SampleDatabases();  // Northwind, pubs, AdventureWorks
+// Two tables of Chinese and otherwise awkward names and mixed types.
+const SampleDatabase& OddTables();
+const std::vector<SampleDatabase>& SampleDatabases();  // Northwind, pubs, AdventureWorks, the odd tables
 
 // The user tables the database's fixtures describe, as the table list names
 // them for sa and in its order, read straight from the fixture catalogue (no server, no

@@ -72,6 +72,7 @@ TableTrial Generate(SessionState& state, ColumnSource& source, int number, const
     MainWindowInputs inputs;
     inputs.project.edtUnitName = trial.UnitName();
     inputs.project.edtFormName = trial.FormName();
+    inputs.project.edtFormCaption = Utf8ToCodePage("员工信息 O'Brien");
     inputs.project.cbProfile = profile;
     inputs.connection = connection;
     inputs.dataAccess.edtTabName = listName;
@@ -160,7 +161,7 @@ TrialClient::Result TrialClient::Run(const std::string& sql)
     Result out;
     out.ok = result.ok;
     out.error = result.error.message;
-    out.columns = result.columns;
+    for (const std::string& column : result.columns) out.columns.push_back(Utf8ToCodePage(column));
     for (const tds::Row& row : result.rows) out.rows.emplace_back(row.begin(), row.end());
     return out;
 }
