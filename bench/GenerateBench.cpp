@@ -30,8 +30,9 @@ SessionState BenchSession()
 // The bytes of the three generated files.
 size_t Generate(SessionState& state, const MainWindowInputs& inputs, ColumnSource& table)
 {
-    CodeTabs tabs;
-    actGenCodeExecute(state, inputs, tabs, &table);
+    GeneratedProject generated;
+    actGenCodeExecute(state, inputs, generated, &table);
+    CodeTabs& tabs = generated.tabs;
     return tabs.mmoDpr.size() + tabs.mmoPas.size() + tabs.mmoDfm.size();
 }
 

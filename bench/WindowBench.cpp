@@ -40,6 +40,7 @@ public:
     void Error(QWidget*, const QString&, const QString& text) override { last = "error: " + text; }
     bool ConfirmDiscard(QWidget*, const QString&) override { return true; }
     bool ConfirmReplace(QWidget*, const QString&) override { return true; }
+    SaveChoice AskMergeOrReplace(QWidget*, const QString&) override { return SaveChoice::Replace; }
     void About(QWidget*, const QString&) override {}
     QString last;
 };

@@ -31,6 +31,7 @@ void CheckCombinations(const CliOptions& o)
     if (o.diff && o.force) refuse("--diff writes nothing, so --force cannot go with it");
     if (o.diff && o.saveSettings) refuse("--diff writes nothing, so --save-settings cannot go with it");
     if (o.force && !o.outDir) refuse("--force needs --out DIR");
+    if (o.merge && !o.outDir) refuse("--merge needs --out DIR");
 }
 
 // Takes the flags that end an item ("ID:int:identity", "Note:text:null")

@@ -26,6 +26,7 @@ struct CliOptions {
     std::set<std::string> given;  // names of the options on the command line
     bool allTables = false;
     bool force = false;
+    bool merge = false;
     bool diff = false;
     bool saveSettings = false;
     bool listTables = false;

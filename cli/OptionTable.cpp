@@ -203,10 +203,17 @@ const std::vector<OptionGroup>& OptionTable()
               "replace files that differ, keeping each previous one\n"
               "as its Delphi backup (Unit1.~pas, Project1.~dpr, ...)",
               Flag(&CliOptions::force)},
+             {"--merge", "", "", ValueKind::None,
+              "merge files that differ: your edits since the last\n"
+              "save (whose texts are kept in DIR/.scribant/) go into\n"
+              "the new texts; overlapping edits get conflict markers\n"
+              "and exit status 1; previous files are kept as backups",
+              Flag(&CliOptions::merge)},
              {"--diff", "", "", ValueKind::None,
               "write nothing; print a unified diff of the files in\n"
-              "--out against their new texts (exit status 0 no\n"
-              "change, 1 changes, 2 trouble)",
+              "--out against their new texts, or with --merge against\n"
+              "the merged texts (exit status 0 no change, 1 changes,\n"
+              "2 trouble)",
               Flag(&CliOptions::diff)},
              {"--save-settings", "", "", ValueKind::None,
               "store the names and the save directory in sbset.ini,\nas the desktop program does (off by default)",

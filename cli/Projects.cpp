@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "cli/TableDirs.h"
-#include "cli/UnifiedDiff.h"
+#include "generate/TextMerge.h"
 #include "core/CodePage.h"
 #include "generate/Commands.h"
 #include "core/Error.h"
@@ -17,7 +17,7 @@ namespace {
 struct Project {
     std::string table;  // code page; empty for a project without a table
     std::string dir;    // where it is saved
-    CodeTabs tabs;
+    GeneratedProject generated;
     bool failed = false;
 };
 
@@ -27,10 +27,10 @@ MainWindowInputs InputsWithNames(const SessionState& state, const CliOptions& op
 {
     MainWindowInputs inputs = options.inputs;
     const std::pair<const char*, std::pair<std::string*, const std::string*>> names[] = {
-        {"--prg", {&inputs.project.edtPrgName, &state.PrgName}},
-        {"--unit", {&inputs.project.edtUnitName, &state.UnitName}},
-        {"--form", {&inputs.project.edtFormName, &state.FormName}},
-        {"--caption", {&inputs.project.edtFormCaption, &state.FormCaption}},
+        {"--prg", {&inputs.project.edtPrgName, &state.Names.PrgName}},
+        {"--unit", {&inputs.project.edtUnitName, &state.Names.UnitName}},
+        {"--form", {&inputs.project.edtFormName, &state.Names.FormName}},
+        {"--caption", {&inputs.project.edtFormCaption, &state.Names.FormCaption}},
     };
     for (const auto& [option, fields] : names)
         if (!options.given.contains(option)) *fields.first = *fields.second;
@@ -82,8 +82,8 @@ private:
                  << std::flush;
         MainWindowInputs inputs = InputsWithNames(state_, options_);
         inputs.dataAccess.edtTabName = project.table;
-        Attempt(project, [&] { actGenCodeExecute(state_, inputs, project.tabs, columns); });
-        if (!project.failed && !project.tabs.notice.empty()) Note(project.tabs.notice);
+        Attempt(project, [&] { actGenCodeExecute(state_, inputs, project.generated, columns); });
+        if (!project.failed && !project.generated.notice.empty()) Note(project.generated.notice);
     }
 
     // Runs a step of a project; a failure of any kind is reported and marks
@@ -124,7 +124,7 @@ private:
     {
         const Project& project = projects_.front();
         if (project.failed) return 1;
-        for (const OutputFile& file : OutputFiles(state_, project.tabs))
+        for (const OutputFile& file : OutputFiles(project.generated.names, project.generated.tabs))
             out_ << "==> " << CodePageToUtf8(file.name) << " <==\r\n" << CodePageToUtf8(*file.text) << "\r\n";
         return 0;
     }
@@ -136,7 +136,7 @@ private:
         for (auto& project : projects_) {
             if (project.failed) continue;
             bool changes = false;
-            Attempt(project, [&] { changes = PrintDiff(PlanSave(state_, project.dir, project.tabs)); });
+            Attempt(project, [&] { changes = PrintDiff(Plan(project)); });
             changed += changes && !project.failed;
         }
         const size_t failed = Failed().size();
@@ -152,53 +152,79 @@ private:
             if (target.state == TargetState::Differs && !target.current) throw ScribantError(CannotOpenFile(target.path));
         bool changes = false;
         for (const auto& target : plan.targets) {
-            if (target.state == TargetState::Same) continue;
+            const std::string_view text = target.Written(Choice());
+            if (target.current == text) continue;
             const std::string& label = target.path;
-            out_ << UnifiedDiff(CodePageToUtf8(target.current.value_or("")), CodePageToUtf8(target.Text()),
+            out_ << UnifiedDiff(CodePageToUtf8(target.current.value_or("")), CodePageToUtf8(text),
                                 target.current ? label : "/dev/null", label);
             changes = true;
         }
         return changes;
     }
 
-    // Nothing is written while any file of any project would be replaced
-    // without --force.
-    int Save()
+    SavePlan Plan(const Project& project) const
     {
-        if (!options_.force) {
-            std::vector<std::string> differing;
-            for (const auto& project : projects_) {
-                if (project.failed) continue;
-                for (auto& path : PlanSave(state_, project.dir, project.tabs).Differing()) differing.push_back(path);
-            }
-            if (!differing.empty()) {
-                err_ << "scribant-gen: these files differ from the generated text; nothing was written "
-                        "(--force replaces them, keeping backups):\n  "
-                     << Joined(differing, "\n  ") << "\n";
-                return 1;
-            }
-        }
-        size_t saved = 0;
-        for (auto& project : projects_)
-            if (!project.failed) Attempt(project, [&] { saved += SaveProject(project); });
-        Summary(std::to_string(saved) + " saved");
-        return Failed().empty() ? 0 : 1;
+        return PlanSave({project.generated.names, project.generated.tabs, &project.generated.tabs}, project.dir);
     }
 
-    bool SaveProject(const Project& project)
+    SaveChoice Choice() const { return options_.merge ? SaveChoice::Merge : SaveChoice::Replace; }
+
+    // The differing files the options do not allow to change: all of them
+    // without --force or --merge; with --merge alone, those without a base.
+    std::vector<std::string> Refused(const SavePlan& plan) const
+    {
+        std::vector<std::string> refused;
+        if (options_.force) return refused;
+        for (const auto& target : plan.targets)
+            if (target.state == TargetState::Differs && !(options_.merge && target.merge))
+                refused.push_back(target.path);
+        return refused;
+    }
+
+    // Nothing is written while any file of any project would be replaced
+    // without --force, or merged without --merge.
+    int Save()
+    {
+        std::vector<std::string> refused;
+        for (const auto& project : projects_)
+            if (!project.failed)
+                for (auto& path : Refused(Plan(project))) refused.push_back(path);
+        if (!refused.empty()) {
+            err_ << "scribant-gen: these files differ from the generated text; nothing was written "
+                 << (options_.merge ? "(they have no base to merge with; --force replaces them, keeping backups):\n  "
+                                    : "(--merge keeps your edits, --force replaces them; both keep backups):\n  ")
+                 << Joined(refused, "\n  ") << "\n";
+            return 1;
+        }
+        size_t saved = 0;
+        int conflicts = 0;
+        for (auto& project : projects_)
+            if (!project.failed) Attempt(project, [&] { saved += SaveProject(project, conflicts); });
+        Summary(std::to_string(saved) + " saved");
+        return Failed().empty() && conflicts == 0 ? 0 : 1;
+    }
+
+    bool SaveProject(const Project& project, int& conflicts)
     {
         if (options_.SeveralTables() && !MakeDirectory(project.dir))
             throw ScribantError("Cannot create directory " + SystemTextToCodePage(project.dir));
         std::vector<std::string> refused;
-        auto consent = [&](const std::vector<std::string>& differing) {
-            refused = differing;
-            return options_.force;
+        auto consent = [&](const SavePlan& plan) {
+            refused = Refused(plan);
+            return refused.empty() ? Choice() : SaveChoice::Cancel;
         };
-        auto confirmation = actSaveFileExecute(state_, project.dir, project.tabs, consent);
-        if (!confirmation)  // a file changed after the check above
+        const GeneratedProject& generated = project.generated;
+        auto outcome = actSaveFileExecute(state_, project.dir, {generated.names, generated.tabs, &generated.tabs}, consent);
+        if (!outcome)  // a file changed after the check above
             throw ScribantError("Not replacing " + SystemTextToCodePage(Joined(refused, ", ")) +
                                 ", which differ from the generated text");
-        out_ << CodePageToUtf8(*confirmation) << "\n";
+        out_ << CodePageToUtf8(outcome->confirmation) << "\n";
+        for (const MergedFile& file : outcome->merged)
+            if (file.conflicts > 0)
+                err_ << "scribant-gen: " << file.path << ": " << file.conflicts
+                     << (file.conflicts == 1 ? " conflict" : " conflicts")
+                     << " between your edits and the new text, marked with <<<<<<< and >>>>>>>\n";
+        conflicts += outcome->Conflicts();
         return true;
     }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <iterator>
+#include <optional>
 
 #include "core/Error.h"
 #include "core/Text.h"
@@ -11,7 +13,8 @@ namespace scribant {
 
 namespace {
 
-constexpr char16_t kReplacement = u'\uFFFD';
+constexpr std::u16string_view kReplacement = u"\uFFFD";
+constexpr std::string_view kUtf8Replacement = "\xEF\xBF\xBD";
 
 // One iconv descriptor per direction and thread: opening one costs far more
 // than converting a caption.
@@ -54,25 +57,30 @@ private:
     iconv_t cd_;
 };
 
-Converter& CodePageToUtf16Le()
+enum class Direction { CodePageToUtf16Le, Utf16LeToCodePage, CodePageToUtf8, Utf8ToCodePage };
+
+Converter& ConverterFor(Direction direction)
 {
-    thread_local Converter converter("UTF-16LE", kCodePage);
-    return converter;
+    static constexpr const char* kEncodings[][2] = {
+        {"UTF-16LE", kCodePage}, {kCodePage, "UTF-16LE"}, {"UTF-8", kCodePage}, {kCodePage, "UTF-8"}};
+    thread_local std::optional<Converter> converters[std::size(kEncodings)];
+    const auto index = static_cast<size_t>(direction);
+    if (!converters[index]) converters[index].emplace(kEncodings[index][0], kEncodings[index][1]);
+    return *converters[index];
 }
-Converter& Utf16LeToCodePage()
+
+// Converts the whole of `in`, writing `replacement` for each `step` bytes
+// (or fewer, at the end) that cannot be read.
+std::string ConvertReplacing(Direction direction, std::string_view in, std::string_view replacement, size_t step)
 {
-    thread_local Converter converter(kCodePage, "UTF-16LE");
-    return converter;
-}
-Converter& CodePageToUtf8Converter()
-{
-    thread_local Converter converter("UTF-8", kCodePage);
-    return converter;
-}
-Converter& Utf8ToCodePageConverter()
-{
-    thread_local Converter converter(kCodePage, "UTF-8");
-    return converter;
+    std::string out;
+    while (!in.empty()) {
+        if (ConverterFor(direction).Run(in, out) == Converter::Stop::Invalid) {
+            out += replacement;
+            in.remove_prefix(std::min(step, in.size()));
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -100,56 +108,26 @@ std::u16string UnpackUtf16Le(std::string_view bytes)
 
 std::u16string DecodeToUtf16(std::string_view bytes)
 {
-    std::u16string out;
-    if (IsAscii(bytes)) {
-        out.assign(bytes.begin(), bytes.end());
-        return out;
-    }
-    while (!bytes.empty()) {
-        std::string chunk;
-        auto stop = CodePageToUtf16Le().Run(bytes, chunk);
-        out += UnpackUtf16Le(chunk);
-        if (stop == Converter::Stop::Invalid) {
-            out += kReplacement;
-            bytes.remove_prefix(1);
-        }
-    }
-    return out;
+    if (IsAscii(bytes)) return std::u16string(bytes.begin(), bytes.end());
+    return UnpackUtf16Le(ConvertReplacing(Direction::CodePageToUtf16Le, bytes, PackUtf16Le(kReplacement), 1));
 }
 
 std::string Utf16ToCodePage(std::u16string_view units)
 {
-    const std::string le = PackUtf16Le(units);
-    std::string out;
-    std::string_view rest = le;
-    while (!rest.empty()) {
-        if (Utf16LeToCodePage().Run(rest, out) == Converter::Stop::Invalid) {
-            out += Utf8ToCodePage("\xEF\xBF\xBD");
-            rest.remove_prefix(std::min<size_t>(2, rest.size()));
-        }
-    }
-    return out;
+    return ConvertReplacing(Direction::Utf16LeToCodePage, PackUtf16Le(units), Utf8ToCodePage(kUtf8Replacement), 2);
 }
 
 std::string CodePageToUtf8(std::string_view bytes)
 {
     if (IsAscii(bytes)) return std::string(bytes);
-    std::string out;
-    while (!bytes.empty()) {
-        if (CodePageToUtf8Converter().Run(bytes, out) == Converter::Stop::Invalid) {
-            out += "\xEF\xBF\xBD";
-            bytes.remove_prefix(1);
-        }
-    }
-    return out;
+    return ConvertReplacing(Direction::CodePageToUtf8, bytes, kUtf8Replacement, 1);
 }
 
 std::string Utf8ToCodePage(std::string_view utf8)
 {
     if (IsAscii(utf8)) return std::string(utf8);
     std::string out;
-    std::string_view rest = utf8;
-    if (Utf8ToCodePageConverter().Run(rest, out) == Converter::Stop::Invalid)
+    if (ConverterFor(Direction::Utf8ToCodePage).Run(utf8, out) == Converter::Stop::Invalid)
         throw ScribantError("Invalid UTF-8 text");
     return out;
 }

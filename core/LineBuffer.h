@@ -9,6 +9,9 @@
 
 namespace scribant {
 
+// Lines as separate strings, for lists small enough not to need a buffer.
+using LineList = std::vector<std::string>;
+
 // An ordered list of text lines kept as one text, a CR LF before every line:
 // the form in which a buffer fills its placeholder. Appending a line costs
 // no allocation of its own, so a generate of 400,000 lines grows a few

@@ -1,6 +1,7 @@
 #include "core/OutputProfile.h"
 
 #include "core/CodePage.h"
+#include "core/Text.h"
 
 namespace scribant {
 
@@ -37,6 +38,12 @@ std::string FileBytes(OutputProfile profile, std::string_view text)
     for (size_t i = 0; i < utf8.size(); ++i)
         if (!(utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n')) lf += utf8[i];
     return lf;
+}
+
+std::string EngineText(OutputProfile profile, std::string_view bytes)
+{
+    if (profile == OutputProfile::Delphi7) return std::string(bytes);
+    return ToCrLf(Utf8ToCodePage(bytes));
 }
 
 }  // namespace scribant

@@ -38,5 +38,7 @@ std::optional<OutputProfile> ProfileNamed(std::string_view name);
 // CR LF): Delphi 7 reads them as they are; Lazarus reads UTF-8, with the
 // line breaks of Linux.
 std::string FileBytes(OutputProfile profile, std::string_view text);
+// The engine's text of a file's bytes, the reverse of FileBytes.
+std::string EngineText(OutputProfile profile, std::string_view bytes);
 
 }  // namespace scribant

@@ -14,14 +14,13 @@ namespace scribant {
 namespace {
 
 // What a step puts in place of its placeholder: a name, or a buffer's whole
-// text (CR LF before every line).
-// A buffer the fill may move its text out of is given as a mutable one.
+// text (CR LF before every line), which the fill may move out of the buffer
+// when the buffer is given as `takeable`.
 class StepValue {
 public:
     StepValue(std::string_view text) : text_(text) {}
     StepValue(const std::string& text) : text_(text) {}
-    StepValue(const LineBuffer& lines) : text_(lines.Text()) {}
-    StepValue(LineBuffer& lines) : text_(lines.Text()), takeable_(&lines) {}
+    StepValue(const LineBuffer& lines, LineBuffer* takeable) : text_(lines.Text()), takeable_(takeable) {}
 
     size_t Size() const { return text_.size(); }
     std::string_view Text() const { return text_; }
@@ -179,44 +178,52 @@ std::string ReplacePlaceholder(std::string_view text, std::string_view name, std
     return result;
 }
 
-std::string FillDpr(std::string_view text, const SessionState& s)
+std::string FillDpr(std::string_view text, const ProjectNames& n)
 {
-    return ApplySteps(text, {{"PrgName", s.PrgName},
-                             {"UnitName", s.UnitName},
-                             {"FormName", s.FormName},
-                             {"TFormName", s.FormClass}});
+    return ApplySteps(text, {{"PrgName", n.PrgName},
+                             {"UnitName", n.UnitName},
+                             {"FormName", n.FormName},
+                             {"TFormName", n.FormClass}});
 }
 
 namespace {
 
-// The unit and form fills over a session whose buffers are either read
-// (const) or may have their texts moved into the result.
-template <typename State>
-std::string FillPasOf(std::string_view text, State& s)
+// Placeholders of the templates that no generator fills.
+constexpr std::string_view kNothing{};
+
+// The step value of one of the buffers, takeable when the fill was given
+// them to take.
+StepValue BufferValue(const FragmentBuffers& b, FragmentBuffers* taking, LineBuffer FragmentBuffers::*buffer)
 {
-    auto& b = s.Buffers;
-    return ApplySteps(text, {{"UnitName", s.UnitName},
-                             {"FormName", s.FormName},
-                             {"TFormName", s.FormClass},
-                             {"AddUseGlobal", s.AddUseGlobal},
-                             {"AddUseLocal", s.AddUseLocal},
-                             {"AddControl", b.ControlDecls},
-                             {"AddPrivateData", b.PrivateData},
-                             {"AddPrivateFunc", b.PrivateFuncs},
-                             {"AddPublicData", b.PublicData},
-                             {"AddPublicFunc", b.PublicFuncs},
-                             {"AddGlobalFunc", b.GlobalFuncs},
-                             {"AddFormFunc", b.FormFuncs},
-                             {"AddFormFuncHead", b.FormFuncHeads}});
+    return StepValue(b.*buffer, taking ? &(taking->*buffer) : nullptr);
 }
 
-template <typename State>
-std::string FillDfmOf(std::string_view text, State& s)
+// The unit and form fills; `taking` is `b` itself when its texts may be
+// moved into the result, else null.
+std::string FillPasOf(std::string_view text, const ProjectNames& n, const FragmentBuffers& b,
+                      FragmentBuffers* taking)
 {
-    return ApplySteps(text, {{"FormCaption", DfmStringValue(s.FormCaption)},
-                             {"FormName", s.FormName},
-                             {"TFormName", s.FormClass},
-                             {"AddControlDfm", s.Buffers.ControlDfm}});
+    return ApplySteps(text, {{"UnitName", n.UnitName},
+                             {"FormName", n.FormName},
+                             {"TFormName", n.FormClass},
+                             {"AddUseGlobal", n.AddUseGlobal},
+                             {"AddUseLocal", n.AddUseLocal},
+                             {"AddControl", BufferValue(b, taking, &FragmentBuffers::ControlDecls)},
+                             {"AddPrivateData", kNothing},
+                             {"AddPrivateFunc", BufferValue(b, taking, &FragmentBuffers::PrivateFuncs)},
+                             {"AddPublicData", kNothing},
+                             {"AddPublicFunc", kNothing},
+                             {"AddGlobalFunc", kNothing},
+                             {"AddFormFunc", BufferValue(b, taking, &FragmentBuffers::FormFuncs)},
+                             {"AddFormFuncHead", kNothing}});
+}
+
+std::string FillDfmOf(std::string_view text, const ProjectNames& n, const FragmentBuffers& b, FragmentBuffers* taking)
+{
+    return ApplySteps(text, {{"FormCaption", DfmStringValue(n.FormCaption)},
+                             {"FormName", n.FormName},
+                             {"TFormName", n.FormClass},
+                             {"AddControlDfm", BufferValue(b, taking, &FragmentBuffers::ControlDfm)}});
 }
 
 // The size of the filled text before the first <#name> of `text`; 0 when it
@@ -230,19 +237,25 @@ size_t FilledSizeBefore(std::string_view text, std::string_view name, Fill&& fil
 
 }  // namespace
 
-std::string FillPas(std::string_view text, const SessionState& s) { return FillPasOf(text, s); }
-std::string FillDfm(std::string_view text, const SessionState& s) { return FillDfmOf(text, s); }
-std::string TakingFillPas(std::string_view text, SessionState& s) { return FillPasOf(text, s); }
-std::string TakingFillDfm(std::string_view text, SessionState& s) { return FillDfmOf(text, s); }
-
-size_t UnitControlsOffset(std::string_view text, const SessionState& s)
+std::string FillPas(std::string_view text, const ProjectNames& n, FragmentBuffers& b)
 {
-    return FilledSizeBefore(text, "AddControl", [&](std::string_view before) { return FillPas(before, s); });
+    return FillPasOf(text, n, b, &b);
 }
 
-size_t FormControlsOffset(std::string_view text, const SessionState& s)
+std::string FillDfm(std::string_view text, const ProjectNames& n, FragmentBuffers& b)
 {
-    return FilledSizeBefore(text, "AddControlDfm", [&](std::string_view before) { return FillDfm(before, s); });
+    return FillDfmOf(text, n, b, &b);
+}
+
+size_t UnitControlsOffset(std::string_view text, const ProjectNames& n, const FragmentBuffers& b)
+{
+    return FilledSizeBefore(text, "AddControl", [&](std::string_view before) { return FillPasOf(before, n, b, nullptr); });
+}
+
+size_t FormControlsOffset(std::string_view text, const ProjectNames& n, const FragmentBuffers& b)
+{
+    return FilledSizeBefore(text, "AddControlDfm",
+                            [&](std::string_view before) { return FillDfmOf(before, n, b, nullptr); });
 }
 
 }  // namespace scribant

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Inputs.h"
+#include "core/ProjectNames.h"
 #include "core/SessionState.h"
 
 namespace scribant {
@@ -13,13 +14,13 @@ struct TabCaptions {
     std::string tsDfm;
 };
 
-// The code tabs' captions: the file names the save command writes, from the
-// session's names, followed by " *" while the texts hold unsaved changes.
-TabCaptions CodeTabCaptions(const SessionState& state, bool unsaved);
+// The code tabs' captions: the file names the save command writes for a
+// project of these names, followed by " *" while the texts hold unsaved
+// changes.
+TabCaptions CodeTabCaptions(const ProjectNames& names, bool unsaved);
 
-// Takes the six project inputs into the session (trimmed; FormClass = "T" +
-// FormName; uses additions decorated as "," + list and "uses " + list + ";"),
-// then stores the settings. Returns the unmarked tab captions.
+// Takes the project inputs into the session's names (NamesOf), then stores
+// the settings. Returns the unmarked tab captions.
 TabCaptions actPrgSetExecute(SessionState& state, const ProjectSettingsInputs& inputs);
 
 }  // namespace scribant

@@ -7,13 +7,6 @@
 
 namespace scribant {
 
-void FragmentBuffers::Clear()
-{
-    for (LineBuffer* list : {&ControlDecls, &ControlDfm, &PrivateData, &PrivateFuncs, &PublicData, &PublicFuncs,
-                           &GlobalFuncs, &FormFuncs, &FormFuncHeads})
-        list->clear();
-}
-
 void InitSession(SessionState& state, const std::string& appDir)
 {
     state = SessionState{};
@@ -49,9 +42,9 @@ void UseUserDataDirWhenReadOnly(SessionState& state)
 }
 
 std::string SettingsFilePath(const SessionState& state) { return state.DataDir + "sbset.ini"; }
-std::string TemplateDir(const SessionState& state)
+std::string TemplateDir(const std::string& dataDir, OutputProfile profile)
 {
-    return state.DataDir + std::string(FilesOf(state.Profile).templateDir);
+    return dataDir + std::string(FilesOf(profile).templateDir);
 }
 std::string LinkFilePath(const SessionState& state) { return state.DataDir + "DbLink.udl"; }
 

@@ -3,48 +3,24 @@
 #include <string>
 #include <vector>
 
-#include "core/Inputs.h"
 #include "core/LineBuffer.h"
+#include "core/ProjectNames.h"
 
 namespace scribant {
 
-using LineList = std::vector<std::string>;
-
-// Ordered line lists the generators append to; template filling reads them.
-// No line holds a line break.
-struct FragmentBuffers {
-    LineBuffer ControlDecls;
-    LineBuffer ControlDfm;
-    LineBuffer PrivateData;   // no writer: always empty
-    LineBuffer PrivateFuncs;
-    LineBuffer PublicData;    // no writer: always empty
-    LineBuffer PublicFuncs;   // no writer: always empty
-    LineBuffer GlobalFuncs;   // no writer: always empty
-    LineBuffer FormFuncs;
-    LineBuffer FormFuncHeads; // no writer: always empty
-
-    void Clear();
-};
-
 inline constexpr const char* kDefaultTitle = "Morvane Delphi Scribant V1.0";
 
-// The one state of the generator, owned by the front end (one per process)
-// and passed to every command. Texts are code-page bytes; the three paths are
-// the file system's bytes.
+// What a session of the program has, owned by the front end (one per
+// process): its directories, its settings and the database's table list.
+// Texts are code-page bytes; the three paths are the file system's bytes.
 struct SessionState {
     std::string AppDir;    // directory of the executable, ending in "/"
     std::string DataDir;   // AppDir + "data/", unless a front end points elsewhere
     std::string SavePath;  // the save directory
     std::string AppTitle = kDefaultTitle;
-    std::string PrgName{kDefaultPrgName};
-    std::string UnitName{kDefaultUnitName};
-    std::string FormClass = "T" + std::string(kDefaultFormName);
-    std::string FormName{kDefaultFormName};
-    std::string FormCaption{kDefaultFormCaption};
-    OutputProfile Profile = OutputProfile::Delphi7;
-    std::string AddUseGlobal;
-    std::string AddUseLocal;
-    FragmentBuffers Buffers;
+    // The names of the last generate, which the settings file keeps for the
+    // next run.
+    ProjectNames Names;
     LineList TableNames;
     // Whether commands store their settings in the settings file. The desktop
     // program always does; the command-line generator only when asked.
@@ -65,7 +41,7 @@ void InitSession(SessionState& state, const std::string& appDir = {});
 void UseUserDataDirWhenReadOnly(SessionState& state);
 
 std::string SettingsFilePath(const SessionState& state);
-std::string TemplateDir(const SessionState& state);  // the profile's templates
+std::string TemplateDir(const std::string& dataDir, OutputProfile profile);  // the profile's templates
 std::string LinkFilePath(const SessionState& state);
 
 }  // namespace scribant

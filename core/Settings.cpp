@@ -23,14 +23,14 @@ void LoadSettings(SessionState& state)
     if (!bytes) return;
     const IniDocument ini(*bytes);
     const std::pair<const char*, std::string*> keys[] = {
-        {"Title", &state.AppTitle},      {"PrgName", &state.PrgName},   {"UnitName", &state.UnitName},
-        {"FormClass", &state.FormClass}, {"FormName", &state.FormName}, {"FormCaption", &state.FormCaption},
+        {"Title", &state.AppTitle},      {"PrgName", &state.Names.PrgName},   {"UnitName", &state.Names.UnitName},
+        {"FormClass", &state.Names.FormClass}, {"FormName", &state.Names.FormName}, {"FormCaption", &state.Names.FormCaption},
     };
     for (const auto& [key, field] : keys)
         if (auto value = ini.Get(kSection, key)) *field = std::move(*value);
     if (auto path = ini.Get(kSection, "FileSavePath")) state.SavePath = CodePageToUtf8(*path);
     if (auto name = ini.Get(kSection, "Profile"))
-        if (auto profile = ProfileNamed(*name)) state.Profile = *profile;
+        if (auto profile = ProfileNamed(*name)) state.Names.Profile = *profile;
 }
 
 void SaveSettings(const SessionState& state)
@@ -38,11 +38,11 @@ void SaveSettings(const SessionState& state)
     if (!state.PersistSettings) return;
     const std::string path = SettingsFilePath(state);
     const std::string savePath = SystemTextToCodePage(state.SavePath);
-    const std::string profile(ProfileName(state.Profile));
+    const std::string profile(ProfileName(state.Names.Profile));
     const std::pair<const char*, const std::string*> keys[] = {
-        {"FileSavePath", &savePath},   {"AppTitle", &state.AppTitle},   {"PrgName", &state.PrgName},
-        {"UnitName", &state.UnitName}, {"FormClass", &state.FormClass}, {"FormName", &state.FormName},
-        {"FormCaption", &state.FormCaption}, {"Profile", &profile},
+        {"FileSavePath", &savePath},   {"AppTitle", &state.AppTitle},   {"PrgName", &state.Names.PrgName},
+        {"UnitName", &state.Names.UnitName}, {"FormClass", &state.Names.FormClass}, {"FormName", &state.Names.FormName},
+        {"FormCaption", &state.Names.FormCaption}, {"Profile", &profile},
     };
     auto existing = ReadFileBytes(path);
     // A file we cannot read would be replaced by our seven keys alone.

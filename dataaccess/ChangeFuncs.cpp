@@ -101,7 +101,7 @@ void GenInsertFunc(FragmentBuffers& buffers, const MethodTarget& target)
 {
     const TableCode& table = target.table;
     const ColumnLists lists = PassColumns(table.columns);
-    AddMethodHeads(buffers, target.formName, "function",
+    AddMethodHeads(buffers, target.formClass, "function",
                    table.insertMethod + "(" + InsertParams(table, lists) + "): Boolean;",
                    RenamedComment(table.insertMethod, "Insert", table.name));
     std::string statement = InsertStatement(table, lists);
@@ -113,7 +113,7 @@ void GenUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target)
 {
     const TableCode& table = target.table;
     const ColumnLists lists = PassColumns(table.columns, KeyFormatArgs(table));
-    AddMethodHeads(buffers, target.formName, "function",
+    AddMethodHeads(buffers, target.formClass, "function",
                    table.updateMethod + "(" + KeyParams(table) + "; " + lists.params + "): Boolean;",
                    RenamedComment(table.updateMethod, "Update", table.name));
     AddChangeBody(buffers, target, table.updateMethod,
@@ -125,7 +125,7 @@ void GenUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target)
 void GenDelFunc(FragmentBuffers& buffers, const MethodTarget& target)
 {
     const TableCode& table = target.table;
-    AddMethodHeads(buffers, target.formName, "function", table.delMethod + "(" + KeyParams(table) + "): Boolean;",
+    AddMethodHeads(buffers, target.formClass, "function", table.delMethod + "(" + KeyParams(table) + "): Boolean;",
                    RenamedComment(table.delMethod, "Del", table.name));
     AddChangeBody(buffers, target, table.delMethod,
                   "delete  from " + table.sqlName + " where " + KeyCondition(table, " = ", "%s") + "; ",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SessionState.h"
+#include "core/FragmentBuffers.h"
 #include "dataaccess/TableCode.h"
 
 namespace scribant {

@@ -18,19 +18,20 @@ void AddMissingComponents(FragmentBuffers& buffers, const ComponentStyle& style,
                           std::string_view query, std::string_view connection)
 {
     if (!placed.HasConnection(connection))
-        AddConnection(buffers, style, 30 * (placed.Connections() + 1), 10, connection);
-    if (!placed.HasQuery(query)) AddQuery(buffers, style, 30 * (placed.Queries() + 1), 30, query, connection);
+        AddConnection(buffers, style, ComponentLeft(placed.Connections() + 1), kConnectionTop, connection);
+    if (!placed.HasQuery(query))
+        AddQuery(buffers, style, ComponentLeft(placed.Queries() + 1), kQueryTop, query, connection);
 }
 
-// A Lazarus unit's FloatText helper needs the Variants unit, which the
-// Lazarus templates do not name.
-bool UsesVariants(const TableCode& code)
+}  // namespace
+
+bool DataAccessPlan::NeedsVariants() const
 {
     return std::any_of(code.columns.begin(), code.columns.end(),
                        [](const ColumnCode& c) { return c.Written() && c.kind == &kFloatValue; });
 }
 
-}  // namespace
+std::string DataAccessPlan::Notice() const { return code.keyed ? std::string() : KeylessNotice(tableName); }
 
 std::string KeylessNotice(const std::string& tableName)
 {
@@ -39,27 +40,31 @@ std::string KeylessNotice(const std::string& tableName)
            "no update or delete";
 }
 
-std::string actDBSetExecute(SessionState& state, const DataAccessInputs& inputs, ColumnSource* columns,
-                            const PlacedComponents& placed, const ComponentStyle& style)
+std::optional<DataAccessPlan> PlanDataAccess(const DataAccessInputs& inputs, ColumnSource* columns,
+                                             const PlacedComponents& placed, OutputProfile profile)
 {
-    const std::string tableName = Trim(inputs.edtTabName);
-    if (tableName.empty()) return {};
+    std::string tableName = Trim(inputs.edtTabName);
+    if (tableName.empty()) return std::nullopt;
     if (columns == nullptr) throw ScribantError("No column source for table " + tableName);
     const TableColumns table = columns->ReadColumns(tableName);
     if (table.columns.empty()) throw ScribantError("Table " + tableName + " has no columns");
-    const std::string query = Trim(inputs.edtFuncQryName);
-    const std::string connection = Trim(inputs.edtFuncConName);
-    AddMissingComponents(state.Buffers, style, placed, query, connection);
+    std::string query = Trim(inputs.edtFuncQryName);
+    std::string connection = Trim(inputs.edtFuncConName);
     FormScope scope(placed);
     const std::string transaction = TransactionName(connection);
     for (const std::string_view name :
          {std::string_view(query), std::string_view(connection), std::string_view(transaction), kBeforeConnectHandler})
         scope.Reserve(name);
     for (const std::string_view helper : kValueHelpers) scope.Reserve(helper);
-    const TableCode code = NameTable(tableName, table, scope, query, connection, style.profile);
-    if (style.profile == OutputProfile::Lazarus && UsesVariants(code)) state.AddUseGlobal += ", Variants";
-    GenDataAccess(state.Buffers, {state.FormName, query, connection, code}, placed.Labels() + 1, style.profile);
-    return code.keyed ? std::string() : KeylessNotice(tableName);
+    TableCode code = NameTable(tableName, table, scope, query, connection, profile);
+    return DataAccessPlan{std::move(tableName), std::move(query), std::move(connection), std::move(code)};
+}
+
+void WriteDataAccess(FragmentBuffers& buffers, const DataAccessPlan& plan, std::string_view formClass,
+                     const PlacedComponents& placed, const ComponentStyle& style)
+{
+    AddMissingComponents(buffers, style, placed, plan.query, plan.connection);
+    GenDataAccess(buffers, {formClass, plan.query, plan.connection, plan.code}, placed.Labels() + 1, style.profile);
 }
 
 }  // namespace scribant

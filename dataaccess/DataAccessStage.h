@@ -1,24 +1,48 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/FragmentBuffers.h"
 #include "core/Inputs.h"
-#include "core/SessionState.h"
+#include "dataaccess/TableCode.h"
 #include "dataaccess/TableColumns.h"
 #include "fragments/ControlSet.h"
 
 namespace scribant {
 
-// The data-access stage: when a table is named (trimmed), reads its columns
-// from `columns` and writes the show, insert, update and delete methods for
-// the form of the session. The query and connection they work through are
-// added to the form when the control set did not place them; the column
-// labels are numbered after the control set's. Without a table name it does
-// nothing. Throws ScribantError naming the table when there is no column
-// source or the table has no columns (it may no longer exist).
-// The style says which profile's components and methods to write. Returns
-// what the user should know of the methods (a table without a key gets no
-// update or delete), or an empty text.
-std::string actDBSetExecute(SessionState& state, const DataAccessInputs& inputs, ColumnSource* columns,
-                            const PlacedComponents& placed, const ComponentStyle& style = {});
+// The methods of the chosen table, named for the form, before anything is
+// written: generate reads the table first so it knows every unit the unit
+// will name before it writes the controls.
+struct DataAccessPlan {
+    std::string tableName;  // as the user named it, trimmed
+    std::string query;      // the query and connection the methods use, trimmed
+    std::string connection;
+    TableCode code;
+
+    // Whether the Lazarus methods need the Variants unit, which the Lazarus
+    // templates do not name: the float writer takes a Variant.
+    bool NeedsVariants() const;
+    // What the user should know of the methods: why a table without a key
+    // gets no update or delete, or an empty text.
+    std::string Notice() const;
+};
+
+// Reads the columns of the table named in `inputs` (trimmed) from `columns`
+// and names the methods, edits and parameters clear of the placed
+// components. Nothing when no table is named. Throws ScribantError naming the
+// table when there is no column source or the table has no columns (it may no
+// longer exist).
+std::optional<DataAccessPlan> PlanDataAccess(const DataAccessInputs& inputs, ColumnSource* columns,
+                                             const PlacedComponents& placed, OutputProfile profile);
+
+// The data-access stage: writes the plan's show, insert, update and delete
+// methods for the form class, and one label and edit per column numbered
+// after the placed labels. The query and connection the methods work through
+// are added to the form when the control set did not place them.
+void WriteDataAccess(FragmentBuffers& buffers, const DataAccessPlan& plan, std::string_view formClass,
+                     const PlacedComponents& placed, const ComponentStyle& style = {});
 
 // The notice for a table that has no key to find one row by.
 std::string KeylessNotice(const std::string& tableName);

@@ -47,7 +47,7 @@ void GenDataAccess(FragmentBuffers& buffers, const MethodTarget& target, int fir
     if (table.keyed && table.HasWrittenColumns()) methods.update(buffers, target);
     if (table.keyed) methods.del(buffers, target);
     for (const std::string& comment : UnwrittenComments(table)) buffers.PrivateFuncs.push_back(comment);
-    GenValueHelpers(buffers, table, target.formName, profile);
+    GenValueHelpers(buffers, table, target.formClass, profile);
 }
 
 }  // namespace scribant

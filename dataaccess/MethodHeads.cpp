@@ -6,14 +6,14 @@
 
 namespace scribant {
 
-void AddMethodHeads(FragmentBuffers& buffers, std::string_view formName, std::string_view kind,
+void AddMethodHeads(FragmentBuffers& buffers, std::string_view formClass, std::string_view kind,
                     std::string_view signature, std::string_view comment)
 {
     std::string declaration = "    " + std::string(kind) + " " + std::string(signature);
     if (!comment.empty()) declaration += " " + std::string(comment);
     AddSourceLine(buffers.PrivateFuncs, declaration, "      ");
     AddSourceLine(buffers.FormFuncs,
-                  std::string(kind) + " T" + std::string(formName) + "." + std::string(signature), "  ");
+                  std::string(kind) + " " + std::string(formClass) + "." + std::string(signature), "  ");
 }
 
 std::string StatementConstName(std::string_view method) { return "voSql_" + std::string(method); }

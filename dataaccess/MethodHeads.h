@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/SessionState.h"
+#include "core/FragmentBuffers.h"
 
 namespace scribant {
 
@@ -15,7 +15,7 @@ namespace scribant {
 //     ->  "    function DelStaff(const SID: string): Boolean;"
 //     ->  "function TForm1.DelStaff(const SID: string): Boolean;"
 // A declaration too long for one source line is wrapped.
-void AddMethodHeads(FragmentBuffers& buffers, std::string_view formName, std::string_view kind,
+void AddMethodHeads(FragmentBuffers& buffers, std::string_view formClass, std::string_view kind,
                     std::string_view signature, std::string_view comment = {});
 
 // The constant that holds a method's statement: voSql_ and the method's name.

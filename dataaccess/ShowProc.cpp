@@ -46,7 +46,7 @@ std::string ShownValue(const ColumnCode& column, std::string_view field)
 void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber)
 {
     const TableCode& table = target.table;
-    AddMethodHeads(buffers, target.formName, "procedure", table.showMethod + "(" + KeyParams(table) + ");",
+    AddMethodHeads(buffers, target.formClass, "procedure", table.showMethod + "(" + KeyParams(table) + ");",
                    RenamedComment(table.showMethod, "Show", table.name));
     const std::string constant =
         AddStatementConst(buffers, table.showMethod,

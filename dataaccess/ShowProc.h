@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/OutputProfile.h"
-#include "core/SessionState.h"
+#include "core/FragmentBuffers.h"
 #include "dataaccess/TableCode.h"
 
 namespace scribant {

@@ -151,7 +151,7 @@ std::string InsertParams(const TableCode& table)
 void GenSqldbShowProc(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber)
 {
     const TableCode& table = target.table;
-    AddMethodHeads(buffers, target.formName, "procedure", table.showMethod + "(" + KeyParams(table) + ");",
+    AddMethodHeads(buffers, target.formClass, "procedure", table.showMethod + "(" + KeyParams(table) + ");",
                    RenamedComment(table.showMethod, "Show", table.name));
     const std::string constant = AddStatementConst(
         buffers, table.showMethod, "select top 1 " + SelectList(table) + " from " + table.sqlName + KeyWhere(table));
@@ -171,7 +171,7 @@ void GenSqldbInsertFunc(FragmentBuffers& buffers, const MethodTarget& target)
 {
     const TableCode& table = target.table;
     const StatementLists lists = ListsOf(table);
-    AddMethodHeads(buffers, target.formName, "function", table.insertMethod + "(" + InsertParams(table) + "): Boolean;",
+    AddMethodHeads(buffers, target.formClass, "function", table.insertMethod + "(" + InsertParams(table) + "): Boolean;",
                    RenamedComment(table.insertMethod, "Insert", table.name));
     std::string statement = lists.names.empty()
                                 ? "insert into " + table.sqlName + " default values"
@@ -183,7 +183,7 @@ void GenSqldbInsertFunc(FragmentBuffers& buffers, const MethodTarget& target)
 void GenSqldbUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target)
 {
     const TableCode& table = target.table;
-    AddMethodHeads(buffers, target.formName, "function",
+    AddMethodHeads(buffers, target.formClass, "function",
                    table.updateMethod + "(" + KeyParams(table) + "; " + PassColumns(table.columns).params +
                        "): Boolean;",
                    RenamedComment(table.updateMethod, "Update", table.name));
@@ -194,16 +194,16 @@ void GenSqldbUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target)
 void GenSqldbDelFunc(FragmentBuffers& buffers, const MethodTarget& target)
 {
     const TableCode& table = target.table;
-    AddMethodHeads(buffers, target.formName, "function", table.delMethod + "(" + KeyParams(table) + "): Boolean;",
+    AddMethodHeads(buffers, target.formClass, "function", table.delMethod + "(" + KeyParams(table) + "): Boolean;",
                    RenamedComment(table.delMethod, "Del", table.name));
     AddChangeBody(buffers, target, table.delMethod, "delete from " + table.sqlName + KeyWhere(table), false, true);
 }
 
-void GenBeforeConnectHandler(FragmentBuffers& buffers, std::string_view formName)
+void GenBeforeConnectHandler(FragmentBuffers& buffers, std::string_view formClass)
 {
     const std::string signature = std::string(kBeforeConnectHandler) + "(Sender: TObject);";
     buffers.ControlDecls.push_back("    procedure " + signature);
-    buffers.FormFuncs.push_back("procedure T" + std::string(formName) + "." + signature);
+    buffers.FormFuncs.push_back("procedure " + std::string(formClass) + "." + signature);
     AddLineTemplate(buffers.FormFuncs, kBeforeConnect, {PascalLiteral(kPasswordVariable)});
     buffers.FormFuncs.emplace_back();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SessionState.h"
+#include "core/FragmentBuffers.h"
 #include "dataaccess/TableCode.h"
 
 namespace scribant {
@@ -20,7 +20,7 @@ void GenSqldbDelFunc(FragmentBuffers& buffers, const MethodTarget& target);
 // DB-Library a Linux user has (libsybdb.so.5; SQLdb asks for libsybdb.so,
 // which only FreeTDS's development package links). Its declaration closes
 // the form's component fields, as Free Pascal wants methods after fields.
-void GenBeforeConnectHandler(FragmentBuffers& buffers, std::string_view formName);
+void GenBeforeConnectHandler(FragmentBuffers& buffers, std::string_view formClass);
 
 // The environment variable the generated program reads its password from.
 inline constexpr std::string_view kPasswordVariable = "SCRIBANT_DB_PASSWORD";

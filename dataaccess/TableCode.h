@@ -65,7 +65,7 @@ struct TableCode {
 
 // The components a data-access method works through, and its table.
 struct MethodTarget {
-    std::string_view formName;
+    std::string_view formClass;
     std::string_view queryName;
     std::string_view connectionName;
     const TableCode& table;

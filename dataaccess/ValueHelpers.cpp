@@ -106,12 +106,12 @@ bool Needed(const TableCode& table, std::string_view helper, OutputProfile profi
 
 }  // namespace
 
-void GenValueHelpers(FragmentBuffers& buffers, const TableCode& table, std::string_view formName,
+void GenValueHelpers(FragmentBuffers& buffers, const TableCode& table, std::string_view formClass,
                      OutputProfile profile)
 {
     for (const Helper& helper : kHelpers) {
         if (!Needed(table, helper.name, profile)) continue;
-        AddMethodHeads(buffers, formName, "function",
+        AddMethodHeads(buffers, formClass, "function",
                        std::string(helper.name) + "(" + std::string(helper.parameter) + "): " +
                            std::string(helper.name == kFloatTextMethod ? "Variant" : "string") + ";");
         AddLineTemplate(buffers.FormFuncs, *helper.body, {helper.written});

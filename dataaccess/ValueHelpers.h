@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/OutputProfile.h"
-#include "core/SessionState.h"
+#include "core/FragmentBuffers.h"
 #include "dataaccess/TableCode.h"
 
 namespace scribant {
@@ -21,7 +21,7 @@ namespace scribant {
 // They use only what Delphi 7's run-time library has. A Lazarus unit hands
 // values to its statements' parameters and needs only the two for show and
 // the two for floating values.
-void GenValueHelpers(FragmentBuffers& buffers, const TableCode& table, std::string_view formName,
+void GenValueHelpers(FragmentBuffers& buffers, const TableCode& table, std::string_view formClass,
                      OutputProfile profile);
 
 }  // namespace scribant

@@ -12,34 +12,37 @@ namespace {
 
 // One declaration and one form-file object per kind; every "?" closes a line.
 const PreparedTemplate kLabelDecl{"    lbl%d: TLabel;?"};
-const PreparedTemplate kLabelObject{
+constexpr std::string_view kLabelObjectText =
     "  object lbl%d: TLabel?"
     "    Left = %d ?"
     "    Top = %d ?"
     "    Width = 50 ?"
     "    Height = 13 ?"
     "    Caption = %s ?"
-    "  end ?"};
+    "  end ?";
+const PreparedTemplate kLabelObject{kLabelObjectText};
 
 const PreparedTemplate kEditDecl{"    %s: TEdit;%s?"};
-const PreparedTemplate kEditObject{
+constexpr std::string_view kEditObjectText =
     "  object %s: TEdit?"
     "    Left = %d ?"
     "    Top = %d ?"
     "    Width = 121 ?"
     "    Height = 21 ?"
     "    Text = %s ?"
-    "  end ?"};
+    "  end ?";
+const PreparedTemplate kEditObject{kEditObjectText};
 
 const PreparedTemplate kButtonDecl{"    %s: TButton;%s?"};
-const PreparedTemplate kButtonObject{
+constexpr std::string_view kButtonObjectText =
     "  object %s: TButton?"
     "    Left = %d ?"
     "    Top = %d ?"
     "    Width = 75 ?"
     "    Height = 25 ?"
     "    Caption = %s ?"
-    "  end ?"};
+    "  end ?";
+const PreparedTemplate kButtonObject{kButtonObjectText};
 
 const PreparedTemplate kConnectionDecl{"    %s: TADOConnection;%s?"};
 const PreparedTemplate kConnectionObject{
@@ -58,30 +61,15 @@ const PreparedTemplate kQueryObject{
     "  end ?"};
 
 // The same in the LCL's form file, which writes no blank after a value.
-const PreparedTemplate kLclLabelObject{
-    "  object lbl%d: TLabel?"
-    "    Left = %d?"
-    "    Top = %d?"
-    "    Width = 50?"
-    "    Height = 13?"
-    "    Caption = %s?"
-    "  end?"};
-const PreparedTemplate kLclEditObject{
-    "  object %s: TEdit?"
-    "    Left = %d?"
-    "    Top = %d?"
-    "    Width = 121?"
-    "    Height = 21?"
-    "    Text = %s?"
-    "  end?"};
-const PreparedTemplate kLclButtonObject{
-    "  object %s: TButton?"
-    "    Left = %d?"
-    "    Top = %d?"
-    "    Width = 75?"
-    "    Height = 25?"
-    "    Caption = %s?"
-    "  end?"};
+std::string WithoutBlankBeforeBreaks(std::string_view text)
+{
+    std::string lcl(text);
+    for (size_t at; (at = lcl.find(" ?")) != std::string::npos;) lcl.erase(at, 1);
+    return lcl;
+}
+const PreparedTemplate kLclLabelObject{WithoutBlankBeforeBreaks(kLabelObjectText)};
+const PreparedTemplate kLclEditObject{WithoutBlankBeforeBreaks(kEditObjectText)};
+const PreparedTemplate kLclButtonObject{WithoutBlankBeforeBreaks(kButtonObjectText)};
 
 // SQLdb's connection comes with its transaction, a row below it; the
 // password is set when it connects (ConnectionBeforeConnect).

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/OutputProfile.h"
-#include "core/SessionState.h"
+#include "core/FragmentBuffers.h"
 
 namespace scribant {
 

@@ -94,11 +94,11 @@ PlacedComponents GenControlSet(FragmentBuffers& buffers, const ControlSetInputs&
     for (int n = 1; n <= c.seTButtonNum; ++n)
         AddButtonWithValue(buffers, 400, 25 * n, buttons.For(n), buttonCaption.For(n), profile);
     NumberedText connections = ComponentNames("con", c.edtAdoConName);
-    for (int n = 1; n <= c.seTAdoConNum; ++n) AddConnection(buffers, style, 30 * n, 10, connections.For(n));
+    for (int n = 1; n <= c.seTAdoConNum; ++n) AddConnection(buffers, style, ComponentLeft(n), kConnectionTop, connections.For(n));
     const std::string firstConnection = ComponentName("con", c.edtAdoConName, 1);
     NumberedText queries = ComponentNames("qry", c.edtAdoQryName);
     for (int n = 1; n <= c.seTAdoQryNum; ++n)
-        AddQuery(buffers, style, 30 * n, 30, queries.For(n), firstConnection);
+        AddQuery(buffers, style, ComponentLeft(n), kQueryTop, queries.For(n), firstConnection);
     return PlacedComponents(c, profile);
 }
 

@@ -6,7 +6,7 @@
 
 #include "core/Inputs.h"
 #include "core/NumberedText.h"
-#include "core/SessionState.h"
+#include "core/FragmentBuffers.h"
 #include "fragments/ComponentWriters.h"
 
 namespace scribant {
@@ -40,6 +40,12 @@ private:
     ControlSetInputs placed_;
     OutputProfile profile_ = OutputProfile::Delphi7;
 };
+
+// Connections and queries go across two rows at the top of the form, the
+// n-th of each kind at ComponentLeft(n).
+inline constexpr int kConnectionTop = 10;
+inline constexpr int kQueryTop = 30;
+constexpr int ComponentLeft(int n) { return 30 * n; }
 
 // The names of the components of a kind: "edt" + "Info" -> edtInfo1, edtInfo2, ...
 NumberedText ComponentNames(std::string_view prefix, std::string_view suffix);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/SessionState.h"
+#include "core/FragmentBuffers.h"
 
 namespace scribant {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/SessionState.h"
+#include "core/FragmentBuffers.h"
 
 namespace scribant {
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/Error.h"
+#include "core/ProjectNames.h"
 #include "core/Text.h"
 #include "fragments/ControlSet.h"
 #include "fragments/PascalNames.h"
@@ -45,15 +46,17 @@ void RequireDistinct(std::string_view field, std::string_view value, std::string
 
 void CheckProjectNames(const ProjectSettingsInputs& in)
 {
-    const std::string program = Trim(in.edtPrgName), unit = Trim(in.edtUnitName), form = Trim(in.edtFormName);
+    const ProjectNames names = NamesOf(in);
+    const std::string &program = names.PrgName, &unit = names.UnitName, &form = names.FormName;
+    const std::string formClass = "The form class " + names.FormClass;
     RequireIdentifier("The project name", program);
     RequireIdentifier("The unit name", unit);
     RequireIdentifier("The form name", form);
     RequireDistinct("The unit name", unit, "project name", program);
     RequireDistinct("The form name", form, "project name", program);
     RequireDistinct("The form name", form, "unit name", unit);
-    RequireDistinct("The form class T" + form, "T" + form, "project name", program);
-    RequireDistinct("The form class T" + form, "T" + form, "unit name", unit);
+    RequireDistinct(formClass, names.FormClass, "project name", program);
+    RequireDistinct(formClass, names.FormClass, "unit name", unit);
     for (const std::string_view used : kTemplateUnits) {
         RequireDistinct("The project name", program, "name of a unit the project uses", used);
         RequireDistinct("The unit name", unit, "name of a unit the project uses", used);

@@ -32,48 +32,52 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     auto pieces = fuzz::Pieces(data, size);
     pieces.resize(5);
-    SessionState s;
+    ProjectNames s;
     s.PrgName = pieces[1];
     s.FormName = pieces[2];
     s.FormCaption = pieces[3];
-    s.Buffers.ControlDecls = {pieces[4]};
-    s.Buffers.ControlDfm = {pieces[4]};
     s.AddUseGlobal = pieces[1];
     s.AddUseLocal = pieces[2];
+    FragmentBuffers b;
+    b.ControlDecls = {pieces[4]};
+    b.ControlDfm = {pieces[4]};
+    const std::string controls(b.ControlDecls.Text());
     const std::string& tmpl = pieces[0];
 
     const std::string dpr = FillDpr(tmpl, s);
-    const std::string pas = FillPas(tmpl, s);
-    const std::string dfm = FillDfm(tmpl, s);
+    FragmentBuffers copied = b;
+    const std::string pas = FillPas(tmpl, s, copied);
+    const std::string dfm = FillDfm(tmpl, s, copied);
     FUZZ_CHECK(dfm == OneByOne(tmpl, {{"FormCaption", DfmStringValue(s.FormCaption)}, {"FormName", s.FormName},
-                                      {"TFormName", s.FormClass},
-                                      {"AddControlDfm", std::string(s.Buffers.ControlDfm.Text())}}));
-    // Generate's fills, built in a control buffer after a head, give the same
-    // texts whether the head fits what goes before the buffer or not.
+                                      {"TFormName", s.FormClass}, {"AddControlDfm", controls}}));
+    // The fills, built in a control buffer after a head, give the same texts
+    // whether the head fits what goes before the buffer or not.
     for (const bool fits : {true, false}) {
-        SessionState taking = s;
-        taking.Buffers.ControlDecls.ReserveHead(fits ? UnitControlsOffset(tmpl, s) : 1);
-        taking.Buffers.ControlDecls.reserve(1, pas.size());
-        taking.Buffers.ControlDecls.push_back(pieces[4]);
-        taking.Buffers.ControlDfm.ReserveHead(fits ? FormControlsOffset(tmpl, s) : 1);
-        taking.Buffers.ControlDfm.reserve(1, dfm.size());
-        taking.Buffers.ControlDfm.push_back(pieces[4]);
-        FUZZ_CHECK(TakingFillPas(tmpl, taking) == pas);
-        FUZZ_CHECK(TakingFillDfm(tmpl, taking) == dfm);
+        FragmentBuffers taking;
+        taking.ControlDecls.ReserveHead(fits ? UnitControlsOffset(tmpl, s, b) : 1);
+        taking.ControlDecls.reserve(1, pas.size());
+        taking.ControlDecls.push_back(pieces[4]);
+        taking.ControlDfm.ReserveHead(fits ? FormControlsOffset(tmpl, s, b) : 1);
+        taking.ControlDfm.reserve(1, dfm.size());
+        taking.ControlDfm.push_back(pieces[4]);
+        FUZZ_CHECK(FillPas(tmpl, s, taking) == pas);
+        FUZZ_CHECK(FillDfm(tmpl, s, taking) == dfm);
     }
     FUZZ_CHECK(dpr == OneByOne(tmpl, {{"PrgName", s.PrgName}, {"UnitName", s.UnitName}, {"FormName", s.FormName},
                                       {"TFormName", s.FormClass}}));
     FUZZ_CHECK(pas == OneByOne(tmpl, {{"UnitName", s.UnitName}, {"FormName", s.FormName}, {"TFormName", s.FormClass},
                                       {"AddUseGlobal", s.AddUseGlobal}, {"AddUseLocal", s.AddUseLocal},
-                                      {"AddControl", std::string(s.Buffers.ControlDecls.Text())}, {"AddPrivateData", ""},
+                                      {"AddControl", controls}, {"AddPrivateData", ""},
                                       {"AddPrivateFunc", ""}, {"AddPublicData", ""}, {"AddPublicFunc", ""},
                                       {"AddGlobalFunc", ""}, {"AddFormFunc", ""}, {"AddFormFuncHead", ""}}));
     bool plainValues = true;
     for (size_t i = 1; i < pieces.size(); ++i) plainValues = plainValues && pieces[i].find_first_of("<#>") == std::string::npos;
-    SessionState empty;
+    ProjectNames empty;
     empty.PrgName = empty.UnitName = empty.FormName = empty.FormClass = empty.FormCaption = "";
+    FragmentBuffers none;
     auto complete = [](const std::string& text) { return text.find("<#") == std::string::npos; };
-    if (plainValues && complete(FillDpr(tmpl, empty)) && complete(FillPas(tmpl, empty)) && complete(FillDfm(tmpl, empty))) {
+    if (plainValues && complete(FillDpr(tmpl, empty)) && complete(FillPas(tmpl, empty, none)) &&
+        complete(FillDfm(tmpl, empty, none))) {
         for (auto name : {"PrgName", "UnitName", "FormName", "TFormName"}) FUZZ_CHECK(!HoldsPlaceholder(dpr, name));
         for (auto name : {"UnitName", "FormName", "AddControl", "AddFormFunc", "AddFormFuncHead"})
             FUZZ_CHECK(!HoldsPlaceholder(pas, name));

@@ -4,23 +4,47 @@
 #include "core/Error.h"
 #include "core/FileIo.h"
 #include "core/Text.h"
+#include "generate/Commands.h"
 
 namespace scribant {
 
 namespace {
 
-SaveTarget PlanTarget(const std::string& path, const std::string& tabText, OutputProfile profile)
+std::string FileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+std::string DirOf(const std::string& path)
 {
-    SaveTarget target{path, nullptr, {}, TargetState::New, ReadFileBytes(path)};
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+SaveTarget PlanTarget(const std::string& path, const std::string& tabText, const std::string* generated,
+                      OutputProfile profile)
+{
+    SaveTarget target{path, nullptr, {}, TargetState::New, ReadFileBytes(path), std::nullopt, std::nullopt};
     if (profile == OutputProfile::Delphi7)
         target.tabText = &tabText;
     else
         target.converted = FileBytes(profile, tabText);
+    if (generated) target.nextBase = FileBytes(profile, *generated);
     if (target.current)
         target.state = *target.current == target.Text() ? TargetState::Same : TargetState::Differs;
     else if (IsRegularFile(target.path))
         target.state = TargetState::Differs;  // there, but unreadable: never replaced unasked
+    if (target.state == TargetState::Differs && target.current)
+        if (const auto base = ReadFileBytes(BasePath(path)))
+            target.merge = MergeTexts(*base, *target.current, target.Text(),
+                                      FileBytes(profile, SystemTextToCodePage(FileName(path))));
     return target;
+}
+
+// Whether the choice writes the target: new files, and differing ones whose
+// bytes change.
+bool Writes(const SaveTarget& target, SaveChoice choice)
+{
+    if (target.state == TargetState::New) return true;
+    return target.state == TargetState::Differs && choice != SaveChoice::Cancel &&
+           (!target.current || *target.current != target.Written(choice));
 }
 
 // Keeps the bytes the file holds now in its backup. The bytes are read again
@@ -38,7 +62,16 @@ void WriteBackup(const SaveTarget& target)
                     WriteOptions{FileMode(target.path).value_or(0666), true});
 }
 
-std::string FileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+void WriteBases(const SavePlan& plan)
+{
+    for (const auto& target : plan.targets) {
+        if (!target.nextBase) continue;
+        const std::string path = BasePath(target.path);
+        const std::string dir = DirOf(path);
+        if (!IsDirectory(dir) && !MakeDirectory(dir)) throw ScribantError("Cannot create directory " + dir);
+        WriteFileAtomic(path, *target.nextBase, CannotCreateFile(path));
+    }
+}
 
 }  // namespace
 
@@ -50,12 +83,27 @@ std::vector<std::string> SavePlan::Differing() const
     return paths;
 }
 
-SavePlan PlanSave(const SessionState& state, const std::string& saveDir, const CodeTabs& tabs)
+bool SavePlan::AllMergeable() const
+{
+    for (const auto& target : targets)
+        if (target.state == TargetState::Differs && !target.merge) return false;
+    return true;
+}
+
+std::string BasePath(const std::string& outputPath)
+{
+    return DirOf(outputPath) + kBaseDir + "/" + FileName(outputPath);
+}
+
+SavePlan PlanSave(const SaveSource& source, const std::string& saveDir)
 {
     SavePlan plan;
-    for (const OutputFile& file : OutputFiles(state, tabs))
-        plan.targets.push_back(
-            PlanTarget(OutputFilePath(saveDir, CodePageToUtf8(file.name)), *file.text, state.Profile));
+    const std::vector<OutputFile> files = OutputFiles(source.names, source.tabs);
+    const std::vector<OutputFile> generated =
+        source.generated ? OutputFiles(source.names, *source.generated) : std::vector<OutputFile>{};
+    for (size_t i = 0; i < files.size(); ++i)
+        plan.targets.push_back(PlanTarget(OutputFilePath(saveDir, CodePageToUtf8(files[i].name)), *files[i].text,
+                                          generated.empty() ? nullptr : generated[i].text, source.names.Profile));
     return plan;
 }
 
@@ -67,26 +115,34 @@ std::string BackupPath(const std::string& path)
     return path.substr(0, dot + 1) + "~" + path.substr(dot + 1);
 }
 
-void WriteSavePlan(const SavePlan& plan)
+void WriteSavePlan(const SavePlan& plan, SaveChoice choice)
 {
     // A file that cannot be replaced stops the save before its backup is made,
     // so no backup stands beside a file that was never replaced.
     for (const auto& target : plan.targets)
-        if (target.state == TargetState::Differs && !IsReplaceable(target.path))
+        if (target.state == TargetState::Differs && Writes(target, choice) && !IsReplaceable(target.path))
             throw ScribantError(CannotCreateFile(target.path));
     for (const auto& target : plan.targets)
-        if (target.state == TargetState::Differs) WriteBackup(target);
+        if (target.state == TargetState::Differs && Writes(target, choice)) WriteBackup(target);
     for (const auto& target : plan.targets)
-        if (target.state != TargetState::Same) WriteFileAtomic(target.path, target.Text(), CannotCreateFile(target.path));
+        if (Writes(target, choice))
+            WriteFileAtomic(target.path, target.Written(choice), CannotCreateFile(target.path));
+    WriteBases(plan);
 }
 
-std::string ReplaceQuestion(const std::vector<std::string>& differing)
+std::string ReplaceQuestion(const SavePlan& plan)
 {
     std::string question = Utf8ToCodePage("下列文件已存在，内容与生成的代码不同：");
     std::string backups;
-    for (const auto& path : differing) {
-        question += std::string(kCrLf) + SystemTextToCodePage(path);
-        backups += (backups.empty() ? "" : Utf8ToCodePage("、")) + SystemTextToCodePage(FileName(BackupPath(path)));
+    for (const auto& target : plan.targets) {
+        if (target.state != TargetState::Differs) continue;
+        question += std::string(kCrLf) + SystemTextToCodePage(target.path);
+        if (target.merge)
+            question += target.merge->conflicts == 0
+                            ? Utf8ToCodePage("（可合并）")
+                            : Utf8ToCodePage("（合并有 ") + std::to_string(target.merge->conflicts) +
+                                  Utf8ToCodePage(" 处冲突）");
+        backups += (backups.empty() ? "" : Utf8ToCodePage("、")) + SystemTextToCodePage(FileName(BackupPath(target.path)));
     }
     return question + std::string(kCrLf) + Utf8ToCodePage("替换这些文件吗？原文件将保存为 ") + backups +
            Utf8ToCodePage("。");

@@ -23,8 +23,6 @@ WindowActions CreateActions(QObject* owner)
         MakeAction(owner, "actDBLinkSet", "数据库连接设置"),
         MakeAction(owner, "actPrgSet", "设置"),
         MakeAction(owner, "actLinkDB", "连接数据库"),
-        MakeAction(owner, "actCtrlsSet", "设置"),
-        MakeAction(owner, "actDBSet", "设置"),
         MakeAction(owner, "actInit", "初始化设置"),
         MakeAction(owner, "actCodeWinStatus", "actCodeWinStatus"),
         MakeAction(owner, "actCodeSaved", "actCodeSaved"),

@@ -13,8 +13,6 @@ struct WindowActions {
     QAction* actDBLinkSet;
     QAction* actPrgSet;
     QAction* actLinkDB;
-    QAction* actCtrlsSet;
-    QAction* actDBSet;
     QAction* actInit;
     QAction* actCodeWinStatus;
     QAction* actCodeSaved;

@@ -95,8 +95,6 @@ void MainWindow::BindCommands()
     Bind(actions_.actDBLinkSet, &MainWindow::actDBLinkSetExecute);
     Bind(actions_.actPrgSet, &MainWindow::actPrgSetExecute);
     Bind(actions_.actLinkDB, &MainWindow::actLinkDBExecute);
-    Bind(actions_.actCtrlsSet, &MainWindow::actCtrlsSetExecute);
-    Bind(actions_.actDBSet, &MainWindow::actDBSetExecute);
     Bind(actions_.actInit, &MainWindow::actInitExecute);
     Bind(actions_.actCodeWinStatus, &MainWindow::actCodeWinStatusExecute);
     Bind(actions_.actCodeSaved, &MainWindow::actCodeSavedExecute);
@@ -124,8 +122,9 @@ void MainWindow::FormCreate(const std::string& appDir)
     InitSession(state_, appDir);
     UseUserDataDirWhenReadOnly(state_);
     LoadSettings(state_);
+    generated_.names = state_.Names;
     ShowTitleAndPath();
-    projectPage_->ShowNames(state_);
+    projectPage_->ShowNames(state_.Names);
 }
 
 void MainWindow::ShowTitleAndPath()

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/SessionState.h"
+#include "generate/Generate.h"
 #include "db/DatabaseLink.h"
 #include "ui/Actions.h"
 
@@ -58,8 +59,6 @@ private:
     void actDBLinkSetExecute();
     void actPrgSetExecute();
     void actLinkDBExecute();
-    void actCtrlsSetExecute();
-    void actDBSetExecute();
     void actInitExecute();
     void actCodeWinStatusExecute();
     void actCodeSavedExecute();
@@ -82,7 +81,9 @@ private:
     DatabaseLink con1_;
     LinkedColumns linkedColumns_;
     ColumnSource* columns_;
-    std::string lpi_;  // the Lazarus project file of the last generate, which no tab shows
+    // The last generate: the names the tabs are saved under, and the Lazarus
+    // project file, which no tab shows.
+    GeneratedProject generated_;
 
     WindowActions actions_{};
     TableGroup* tableGroup_ = nullptr;

@@ -50,6 +50,20 @@ bool QtMessageBoxes::ConfirmDiscard(QWidget* parent, const QString& text) { retu
 
 bool QtMessageBoxes::ConfirmReplace(QWidget* parent, const QString& text) { return AskYesNo(parent, text); }
 
+SaveChoice QtMessageBoxes::AskMergeOrReplace(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, kInformationCaption, CrLfToLines(text), QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* merge = box.addButton(QStringLiteral("合并(&M)"), QMessageBox::AcceptRole);
+    QPushButton* replace = box.addButton(QStringLiteral("替换(&R)"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == merge) return SaveChoice::Merge;
+    return box.clickedButton() == replace ? SaveChoice::Replace : SaveChoice::Cancel;
+}
+
 void QtMessageBoxes::About(QWidget* parent, const QString& text)
 {
     ShowWithOk(parent, QMessageBox::NoIcon, kInformationCaption, text);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "generate/SavePlan.h"
+
 class QWidget;
 
 namespace scribant::ui {
@@ -19,6 +21,9 @@ public:
     virtual bool ConfirmDiscard(QWidget* parent, const QString& text) = 0;
     // The same question before a save replaces files that differ.
     virtual bool ConfirmReplace(QWidget* parent, const QString& text) = 0;
+    // The question before a save replaces files that differ when some of
+    // them can be merged: merge, replace or cancel, cancel the default.
+    virtual SaveChoice AskMergeOrReplace(QWidget* parent, const QString& text) = 0;
     // Caption "提示信息", no icon, one OK button.
     virtual void About(QWidget* parent, const QString& text) = 0;
 };
@@ -30,6 +35,7 @@ public:
     void Error(QWidget* parent, const QString& caption, const QString& text) override;
     bool ConfirmDiscard(QWidget* parent, const QString& text) override;
     bool ConfirmReplace(QWidget* parent, const QString& text) override;
+    SaveChoice AskMergeOrReplace(QWidget* parent, const QString& text) override;
     void About(QWidget* parent, const QString& text) override;
 };
 

@@ -55,13 +55,13 @@ ProjectSettingsInputs ProjectPage::Inputs() const
             static_cast<OutputProfile>(cbProfile_->currentData().toInt())};
 }
 
-void ProjectPage::ShowNames(const SessionState& state)
+void ProjectPage::ShowNames(const ProjectNames& names)
 {
-    edtPrgName_->setText(FromCodePage(state.PrgName));
-    edtUnitName_->setText(FromCodePage(state.UnitName));
-    edtFormName_->setText(FromCodePage(state.FormName));
-    edtFormCaption_->setText(FromCodePage(state.FormCaption));
-    cbProfile_->setCurrentIndex(cbProfile_->findData(static_cast<int>(state.Profile)));
+    edtPrgName_->setText(FromCodePage(names.PrgName));
+    edtUnitName_->setText(FromCodePage(names.UnitName));
+    edtFormName_->setText(FromCodePage(names.FormName));
+    edtFormCaption_->setText(FromCodePage(names.FormCaption));
+    cbProfile_->setCurrentIndex(cbProfile_->findData(static_cast<int>(names.Profile)));
 }
 
 }  // namespace scribant::ui

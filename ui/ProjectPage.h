@@ -18,8 +18,8 @@ public:
     explicit ProjectPage(QWidget* parent);
 
     ProjectSettingsInputs Inputs() const;
-    // ShowNames: the four names of the session into their edits, and its profile.
-    void ShowNames(const SessionState& state);
+    // ShowNames: the four names into their edits, and the profile.
+    void ShowNames(const ProjectNames& names);
 
 private:
     QLineEdit* edtPrgName_;

@@ -1,15 +1,14 @@
 // The commands of the main window: each fills the engine's inputs from the
 // controls, runs the engine and shows the results.
 #include <QAction>
+#include <algorithm>
 
 #include "generate/Commands.h"
 #include "core/Error.h"
 #include "core/ProjectSettings.h"
 #include "generate/SavePlan.h"
-#include "dataaccess/DataAccessStage.h"
 #include "db/ConnectCommand.h"
 #include "db/LinkDefaults.h"
-#include "fragments/ControlSet.h"
 #include "ui/BusyCursor.h"
 #include "ui/CodePages.h"
 #include "ui/ControlsPage.h"
@@ -46,7 +45,7 @@ void MainWindow::ShowError(const std::string& message)
 void MainWindow::actGenCodeExecute()
 {
     const BusyCursor busy;
-    CodeTabs tabs;
+    GeneratedProject project;
     bool reset = false;
     const GenerateEvents events{[&] {
                                     reset = true;
@@ -57,51 +56,49 @@ void MainWindow::actGenCodeExecute()
     if (inputs.project.cbProfile == OutputProfile::Lazarus)
         inputs.connection = ConnectionDefaultsFromFile(LinkFilePath(state_));
     try {
-        scribant::actGenCodeExecute(state_, inputs, tabs, columns_, events);
+        scribant::actGenCodeExecute(state_, inputs, project, columns_, events);
     } catch (...) {
-        if (reset) codePages_->ShowTexts(tabs);
+        if (reset) codePages_->ShowTexts(project.tabs);
         throw;
     }
-    codePages_->ShowTexts(tabs);
-    lpi_ = std::move(tabs.lpi);
-    if (!tabs.notice.empty()) messages_->Information(this, FromCodePage(tabs.notice));
+    codePages_->ShowTexts(project.tabs);
+    generated_ = std::move(project);
+    if (!generated_.notice.empty()) messages_->Information(this, FromCodePage(generated_.notice));
 }
 
-void MainWindow::actInitExecute()
-{
-    CodeTabs emptied;
-    scribant::actInitExecute(state_, emptied);
-    codePages_->Clear();
-}
+void MainWindow::actInitExecute() { codePages_->Clear(); }
 
 void MainWindow::actPrgSetExecute()
 {
     codePages_->ShowCaptions(scribant::actPrgSetExecute(state_, projectPage_->Inputs()));
 }
 
-void MainWindow::actCtrlsSetExecute() { scribant::actCtrlsSetExecute(state_.Buffers, controlsPage_->Inputs()); }
-
-// Its column labels follow the control set the controls page asks for.
-void MainWindow::actDBSetExecute()
-{
-    const BusyCursor busy;
-    const PlacedComponents placed(TrimmedTexts(controlsPage_->Inputs()));
-    scribant::actDBSetExecute(state_, databasePage_->Inputs(), columns_, placed);
-}
-
-// Files that differ from the tabs are replaced only when the user agrees; a
-// refusal leaves the files, the tabs and their markers as they were.
+// Files that differ from the tabs are replaced, or merged when the last save
+// kept their base, only when the user agrees; a refusal leaves the files, the
+// tabs and their markers as they were. Merged files are shown as saved, with
+// the user's edits and any conflict markers.
 void MainWindow::actSaveFileExecute()
 {
-    const auto askToReplace = [this](const std::vector<std::string>& differing) {
-        return messages_->ConfirmReplace(this, FromCodePage(ReplaceQuestion(differing)));
+    const auto ask = [this](const SavePlan& plan) {
+        const QString question = FromCodePage(ReplaceQuestion(plan));
+        const auto& targets = plan.targets;
+        if (std::any_of(targets.begin(), targets.end(), [](const SaveTarget& t) { return t.merge.has_value(); }))
+            return messages_->AskMergeOrReplace(this, question);
+        return messages_->ConfirmReplace(this, question) ? SaveChoice::Replace : SaveChoice::Cancel;
     };
     CodeTabs tabs = codePages_->Texts();
-    tabs.lpi = lpi_;
-    const auto confirmation = scribant::actSaveFileExecute(state_, SaveDirectory(), tabs, askToReplace);
-    if (!confirmation) return;
+    tabs.lpi = generated_.tabs.lpi;
+    const bool generated = !generated_.tabs.mmoPas.empty();
+    const auto outcome = scribant::actSaveFileExecute(
+        state_, SaveDirectory(), {generated_.names, tabs, generated ? &generated_.tabs : nullptr}, ask);
+    if (!outcome) return;
+    if (!outcome->merged.empty()) {
+        std::string* texts[] = {&tabs.mmoDpr, &tabs.mmoPas, &tabs.mmoDfm, &tabs.lpi};
+        for (const MergedFile& file : outcome->merged) *texts[file.index] = file.text;
+        codePages_->ShowTexts(tabs);
+    }
     actions_.actCodeSaved->trigger();
-    messages_->Information(this, FromCodePage(*confirmation));
+    messages_->Information(this, FromCodePage(outcome->confirmation));
 }
 
 // The path edit as typed; while it still shows the session's save path, that
@@ -113,9 +110,9 @@ std::string MainWindow::SaveDirectory() const
     return typed == FromPath(state_.SavePath) ? state_.SavePath : ToPath(typed);
 }
 
-void MainWindow::actCodeWinStatusExecute() { codePages_->ShowCaptions(CodeTabCaptions(state_, true)); }
+void MainWindow::actCodeWinStatusExecute() { codePages_->ShowCaptions(CodeTabCaptions(generated_.names, true)); }
 
-void MainWindow::actCodeSavedExecute() { codePages_->ShowCaptions(CodeTabCaptions(state_, false)); }
+void MainWindow::actCodeSavedExecute() { codePages_->ShowCaptions(CodeTabCaptions(generated_.names, false)); }
 
 // Connect: on success the list shows the tables; on failure "连接失败" and
 // then the link editor. Either way the group caption counts the tables. A

@@ -10,8 +10,15 @@ namespace scribant::testing {
 namespace {
 
 const char* const kRefusal =
-    "scribant-gen: these files differ from the generated text; nothing was written (--force replaces them, keeping "
-    "backups):\n";
+    "scribant-gen: these files differ from the generated text; nothing was written (--merge keeps your edits, "
+    "--force replaces them; both keep backups):\n";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
 
 std::vector<std::string> Entries(const std::string& dir)
 {
@@ -48,7 +55,7 @@ TEST_F(CliSave, RefusesDifferingFilesNamingEachAndWritesNothing)
     EXPECT_EQ(run.err, kRefusal + ("  " + out + "Unit1.pas\n  " + out + "Unit1.dfm\n"));
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(ReadFile(out + "Unit1.pas"), "edited unit");
-    EXPECT_EQ(Entries(out), (std::vector<std::string>{"Project1.dpr", "Unit1.dfm", "Unit1.pas"}));
+    EXPECT_EQ(Entries(out), (std::vector<std::string>{".scribant", "Project1.dpr", "Unit1.dfm", "Unit1.pas"}));
 }
 
 TEST_F(CliSave, ForceReplacesKeepingTheBackupsOfReplacedFilesOnly)
@@ -129,6 +136,65 @@ TEST_F(CliSave, DiffExitsAsDiffDoesAndWritesNothing)
 }
 
 // The diff is UTF-8 whatever the files' code page: paths and texts alike.
+// The user's edits since the last save survive a regenerate with --merge;
+// --diff --merge shows the merged texts first and writes nothing.
+TEST_F(CliSave, MergeKeepsTheUsersEditsInTheNewProject)
+{
+    const std::vector<std::string> staff{"--table", "Staff", "--columns", "ID:int,Name:varchar,Pay:float", "--out", out};
+    std::vector<std::string> wider = staff;
+    wider[3] += ",Hired:datetime";
+    ASSERT_EQ(Gen(staff).status, 0);
+    const std::string edited = Replaced(ReadFile(out + "Unit1.pas"), "{$R *.dfm}\r\n", "{$R *.dfm}\r\n// mine\r\n");
+    WriteFile(out + "Unit1.pas", edited);
+
+    std::vector<std::string> diff = wider;
+    diff.insert(diff.end(), {"--diff", "--merge"});
+    CliRun shown = Gen(diff);
+    EXPECT_EQ(shown.status, 1) << shown.err;
+    EXPECT_NE(shown.out.find("+    edtHired: TEdit;"), std::string::npos);
+    EXPECT_EQ(shown.out.find("// mine"), std::string::npos);  // kept, so no change
+    EXPECT_EQ(ReadFile(out + "Unit1.pas"), edited);
+
+    std::vector<std::string> merge = wider;
+    merge.push_back("--merge");
+    CliRun run = Gen(merge);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string merged = ReadFile(out + "Unit1.pas");
+    EXPECT_NE(merged.find("// mine"), std::string::npos);
+    EXPECT_NE(merged.find("edtHired: TEdit;"), std::string::npos);
+    EXPECT_EQ(ReadFile(out + "Unit1.~pas"), edited);
+    EXPECT_EQ(ReadFile(out + ".scribant/Unit1.pas").find("// mine"), std::string::npos);
+}
+
+TEST_F(CliSave, MergeConflictsAreMarkedCountedAndEndWithStatus1)
+{
+    ASSERT_EQ(Gen({"--table", "Staff", "--columns", "ID:int,Name:varchar,Pay:float", "--out", out}).status, 0);
+    const std::string edited = Replaced(ReadFile(out + "Unit1.pas"), "    edtPay: TEdit;", "    edtPay: TMaskEdit;");
+    WriteFile(out + "Unit1.pas", edited);
+    CliRun run = Gen({"--table", "Staff", "--columns", "ID:int,Name:varchar,Pay:float,Hired:datetime", "--out", out,
+                      "--merge"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "scribant-gen: " + out +
+                           "Unit1.pas: 1 conflict between your edits and the new text, marked with <<<<<<< and "
+                           ">>>>>>>\n");
+    const std::string merged = ReadFile(out + "Unit1.pas");
+    EXPECT_NE(merged.find("<<<<<<< Unit1.pas (yours)\r\n    edtPay: TMaskEdit;\r\n=======\r\n"), std::string::npos);
+    EXPECT_EQ(ReadFile(out + "Unit1.~pas"), edited);
+}
+
+TEST_F(CliSave, MergeWithoutABaseRefusesAsBefore)
+{
+    SaveOnce();
+    std::filesystem::remove_all(out + ".scribant");
+    WriteFile(out + "Unit1.pas", "edited unit");
+    CliRun run = Gen({"--out", out, "--merge"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "scribant-gen: these files differ from the generated text; nothing was written (they have no "
+                       "base to merge with; --force replaces them, keeping backups):\n  " +
+                           out + "Unit1.pas\n");
+    EXPECT_EQ(ReadFile(out + "Unit1.pas"), "edited unit");
+}
+
 TEST_F(CliSave, DiffIsUtf8)
 {
     const std::string chinese = out + "输出/";

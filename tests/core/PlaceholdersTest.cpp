@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/SessionState.h"
 #include "tests/support/TestText.h"
 
 namespace scribant {
@@ -69,34 +70,35 @@ TEST(LineBuffer, TakesItsTextOutAtAnyOffsetAroundItsHead)
 
 class Fills : public ::testing::Test {
 protected:
-    SessionState s;
+    ProjectNames n;
+    FragmentBuffers b;
 };
 
 TEST_F(Fills, DprFillsNamesAndLeavesOtherPlaceholders)
 {
-    s.PrgName = "";
-    EXPECT_EQ(FillDpr("program <#PrgName>;<#unitname>|<#FormName>|<#TFormName>|<#FormCaption>|<#AddControl>", s),
+    n.PrgName = "";
+    EXPECT_EQ(FillDpr("program <#PrgName>;<#unitname>|<#FormName>|<#TFormName>|<#FormCaption>|<#AddControl>", n),
               "program ;Unit1|Form1|TForm1|<#FormCaption>|<#AddControl>");
 }
 
 TEST_F(Fills, PasInsertsBufferLinesAfterThePlaceholderLine)
 {
-    s.Buffers.ControlDecls = {"A", "B"};
-    EXPECT_EQ(FillPas("X<#AddControl>\r\nY", s), "X\r\nA\r\nB\r\nY");
+    b.ControlDecls = {"A", "B"};
+    EXPECT_EQ(FillPas("X<#AddControl>\r\nY", n, b), "X\r\nA\r\nB\r\nY");
     // Empty buffers vanish and leave the rest of their line.
     EXPECT_EQ(FillPas("  <#AddPrivateData><#AddPrivateFunc><#AddPublicData><#AddPublicFunc><#AddGlobalFunc>"
                       "<#AddFormFunc><#AddFormFuncHead>;",
-                      s),
+                      n, b),
               "  ;");
-    EXPECT_EQ(FillPas("<#PrgName><#FormCaption><#AddControlDfm>", s), "<#PrgName><#FormCaption><#AddControlDfm>");
+    EXPECT_EQ(FillPas("<#PrgName><#FormCaption><#AddControlDfm>", n, b), "<#PrgName><#FormCaption><#AddControlDfm>");
 }
 
 TEST_F(Fills, LaterStepsSearchEarlierValuesButNotTheOtherWayRound)
 {
-    s.AddUseGlobal = ",<#AddFormFunc>";      // step 4: searched again by step 12
-    s.Buffers.FormFuncs = {"body"};
-    s.FormName = "<#UnitName>";              // step 2: step 1 has already run
-    EXPECT_EQ(FillPas("<#AddUseGlobal>|<#FormName>", s), ",\r\nbody|<#UnitName>");
+    n.AddUseGlobal = ",<#AddFormFunc>";      // step 4: searched again by step 12
+    b.FormFuncs = {"body"};
+    n.FormName = "<#UnitName>";              // step 2: step 1 has already run
+    EXPECT_EQ(FillPas("<#AddUseGlobal>|<#FormName>", n, b), ",\r\nbody|<#UnitName>");
 }
 
 // Texts where a placeholder appears only after an earlier step has run: the
@@ -117,36 +119,35 @@ TEST_F(Fills, PlaceholdersThatStepsMakeAreFilledByLaterSteps)
         {"a < that makes nothing", "<#AddControl><>", "<>", {"<", "x<>"}, "\r\n<\r\nx<><>"},
         {"every spelling, twice", "<#addcontrol>|<#ADDCONTROL>", "", {"X"}, "\r\nX|\r\nX"},
     };
-    s.Buffers.FormFuncs = {"body"};
+    b.FormFuncs = {"body"};
     for (const auto& c : cases) {
-        s.AddUseGlobal = c.useGlobal;
-        s.Buffers.ControlDecls.clear();
-        for (const std::string& line : c.decls) s.Buffers.ControlDecls.push_back(line);
-        EXPECT_EQ(FillPas(c.tmpl, s), c.filled) << c.what;
+        n.AddUseGlobal = c.useGlobal;
+        b.ControlDecls.clear();
+        for (const std::string& line : c.decls) b.ControlDecls.push_back(line);
+        EXPECT_EQ(FillPas(c.tmpl, n, b), c.filled) << c.what;
     }
 }
 
 TEST_F(Fills, TheLastStepsValueIsNotSearched)
 {
-    s.Buffers.ControlDfm = {"<#FormName>", "<"};
-    EXPECT_EQ(FillDfm("<#AddControlDfm>#FormName>", s), "\r\n<#FormName>\r\n<#FormName>");
+    b.ControlDfm = {"<#FormName>", "<"};
+    EXPECT_EQ(FillDfm("<#AddControlDfm>#FormName>", n, b), "\r\n<#FormName>\r\n<#FormName>");
 }
 
 TEST_F(Fills, DfmEncodesTheCaptionAndNeverLeavesItEmpty)
 {
-    s.Buffers.ControlDfm = {"  object lbl1: TLabel", "  end "};
+    b.ControlDfm = {"  object lbl1: TLabel", "  end "};
     const std::string tmpl = "object <#FormName>: <#TFormName>\r\n  Caption = <#FormCaption><#AddControlDfm>\r\nend";
-    s.FormCaption = testing::Cp("员工信息");
-    EXPECT_EQ(FillDfm(tmpl, s),
+    n.FormCaption = testing::Cp("员工信息");
+    EXPECT_EQ(FillDfm(tmpl, n, b),
               "object Form1: TForm1\r\n  Caption = #21592#24037#20449#24687\r\n  object lbl1: TLabel\r\n  end \r\nend");
-    s.FormCaption = "";
-    EXPECT_NE(FillDfm(tmpl, s).find("Caption = ''\r\n"), std::string::npos);
-    EXPECT_EQ(FillDfm("<#UnitName><#AddControl>", s), "<#UnitName><#AddControl>");
+    n.FormCaption = "";
+    EXPECT_NE(FillDfm(tmpl, n, b).find("Caption = ''\r\n"), std::string::npos);
+    EXPECT_EQ(FillDfm("<#UnitName><#AddControl>", n, b), "<#UnitName><#AddControl>");
 }
 
-// Generate's form fill moves the control buffer into the result when the
-// buffer can hold it all, and otherwise copies; either way the text is the
-// same as the plain fill's.
+// The form fill moves the control buffer into the result when the buffer can
+// hold it all, and otherwise copies; either way the text is the same.
 TEST_F(Fills, TakingTheControlBufferGivesTheSameText)
 {
     const struct {
@@ -167,21 +168,22 @@ TEST_F(Fills, TakingTheControlBufferGivesTheSameText)
         LineBuffer fresh;
         fresh.reserve(0, c.room);
         for (const std::string_view line : {"  object lbl1: TLabel", "    Caption = 'x'", "  end "}) fresh.push_back(line);
-        s.Buffers.ControlDfm = std::move(fresh);
-        const std::string expected = FillDfm(c.tmpl, s);
-        EXPECT_EQ(TakingFillDfm(c.tmpl, s), expected) << c.what;
+        b.ControlDfm = std::move(fresh);
+        FragmentBuffers copied = b;  // a copy has no room to build in
+        const std::string expected = FillDfm(c.tmpl, n, copied);
+        EXPECT_EQ(FillDfm(c.tmpl, n, b), expected) << c.what;
     }
     // With a head as long as what goes before it, the buffer's own text
     // becomes the result.
     const std::string tmpl = "<#FormName>\r\n<#AddControlDfm>\r\nend";
-    EXPECT_EQ(FormControlsOffset(tmpl, s), 7u);
-    EXPECT_EQ(FormControlsOffset("<#FormName>", s), 0u);
-    s.Buffers.ControlDfm.ReserveHead(FormControlsOffset(tmpl, s));
-    s.Buffers.ControlDfm.reserve(3, 4096);
-    s.Buffers.ControlDfm.push_back("  object lbl1: TLabel");
-    const std::string filled = TakingFillDfm(tmpl, s);
+    EXPECT_EQ(FormControlsOffset(tmpl, n, b), 7u);
+    EXPECT_EQ(FormControlsOffset("<#FormName>", n, b), 0u);
+    b.ControlDfm.ReserveHead(FormControlsOffset(tmpl, n, b));
+    b.ControlDfm.reserve(3, 4096);
+    b.ControlDfm.push_back("  object lbl1: TLabel");
+    const std::string filled = FillDfm(tmpl, n, b);
     EXPECT_EQ(filled, "Form1\r\n\r\n  object lbl1: TLabel\r\nend");
-    EXPECT_TRUE(s.Buffers.ControlDfm.empty());
+    EXPECT_TRUE(b.ControlDfm.empty());
 }
 
 // The unit is built in its largest buffer with room for it; the others are
@@ -189,18 +191,16 @@ TEST_F(Fills, TakingTheControlBufferGivesTheSameText)
 TEST_F(Fills, TakingUnitFillBuildsInTheDeclarationBuffer)
 {
     const std::string tmpl = "unit <#UnitName>;<#AddControl>\r\n<#AddPrivateFunc>\r\nend.";
-    EXPECT_EQ(UnitControlsOffset(tmpl, s), 11u);
-    s.Buffers.ControlDecls.ReserveHead(UnitControlsOffset(tmpl, s));
-    s.Buffers.ControlDecls.reserve(2, 4096);
-    s.Buffers.ControlDecls.push_back("    lbl1: TLabel;");
-    s.Buffers.ControlDecls.push_back("    lbl2: TLabel;");
-    s.Buffers.PrivateFuncs.push_back("    procedure Show;");
-    const std::string expected = FillPas(tmpl, s);
-    const std::string filled = TakingFillPas(tmpl, s);
-    EXPECT_EQ(filled, expected);
+    EXPECT_EQ(UnitControlsOffset(tmpl, n, b), 11u);
+    b.ControlDecls.ReserveHead(UnitControlsOffset(tmpl, n, b));
+    b.ControlDecls.reserve(2, 4096);
+    b.ControlDecls.push_back("    lbl1: TLabel;");
+    b.ControlDecls.push_back("    lbl2: TLabel;");
+    b.PrivateFuncs.push_back("    procedure Show;");
+    const std::string filled = FillPas(tmpl, n, b);
     EXPECT_EQ(filled, "unit Unit1;\r\n    lbl1: TLabel;\r\n    lbl2: TLabel;\r\n\r\n    procedure Show;\r\nend.");
-    EXPECT_TRUE(s.Buffers.ControlDecls.empty());
-    EXPECT_EQ(s.Buffers.PrivateFuncs, (LineList{"    procedure Show;"}));
+    EXPECT_TRUE(b.ControlDecls.empty());
+    EXPECT_EQ(b.PrivateFuncs, (LineList{"    procedure Show;"}));
 }
 
 }  // namespace

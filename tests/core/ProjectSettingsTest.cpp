@@ -20,10 +20,10 @@ TEST_F(ProjectSettings, TakesTrimmedNamesAndDerivesClassAndCaptions)
     in.edtFormName = "";
     in.edtFormCaption = Cp("　全角 ");
     TabCaptions captions = actPrgSetExecute(state, in);
-    EXPECT_EQ(state.PrgName, "App");
-    EXPECT_EQ(state.FormName, "");
-    EXPECT_EQ(state.FormClass, "T");
-    EXPECT_EQ(state.FormCaption, Cp("　全角"));
+    EXPECT_EQ(state.Names.PrgName, "App");
+    EXPECT_EQ(state.Names.FormName, "");
+    EXPECT_EQ(state.Names.FormClass, "T");
+    EXPECT_EQ(state.Names.FormCaption, Cp("　全角"));
     EXPECT_EQ(captions.tsDpr, "App.dpr");
     EXPECT_EQ(captions.tsPas, ".pas");
     EXPECT_EQ(captions.tsDfm, ".dfm");
@@ -44,14 +44,14 @@ TEST_F(ProjectSettings, DecoratesUsesAdditionsAfreshEachTime)
         in.edtAddUseLocal = c.local;
         actPrgSetExecute(state, in);
         actPrgSetExecute(state, in);  // never stacks
-        EXPECT_EQ(state.AddUseGlobal, c.addGlobal);
-        EXPECT_EQ(state.AddUseLocal, c.addLocal);
+        EXPECT_EQ(state.Names.AddUseGlobal, c.addGlobal);
+        EXPECT_EQ(state.Names.AddUseLocal, c.addLocal);
     }
 }
 
 TEST_F(ProjectSettings, MarkedCaptionsComeFromTheSessionNames)
 {
-    TabCaptions marked = CodeTabCaptions(state, true);
+    TabCaptions marked = CodeTabCaptions(state.Names, true);
     EXPECT_EQ(marked.tsDpr, "Project1.dpr *");
     EXPECT_EQ(marked.tsPas, "Unit1.pas *");
     EXPECT_EQ(marked.tsDfm, "Unit1.dfm *");
@@ -64,7 +64,7 @@ TEST_F(ProjectSettings, UnwritableSettingsStopAfterTheNamesAreTaken)
     in.edtPrgName = "Taken";
     EXPECT_EQ(testing::ThrownMessage<ScribantError>([&] { actPrgSetExecute(state, in); }),
               "Unable to write to " + dir.path() + "missing/sbset.ini");
-    EXPECT_EQ(state.PrgName, "Taken");
+    EXPECT_EQ(state.Names.PrgName, "Taken");
 }
 
 }  // namespace

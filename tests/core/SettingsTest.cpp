@@ -22,11 +22,11 @@ TEST_F(Settings, FirstStartKeepsValuesAtStartAndFirstSaveCreatesTheFile)
     LoadSettings(state);
     EXPECT_EQ(state.AppTitle, "Morvane Delphi Scribant V1.0");
     EXPECT_EQ(state.SavePath, dir.path());
-    EXPECT_EQ(state.PrgName, "Project1");
-    EXPECT_EQ(state.UnitName, "Unit1");
-    EXPECT_EQ(state.FormClass, "TForm1");
-    EXPECT_EQ(state.FormName, "Form1");
-    EXPECT_EQ(state.FormCaption, "Form1");
+    EXPECT_EQ(state.Names.PrgName, "Project1");
+    EXPECT_EQ(state.Names.UnitName, "Unit1");
+    EXPECT_EQ(state.Names.FormClass, "TForm1");
+    EXPECT_EQ(state.Names.FormName, "Form1");
+    EXPECT_EQ(state.Names.FormCaption, "Form1");
 
     SaveSettings(state);
     EXPECT_EQ(SettingsText(), CrLfLines({"[SYSTEM]", "FileSavePath=" + dir.path(),
@@ -48,16 +48,16 @@ TEST_F(Settings, TitleIsReadFromTitleAndWrittenAsAppTitle)
 
 TEST_F(Settings, PresentEmptyValuesEmptyTheirFieldsAndNamesRoundTripByteForByte)
 {
-    state.FormCaption = Cp("员工信息");
-    state.PrgName = Cp("工程");
+    state.Names.FormCaption = Cp("员工信息");
+    state.Names.PrgName = Cp("工程");
     state.SavePath = "";
     SaveSettings(state);
 
     SessionState reloaded;
     InitSession(reloaded, dir.path());
     LoadSettings(reloaded);
-    EXPECT_EQ(reloaded.FormCaption, Cp("员工信息"));
-    EXPECT_EQ(reloaded.PrgName, Cp("工程"));
+    EXPECT_EQ(reloaded.Names.FormCaption, Cp("员工信息"));
+    EXPECT_EQ(reloaded.Names.PrgName, Cp("工程"));
     EXPECT_EQ(reloaded.SavePath, "");
 }
 
@@ -80,7 +80,7 @@ TEST_F(Settings, SaveKeepsOtherLinesKeysAndSections)
     WriteFile(DataPath("sbset.ini"),
               "; my notes\n[Window]\nLeft=10\n[SYSTEM]\nTitle=T\nPrgName=Old\nExtra=keep\n\n[Tail]\nx=y\n");
     LoadSettings(state);
-    state.PrgName = "New";
+    state.Names.PrgName = "New";
     SaveSettings(state);
     const std::string text = SettingsText();
     for (const char* kept : {"; my notes\n[Window]\nLeft=10\n[SYSTEM]\nTitle=T\nPrgName=New\nExtra=keep\n",
@@ -93,7 +93,7 @@ TEST_F(Settings, FailedWriteNamesTheFileAndLeavesItWhole)
     const std::string original = "[SYSTEM]\r\nPrgName=Kept\r\n";
     WriteFile(DataPath("sbset.ini"), original);
     ::chmod(DataPath("sbset.ini").c_str(), 0444);
-    state.PrgName = "Lost";
+    state.Names.PrgName = "Lost";
     try {
         SaveSettings(state);
         FAIL() << "no error";
@@ -114,7 +114,7 @@ TEST_F(Settings, MissingDataDirectoryIsNotCreated)
 
 TEST_F(Settings, ValueWithLineBreakCannotInjectAKey)
 {
-    state.FormCaption = "x\r\nFileSavePath=/etc";
+    state.Names.FormCaption = "x\r\nFileSavePath=/etc";
     EXPECT_EQ(testing::ThrownMessage<ScribantError>([&] { SaveSettings(state); }),
               "Unable to write to " + DataPath("sbset.ini") + ": the value of FormCaption holds a line break");
 }

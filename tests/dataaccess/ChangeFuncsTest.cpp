@@ -35,7 +35,7 @@ void ExpectFunc(const FuncCase& c)
 TEST(ChangeFuncs, StaffGolden)
 {
     const TableCode staff = testing::StaffCode();
-    const MethodTarget target{"Form1", "qry1", "con1", staff};
+    const MethodTarget target{"TForm1", "qry1", "con1", staff};
     const FuncCase cases[] = {
         {"insert", [&](FragmentBuffers& b) { GenInsertFunc(b, target); },
          {"    function InsertStaff(const ID: Integer; Name: string; Pay: Double): Boolean;"},
@@ -46,7 +46,7 @@ TEST(ChangeFuncs, StaffGolden)
         {"delete", [&](FragmentBuffers& b) { GenDelFunc(b, target); },
          {"    function DelStaff(const SID: string): Boolean;"},
          testing::StaffDelLines()},
-        {"float helper", [&](FragmentBuffers& b) { GenValueHelpers(b, staff, "Form1", OutputProfile::Delphi7); },
+        {"float helper", [&](FragmentBuffers& b) { GenValueHelpers(b, staff, "TForm1", OutputProfile::Delphi7); },
          {"    function SqlFloat(const Value: Double): string;"},
          testing::SqlFloatLines()},
     };
@@ -58,8 +58,8 @@ TEST(ChangeFuncs, StaffGolden)
 TEST(ChangeFuncs, AwkwardNamesBecomeIdentifiersAndBracketedSql)
 {
     const TableCode table = CodeFor("T?", {{{"a?b", "int"}, {Cp("姓名"), "n?char"}}, {"a?b"}}, "q1", "c1");
-    const std::string form = Cp("窗体");
-    const MethodTarget target{form, "q1", "c1", table};
+    const std::string formClass = Cp("T窗体");
+    const MethodTarget target{formClass, "q1", "c1", table};
     struct Case {
         std::string name;
         std::function<void(FragmentBuffers&)> gen;
@@ -101,7 +101,7 @@ TEST(ChangeFuncs, ParametersKeepClearOfTheBodyAndOfEachOther)
     EXPECT_EQ(params, (std::vector<std::string>{"SID_2", "sid_3", "type_", "Result_2", "qry1_2", "Format_2",
                                                 "ExeSql_2", "voSql_UpdatePay_Roll_2"}));
     FragmentBuffers b;
-    GenUpdateFunc(b, {"Form1", "qry1", "con1", table});
+    GenUpdateFunc(b, {"TForm1", "qry1", "con1", table});
     EXPECT_EQ(b.FormFuncs[2], "  voSql_UpdatePay_Roll = 'update [Pay Roll] set SID= %d, sid= %d, type= %s, "
                               "Result= %d, qry1= %d, Format= %d, ExeSql= %d, voSql_UpdatePay_Roll= %d where SID =  %s ; '; ");
 }
@@ -114,7 +114,7 @@ TEST(ChangeFuncs, EveryKindOfValueReachesTheStatementWhole)
                                            {"M", "money"}, {"T", "datetime"}},
                                           {"I"}});
     FragmentBuffers b;
-    GenInsertFunc(b, {"Form1", "qry1", "con1", table});
+    GenInsertFunc(b, {"TForm1", "qry1", "con1", table});
     EXPECT_EQ(b.PrivateFuncs[0], "    function InsertV(const I: Integer; B: Int64; R: Double; D: string; M: string; "
                                  "T: string): Boolean;");
     EXPECT_EQ(b.FormFuncs[2], "  voSql_InsertV = 'insert into V(I, B, R, D, M, T) values( %d,  %d,  %s,  %s,  %s,  %s); '; ");
@@ -128,7 +128,7 @@ TEST(ChangeFuncs, PercentAndApostropheInNamesAreEscaped)
 {
     const TableCode table = CodeFor("O'Brien 100%", {{{"Rate%", "int"}}, {"Rate%"}});
     FragmentBuffers b;
-    GenDelFunc(b, {"Form1", "qry1", "con1", table});
+    GenDelFunc(b, {"TForm1", "qry1", "con1", table});
     EXPECT_EQ(b.FormFuncs[2], "  voSql_DelO_Brien_100_ = 'delete  from [O''Brien 100%%] where [Rate%%] = %s; '; ");
 }
 
@@ -141,8 +141,8 @@ TEST(ChangeFuncs, LongStatementsAndDeclarationsStayWithinDelphiLimits)
     for (int i = 1; i <= 60; ++i) columns.push_back({"Column_Number_" + std::to_string(i), "varchar"});
     const TableCode table = CodeFor("Wide", {columns, {"Column_Number_1"}});
     FragmentBuffers b;
-    GenInsertFunc(b, {"Form1", "qry1", "con1", table});
-    GenUpdateFunc(b, {"Form1", "qry1", "con1", table});
+    GenInsertFunc(b, {"TForm1", "qry1", "con1", table});
+    GenUpdateFunc(b, {"TForm1", "qry1", "con1", table});
     for (const LineBuffer* lines : {&b.PrivateFuncs, &b.FormFuncs})
         for (const std::string_view line : *lines) EXPECT_LE(line.size(), 1023u) << line;
     EXPECT_GT(b.PrivateFuncs.size(), 2u);
@@ -170,7 +170,7 @@ TEST(ChangeFuncs, AppendAfterWhatTheBuffersHold)
     b.PrivateFuncs = {"p"};
     b.FormFuncs = {"f"};
     const TableCode staff = testing::StaffCode();
-    GenDelFunc(b, {"Form1", "qry1", "con1", staff});
+    GenDelFunc(b, {"TForm1", "qry1", "con1", staff});
     EXPECT_EQ(b.PrivateFuncs, (LineList{"p", "    function DelStaff(const SID: string): Boolean;"}));
     EXPECT_EQ(b.FormFuncs, testing::Joined({{"f"}, testing::StaffDelLines()}));
 }

@@ -25,10 +25,16 @@ PlacedComponents Placed(const ControlSetInputs& controls) { return PlacedCompone
 
 class DataAccessStage : public ::testing::Test {
 protected:
+    // The stage as generate runs it: the plan, then the writing.
+    void Run(ColumnSource* source, const PlacedComponents& placed)
+    {
+        if (const auto plan = PlanDataAccess(inputs, source, placed, OutputProfile::Delphi7))
+            WriteDataAccess(buffers, *plan, formClass, placed);
+    }
     std::string ErrorOf(ColumnSource* source)
     {
         try {
-            actDBSetExecute(state, inputs, source, PlacedComponents{});
+            Run(source, PlacedComponents{});
         } catch (const ScribantError& e) {
             return e.what();
         }
@@ -36,11 +42,12 @@ protected:
     }
     bool BuffersEmpty() const
     {
-        const FragmentBuffers& b = state.Buffers;
+        const FragmentBuffers& b = buffers;
         return b.ControlDecls.empty() && b.ControlDfm.empty() && b.PrivateFuncs.empty() && b.FormFuncs.empty();
     }
 
-    SessionState state;
+    FragmentBuffers buffers;
+    std::string formClass = "TForm1";
     DataAccessInputs inputs;
     FixedColumns staff{{testing::StaffColumns(), {"ID"}}};
 };
@@ -49,8 +56,8 @@ TEST_F(DataAccessStage, WithoutATableNameDoesNothingAndReadsNothing)
 {
     for (const char* name : {"", " \t\r\n"}) {
         inputs.edtTabName = name;
-        actDBSetExecute(state, inputs, &staff, PlacedComponents{});
-        actDBSetExecute(state, inputs, nullptr, PlacedComponents{});
+        Run(&staff, PlacedComponents{});
+        Run(nullptr, PlacedComponents{});
     }
     EXPECT_TRUE(staff.requested.empty());
     EXPECT_TRUE(BuffersEmpty());
@@ -59,22 +66,22 @@ TEST_F(DataAccessStage, WithoutATableNameDoesNothingAndReadsNothing)
 TEST_F(DataAccessStage, WritesTheMethodsWithTrimmedNames)
 {
     inputs = {" Staff\t", " qry1 ", "\tcon1\r\n"};
-    actDBSetExecute(state, inputs, &staff, Placed(ExampleControlSet()));
+    Run(&staff, Placed(ExampleControlSet()));
     EXPECT_EQ(staff.requested, std::vector<std::string>{"Staff"});
-    EXPECT_EQ(state.Buffers.PrivateFuncs, testing::StaffPrivateFuncs());
-    EXPECT_EQ(state.Buffers.FormFuncs,
+    EXPECT_EQ(buffers.PrivateFuncs, testing::StaffPrivateFuncs());
+    EXPECT_EQ(buffers.FormFuncs,
               testing::Joined({testing::StaffShowLines(), testing::StaffInsertLines(), testing::StaffUpdateLines(),
                                testing::StaffDelLines(), testing::SqlFloatLines()}));
-    EXPECT_EQ(state.Buffers.ControlDecls.front(), "    lbl3: TLabel;");
+    EXPECT_EQ(buffers.ControlDecls.front(), "    lbl3: TLabel;");
 }
 
-TEST_F(DataAccessStage, UsesTheSessionsFormAndNumbersLabelsAfterThosePlaced)
+TEST_F(DataAccessStage, UsesTheFormClassAndNumbersLabelsAfterThosePlaced)
 {
     inputs.edtTabName = "Staff";
-    state.FormName = "Main";
-    actDBSetExecute(state, inputs, &staff, Placed(ExampleControlSet()));
-    EXPECT_EQ(state.Buffers.FormFuncs.front(), "procedure TMain.ShowStaff(const SID: string);");
-    EXPECT_EQ(state.Buffers.ControlDecls,
+    formClass = "TMain";
+    Run(&staff, Placed(ExampleControlSet()));
+    EXPECT_EQ(buffers.FormFuncs.front(), "procedure TMain.ShowStaff(const SID: string);");
+    EXPECT_EQ(buffers.ControlDecls,
               (LineList{"    lbl3: TLabel;", "    edtID: TEdit;", "    lbl4: TLabel;", "    edtName: TEdit;",
                         "    lbl5: TLabel;", "    edtPay: TEdit;"}));
 }
@@ -84,15 +91,15 @@ TEST_F(DataAccessStage, UsesTheSessionsFormAndNumbersLabelsAfterThosePlaced)
 TEST_F(DataAccessStage, AddsTheQueryAndConnectionTheMethodsUseWhenMissing)
 {
     inputs = {"Staff", "qryMain", "con1"};
-    actDBSetExecute(state, inputs, &staff, Placed(ExampleControlSet()));
-    const LineBuffer& decls = state.Buffers.ControlDecls;
+    Run(&staff, Placed(ExampleControlSet()));
+    const LineBuffer& decls = buffers.ControlDecls;
     EXPECT_EQ(LineList(decls.begin(), decls.begin() + 2), (LineList{"    qryMain: TADOQuery;", "    lbl3: TLabel;"}));
-    EXPECT_EQ(LineList(state.Buffers.ControlDfm.begin(), state.Buffers.ControlDfm.begin() + 8),
+    EXPECT_EQ(LineList(buffers.ControlDfm.begin(), buffers.ControlDfm.begin() + 8),
               (LineList{"", "  object qryMain: TADOQuery", "    Connection = con1", "    Parameters = <> ",
                         "    Left = 60 ", "    Top = 30 ", "  end ", "  object lbl3: TLabel"}));
 
-    state.Buffers.Clear();
-    actDBSetExecute(state, inputs, &staff, PlacedComponents{});
+    buffers = {};
+    Run(&staff, PlacedComponents{});
     EXPECT_EQ(LineList(decls.begin(), decls.begin() + 3),
               (LineList{"    con1: TADOConnection;", "    qryMain: TADOQuery;", "    lbl1: TLabel;"}));
 }
@@ -105,9 +112,9 @@ TEST_F(DataAccessStage, ColumnEditsKeepClearOfTheControlSet)
     ControlSetInputs controls = ExampleControlSet();
     controls.seTEditNum = 1;
     controls.edtEdtAppend = "Info";
-    actDBSetExecute(state, inputs, &info, Placed(controls));
-    EXPECT_EQ(state.Buffers.ControlDecls[1], "    edtInfo1_2: TEdit; { Info1 }");
-    EXPECT_EQ(state.Buffers.ControlDecls[3], "    edtinfo2: TEdit;");
+    Run(&info, Placed(controls));
+    EXPECT_EQ(buffers.ControlDecls[1], "    edtInfo1_2: TEdit; { Info1 }");
+    EXPECT_EQ(buffers.ControlDecls[3], "    edtinfo2: TEdit;");
 }
 
 TEST_F(DataAccessStage, FailuresNameTheTableAndWriteNothing)

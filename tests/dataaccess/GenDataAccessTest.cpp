@@ -13,7 +13,7 @@ TEST(GenDataAccess, ShowInsertUpdateDeleteInThisOrder)
 {
     FragmentBuffers b;
     const TableCode staff = testing::StaffCode();
-    GenDataAccess(b, {"Form1", "qry1", "con1", staff}, 1);
+    GenDataAccess(b, {"TForm1", "qry1", "con1", staff}, 1);
     EXPECT_EQ(b.PrivateFuncs, testing::StaffPrivateFuncs());
     EXPECT_EQ(b.FormFuncs, Joined({testing::StaffShowLines(), testing::StaffInsertLines(),
                                    testing::StaffUpdateLines(), testing::StaffDelLines(), testing::SqlFloatLines()}));
@@ -25,7 +25,7 @@ TEST(GenDataAccess, TheKeyColumnIsTheTablesKey)
 {
     FragmentBuffers b;
     const TableCode staff = testing::CodeFor("Staff", {testing::StaffColumns(), {"Name"}});
-    GenDataAccess(b, {"Form1", "qry1", "con1", staff}, 1);
+    GenDataAccess(b, {"TForm1", "qry1", "con1", staff}, 1);
     const LineBuffer& f = b.FormFuncs;
     EXPECT_EQ(f[2], "  voSql_ShowStaff = 'select top 1 * from Staff where Name = %s; '; ");
     const size_t update = testing::StaffShowLines().size() + testing::StaffInsertLines().size();
@@ -39,7 +39,7 @@ TEST(GenDataAccess, TheFloatHelperOnlyWhereAFloatColumnNeedsIt)
 {
     FragmentBuffers b;
     const TableCode table = testing::CodeFor("T", {{{"ID", "int"}, {"Rate", "decimal"}}, {"ID"}});
-    GenDataAccess(b, {"Form1", "qry1", "con1", table}, 1);
+    GenDataAccess(b, {"TForm1", "qry1", "con1", table}, 1);
     EXPECT_EQ(b.PrivateFuncs.size(), 4u);
     EXPECT_EQ(b.PrivateFuncs.back(), "    function DelT(const SID: string): Boolean;");
 }

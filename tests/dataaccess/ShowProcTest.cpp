@@ -15,7 +15,7 @@ TEST(ShowProc, StaffGolden)
 {
     FragmentBuffers b;
     const TableCode staff = testing::StaffCode();
-    GenShowProc(b, {"Form1", "qry1", "con1", staff}, 1);
+    GenShowProc(b, {"TForm1", "qry1", "con1", staff}, 1);
     EXPECT_EQ(b.PrivateFuncs, LineList{"    procedure ShowStaff(const SID: string);"});
     EXPECT_EQ(b.FormFuncs, testing::StaffShowLines());
     EXPECT_EQ(b.ControlDecls, (LineList{"    lbl1: TLabel;", "    edtID: TEdit;", "    lbl2: TLabel;",
@@ -71,7 +71,7 @@ TEST(ShowProc, LabelsFollowThoseAlreadyPlacedWhilePositionsFollowTheColumn)
     FragmentBuffers b;
     b.ControlDecls = {"    lbl1: TLabel;", "    lbl2: TLabel;"};
     const TableCode table = CodeFor("Staff", {{{"ID", "int"}, {"Name", "varchar"}}, {"ID"}});
-    GenShowProc(b, {"Form1", "qry1", "con1", table}, 3);
+    GenShowProc(b, {"TForm1", "qry1", "con1", table}, 3);
     EXPECT_EQ(b.ControlDecls, (LineList{"    lbl1: TLabel;", "    lbl2: TLabel;", "    lbl3: TLabel;",
                                         "    edtID: TEdit;", "    lbl4: TLabel;", "    edtName: TEdit;"}));
     EXPECT_EQ(b.ControlDfm[0], "  object lbl3: TLabel");

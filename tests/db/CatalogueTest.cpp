@@ -30,9 +30,9 @@ protected:
         inputs.dataAccess.edtTabName = table;
         inputs.controls.seTAdoConNum = 1;  // con1 and qry1, which the methods use
         inputs.controls.seTAdoQryNum = 1;
-        CodeTabs tabs;
-        actGenCodeExecute(state, inputs, tabs, &source);
-        return tabs;
+        GeneratedProject generated;
+        actGenCodeExecute(state, inputs, generated, &source);
+        return generated.tabs;
     }
 };
 
@@ -115,13 +115,12 @@ TEST_F(Catalogue, ColumnQueryErrorStopsTheGenerate)
 {
     LinkedColumns fromServer(link);
     server->SetFault(tds::Fault::RejectQueries);
-    CodeTabs tabs;
+    GeneratedProject generated;
     MainWindowInputs inputs;
     inputs.dataAccess.edtTabName = "Staff";
-    EXPECT_EQ(testing::ThrownMessage<ScribantError>([&] { actGenCodeExecute(state, inputs, tabs, &fromServer); }),
+    EXPECT_EQ(testing::ThrownMessage<ScribantError>([&] { actGenCodeExecute(state, inputs, generated, &fromServer); }),
               "Query rejected by the test server.");
-    EXPECT_TRUE(state.Buffers.FormFuncs.empty());
-    EXPECT_EQ(tabs.mmoPas, "");
+    EXPECT_EQ(generated.tabs.mmoPas, "");
 }
 
 // The server's message comes whole, brackets in a name included.

@@ -22,9 +22,15 @@ class Commands : public testing::SessionTest {
 protected:
     CodeTabs Generate()
     {
-        CodeTabs tabs;
-        actGenCodeExecute(state, inputs, tabs, nullptr);
-        return tabs;
+        GeneratedProject project;
+        actGenCodeExecute(state, inputs, project, nullptr);
+        generated = project;
+        return project.tabs;
+    }
+    // Saves the tabs under the names of the last generate.
+    std::optional<SaveOutcome> Save(const std::string& out, const CodeTabs& tabs, const SaveConsent& consent = {})
+    {
+        return actSaveFileExecute(state, out, {generated.names, tabs}, consent);
     }
     static bool Exists(const std::string& path)
     {
@@ -32,6 +38,7 @@ protected:
         return ::stat(path.c_str(), &st) == 0;
     }
     MainWindowInputs inputs;
+    GeneratedProject generated;
 };
 
 TEST_F(Commands, GenerateFillsTheTemplatesWithDefaults)
@@ -68,10 +75,11 @@ TEST_F(Commands, LoadingNormalisesLineBreaks)
 TEST_F(Commands, MissingTemplateStopsBeforeAnyFill)
 {
     ::unlink(DataPath("SBTemplates/Unit1.pas").c_str());
-    CodeTabs tabs;
-    tabs.mmoDfm = "old";
+    GeneratedProject project;
+    project.tabs.mmoDfm = "old";
+    const CodeTabs& tabs = project.tabs;
     try {
-        actGenCodeExecute(state, inputs, tabs, nullptr);
+        actGenCodeExecute(state, inputs, project, nullptr);
         FAIL() << "no error";
     } catch (const ScribantError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open file " + DataPath("SBTemplates/Unit1.pas"));
@@ -94,7 +102,7 @@ TEST_F(Commands, SaveWritesTheTabsAndConfirmsWithThePaths)
     CodeTabs tabs{"dpr\r\n", "pas", "", ""};
     const std::string out = dir.path() + "out";
     testing::MakeDir(out);
-    std::string confirmation = actSaveFileExecute(state, out, tabs).value();  // no trailing "/": one is added
+    std::string confirmation = Save(out, tabs).value().confirmation;  // no trailing "/": one is added
     EXPECT_EQ(confirmation, Cp("代码保存成功") + "\r\n" + out + "/Project1.dpr\r\n" + out + "/Unit1.pas\r\n" + out +
                                 "/Unit1.dfm");
     EXPECT_EQ(ReadFile(out + "/Project1.dpr"), "dpr\r\n");
@@ -104,7 +112,7 @@ TEST_F(Commands, SaveWritesTheTabsAndConfirmsWithThePaths)
     EXPECT_NE(SettingsText().find("FileSavePath=" + out + "\r\n"), std::string::npos);
 
     tabs.mmoPas = "second";
-    actSaveFileExecute(state, out + "/", tabs, [](const auto&) { return true; });
+    Save(out + "/", tabs, [](const auto&) { return SaveChoice::Replace; });
     EXPECT_EQ(ReadFile(out + "/Unit1.pas"), "second");
 }
 
@@ -113,7 +121,7 @@ TEST_F(Commands, SaveUsesTheNamesOfTheLastGenerateNotTheEdits)
     inputs.project.edtPrgName = "Gen";
     CodeTabs tabs = Generate();
     inputs.project.edtPrgName = "Typed later";
-    actSaveFileExecute(state, dir.path(), tabs);
+    Save(dir.path(), tabs);
     EXPECT_TRUE(Exists(dir.path() + "Gen.dpr"));
 }
 
@@ -121,7 +129,7 @@ TEST_F(Commands, SaveIntoMissingDirectoryWritesNothingAndNamesTheProjectFile)
 {
     const std::string missing = dir.path() + "missing/";
     try {
-        actSaveFileExecute(state, missing, CodeTabs{"a", "b", "c", ""});
+        actSaveFileExecute(state, missing, {ProjectNames{}, CodeTabs{"a", "b", "c", ""}});
         FAIL() << "no error";
     } catch (const ScribantError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot create file " + missing + "Project1.dpr");
@@ -145,7 +153,7 @@ TEST_F(Commands, ChineseCaptionsAndPathsReachTheFilesByteForByte)
     for (const std::string& name : {std::string("输出"), Cp("输出")}) {
         const std::string out = dir.path() + name;
         testing::MakeDir(out);
-        const std::string confirmation = actSaveFileExecute(state, out, tabs).value();
+        const std::string confirmation = Save(out, tabs).value().confirmation;
         EXPECT_EQ(ReadFile(out + "/Project1.dpr"), tabs.mmoDpr);
         EXPECT_EQ(ReadFile(out + "/Unit1.pas"), tabs.mmoPas);
         EXPECT_NE(confirmation.find(Cp("输出/Unit1.dfm")), std::string::npos);
@@ -192,16 +200,14 @@ TEST_F(Commands, TypedNamesThatCannotCompileStopGenerateFirst)
     for (const auto& c : cases) {
         MainWindowInputs bad;
         c.set(bad);
-        CodeTabs tabs = before;
-        const FragmentBuffers buffers = state.Buffers;
+        GeneratedProject project{{}, before, {}};
         try {
-            actGenCodeExecute(state, bad, tabs, nullptr);
+            actGenCodeExecute(state, bad, project, nullptr);
             ADD_FAILURE() << "no error for " << c.message;
         } catch (const ScribantError& e) {
             EXPECT_EQ(e.what(), c.message);
         }
-        EXPECT_EQ(tabs.mmoPas, before.mmoPas) << c.message;
-        EXPECT_EQ(state.Buffers.ControlDecls, buffers.ControlDecls) << c.message;
+        EXPECT_EQ(project.tabs.mmoPas, before.mmoPas) << c.message;
         EXPECT_EQ(SettingsText(), settings) << c.message;
     }
     // Unused suffixes are not checked: nothing of that kind is placed.

@@ -42,14 +42,15 @@ protected:
         return "no error";
     }
     MainWindowInputs inputs;
-    CodeTabs tabs;
+    GeneratedProject project;
+    const CodeTabs& tabs = project.tabs;
 };
 
 TEST_F(FileFaults, ReadOnlyDataDirectoryStopsGenerateAndKeepsTheSettings)
 {
     WriteFile(DataPath("sbset.ini"), "[SYSTEM]\r\nPrgName=Before\r\n");
     ::chmod((dir.path() + "data").c_str(), 0555);
-    EXPECT_EQ(ErrorOf([&] { actGenCodeExecute(state, inputs, tabs, nullptr); }),
+    EXPECT_EQ(ErrorOf([&] { actGenCodeExecute(state, inputs, project, nullptr); }),
               "Unable to write to " + DataPath("sbset.ini"));
     EXPECT_EQ(SettingsText(), "[SYSTEM]\r\nPrgName=Before\r\n");
     EXPECT_EQ(DirEntries(dir.path() + "data"), (std::vector<std::string>{"LazarusTemplates", "SBTemplates", "sbset.ini"}));
@@ -59,7 +60,7 @@ TEST_F(FileFaults, ReadOnlySettingsFileStopsSaveBeforeAnyOutput)
 {
     WriteFile(DataPath("sbset.ini"), "[SYSTEM]\r\n");
     ::chmod(DataPath("sbset.ini").c_str(), 0444);
-    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, dir.path(), CodeTabs{"a", "b", "c", ""}); }),
+    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, dir.path(), {ProjectNames{}, CodeTabs{"a", "b", "c", ""}}); }),
               "Unable to write to " + DataPath("sbset.ini"));
     EXPECT_EQ(DirEntries(dir.path()), std::vector<std::string>{"data"});
 }
@@ -68,7 +69,7 @@ TEST_F(FileFaults, OutputDirectoryThatIsAFile)
 {
     const std::string file = dir.path() + "plain";
     WriteFile(file, "keep");
-    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, file, CodeTabs{"a", "b", "c", ""}); }),
+    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, file, {ProjectNames{}, CodeTabs{"a", "b", "c", ""}}); }),
               "Cannot create file " + file + "/Project1.dpr");
     EXPECT_EQ(ReadFile(file), "keep");
 }
@@ -76,14 +77,14 @@ TEST_F(FileFaults, OutputDirectoryThatIsAFile)
 TEST_F(FileFaults, OutputFileThatIsADirectory)
 {
     testing::MakeDir(dir.path() + "Unit1.pas");
-    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, dir.path(), CodeTabs{"a", "b", "c", ""}); }),
+    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, dir.path(), {ProjectNames{}, CodeTabs{"a", "b", "c", ""}}); }),
               "Cannot create file " + dir.path() + "Unit1.pas");
     EXPECT_EQ(ReadFile(dir.path() + "Project1.dpr"), "a");  // written before the failure, and kept
 }
 
 TEST_F(FileFaults, WriteFailingMidwayLeavesThePreviousFileWhole)
 {
-    actSaveFileExecute(state, dir.path(), CodeTabs{"old project", "old unit", "old form", ""});
+    actSaveFileExecute(state, dir.path(), {ProjectNames{}, CodeTabs{"old project", "old unit", "old form", ""}});
     // The file-size limit makes write() fail part of the way through, as a full disk does.
     struct rlimit old {};
     ::getrlimit(RLIMIT_FSIZE, &old);
@@ -91,8 +92,8 @@ TEST_F(FileFaults, WriteFailingMidwayLeavesThePreviousFileWhole)
     struct rlimit small = {4096, old.rlim_max};
     ::setrlimit(RLIMIT_FSIZE, &small);
     std::string error = ErrorOf([&] {
-        actSaveFileExecute(state, dir.path(), CodeTabs{std::string(100000, 'x'), "new unit", "new form", ""},
-                           [](const auto&) { return true; });
+        actSaveFileExecute(state, dir.path(), {ProjectNames{}, CodeTabs{std::string(100000, 'x'), "new unit", "new form", ""}},
+                           [](const auto&) { return SaveChoice::Replace; });
     });
     ::setrlimit(RLIMIT_FSIZE, &old);
     ::signal(SIGXFSZ, oldHandler);
@@ -107,7 +108,7 @@ TEST_F(FileFaults, WriteFailingMidwayLeavesThePreviousFileWhole)
 TEST_F(FileFaults, UnreadableTemplateIsCannotOpenFile)
 {
     ::chmod(DataPath("SBTemplates/Unit1.dfm").c_str(), 0);
-    EXPECT_EQ(ErrorOf([&] { actGenCodeExecute(state, inputs, tabs, nullptr); }),
+    EXPECT_EQ(ErrorOf([&] { actGenCodeExecute(state, inputs, project, nullptr); }),
               "Cannot open file " + DataPath("SBTemplates/Unit1.dfm"));
     EXPECT_NE(tabs.mmoPas.find("<#UnitName>"), std::string::npos);  // loaded before, left unfilled
 }
@@ -123,9 +124,9 @@ TEST_F(FileFaults, ReadOnlyInstallKeepsItsDataInTheUsersDirectory)
 
     EXPECT_EQ(state.DataDir, home.path() + "/scribant/data/");
     LoadSettings(state);
-    EXPECT_EQ(state.PrgName, "Installed");  // the installed settings were copied
+    EXPECT_EQ(state.Names.PrgName, "Installed");  // the installed settings were copied
     inputs.project.edtPrgName = "Mine";
-    actGenCodeExecute(state, inputs, tabs, nullptr);
+    actGenCodeExecute(state, inputs, project, nullptr);
     EXPECT_NE(ReadFile(home.path() + "/scribant/data/sbset.ini").find("PrgName=Mine"), std::string::npos);
     EXPECT_EQ(ReadFile(DataPath("sbset.ini")), "[SYSTEM]\r\nPrgName=Installed\r\n");
 }

@@ -20,6 +20,7 @@ using testing::SaveCaseDir;
 using testing::WriteFile;
 
 const CodeTabs kTabs{"new project\r\n", "new unit\r\n", "new form\r\n", ""};
+const ProjectNames kNames;
 
 class Saving : public testing::SessionTest, public ::testing::WithParamInterface<SaveCase> {};
 
@@ -30,12 +31,12 @@ TEST_P(Saving, AsksOnlyAboutDifferingFilesAndKeepsBackups)
     files.Arrange(c);
 
     std::vector<std::string> asked;
-    std::optional<std::string> confirmation;
+    std::optional<SaveOutcome> outcome;
     std::string error;
     try {
-        confirmation = actSaveFileExecute(state, files.Out(), kTabs, [&](const std::vector<std::string>& differing) {
-            asked = differing;
-            return c.answer;
+        outcome = actSaveFileExecute(state, files.Out(), {kNames, kTabs}, [&](const SavePlan& plan) {
+            asked = plan.Differing();
+            return c.answer ? SaveChoice::Replace : SaveChoice::Cancel;
         });
     } catch (const ScribantError& e) {
         error = e.what();
@@ -44,7 +45,7 @@ TEST_P(Saving, AsksOnlyAboutDifferingFilesAndKeepsBackups)
     const bool agreed = c.asked.empty() || c.answer;
     EXPECT_EQ(asked, files.Paths(c.asked));
     EXPECT_EQ(error, c.errorFile.empty() ? "" : "Cannot create file " + files.Out() + c.errorFile);
-    EXPECT_EQ(confirmation.has_value(), agreed && c.errorFile.empty());
+    EXPECT_EQ(outcome.has_value(), agreed && c.errorFile.empty());
     // A refused save stores nothing, not even the settings.
     EXPECT_EQ(std::filesystem::exists(DataPath("sbset.ini")), agreed);
     files.ExpectOutcome(c);
@@ -55,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Engine, Saving, ::testing::ValuesIn(testing::SaveCases(
 class SavePlans : public testing::SessionTest {
 protected:
     std::string Out(const std::string& name) const { return dir.path() + name; }
-    std::optional<std::string> SaveAgreeing()
+    std::optional<SaveOutcome> SaveAgreeing()
     {
-        return actSaveFileExecute(state, dir.path(), kTabs, [](const auto&) { return true; });
+        return actSaveFileExecute(state, dir.path(), {kNames, kTabs}, [](const auto&) { return SaveChoice::Replace; });
     }
 };
 
@@ -66,7 +67,7 @@ TEST_F(SavePlans, ComparesEachTargetWithItsText)
     WriteFile(Out("Project1.dpr"), kTabs.mmoDpr);
     WriteFile(Out("Unit1.pas"), "new unit\n");  // another line break is another text
     testing::MakeDir(Out("Unit1.dfm"));         // not a file: the write reports it
-    SavePlan plan = PlanSave(state, dir.path(), kTabs);
+    SavePlan plan = PlanSave({kNames, kTabs}, dir.path());
     ASSERT_EQ(plan.targets.size(), 3u);
     EXPECT_EQ(plan.targets[0].state, TargetState::Same);
     EXPECT_EQ(plan.targets[1].state, TargetState::Differs);
@@ -80,7 +81,7 @@ TEST_F(SavePlans, UnreadableFileIsAskedAboutAndStopsTheSaveBeforeAnyReplacement)
 {
     WriteFile(Out("Unit1.pas"), "secret");
     ::chmod(Out("Unit1.pas").c_str(), 0200);
-    EXPECT_EQ(PlanSave(state, dir.path(), kTabs).Differing(), std::vector<std::string>{Out("Unit1.pas")});
+    EXPECT_EQ(PlanSave({kNames, kTabs}, dir.path()).Differing(), std::vector<std::string>{Out("Unit1.pas")});
     try {
         SaveAgreeing();
         FAIL() << "no error";
@@ -144,10 +145,18 @@ TEST(BackupPath, PutsATildeAfterTheExtensionsDot)
     for (const auto& [path, backup] : cases) EXPECT_EQ(BackupPath(path), backup) << path;
 }
 
-TEST(ReplaceQuestion, NamesTheFilesAndTheirBackups)
+TEST(ReplaceQuestion, NamesTheFilesTheirBackupsAndWhatMergingGives)
 {
-    EXPECT_EQ(ReplaceQuestion({"/out/Unit1.pas", "/out/Unit1.dfm"}),
-              Cp("下列文件已存在，内容与生成的代码不同：\r\n/out/Unit1.pas\r\n/out/Unit1.dfm\r\n"
+    SavePlan plan;
+    for (const char* path : {"/out/Project1.dpr", "/out/Unit1.pas", "/out/Unit1.dfm"})
+        plan.targets.push_back({path, nullptr, {}, TargetState::Differs, std::nullopt, std::nullopt, std::nullopt});
+    plan.targets[0].state = TargetState::Same;
+    EXPECT_EQ(ReplaceQuestion(plan), Cp("下列文件已存在，内容与生成的代码不同：\r\n/out/Unit1.pas\r\n/out/Unit1.dfm\r\n"
+                                        "替换这些文件吗？原文件将保存为 Unit1.~pas、Unit1.~dfm。"));
+    plan.targets[1].merge = MergedText{"", 0};
+    plan.targets[2].merge = MergedText{"", 2};
+    EXPECT_EQ(ReplaceQuestion(plan),
+              Cp("下列文件已存在，内容与生成的代码不同：\r\n/out/Unit1.pas（可合并）\r\n/out/Unit1.dfm（合并有 2 处冲突）\r\n"
                  "替换这些文件吗？原文件将保存为 Unit1.~pas、Unit1.~dfm。"));
 }
 

@@ -127,9 +127,10 @@ protected:
     {
         const std::string key = c.columns.empty() ? "" : c.columns.front().name;
         testing::FixedColumns table{c.table.value_or(TableColumns{c.columns, {key}})};
-        CodeTabs tabs;
-        actGenCodeExecute(state, c.inputs, tabs, &table);
-        return {state.PrgName, state.UnitName, tabs.mmoDpr, tabs.mmoPas, tabs.mmoDfm};
+        GeneratedProject generated;
+        actGenCodeExecute(state, c.inputs, generated, &table);
+        CodeTabs& tabs = generated.tabs;
+        return {state.Names.PrgName, state.Names.UnitName, tabs.mmoDpr, tabs.mmoPas, tabs.mmoDfm};
     }
 };
 

@@ -30,9 +30,10 @@ protected:
                                      {"ID"}}};
         MainWindowInputs inputs;
         inputs.dataAccess.edtTabName = "Payroll";
-        CodeTabs tabs;
-        actGenCodeExecute(state, inputs, tabs, &table);
-        return {state.PrgName, state.UnitName, tabs.mmoDpr, tabs.mmoPas, tabs.mmoDfm};
+        GeneratedProject generated;
+        actGenCodeExecute(state, inputs, generated, &table);
+        CodeTabs& tabs = generated.tabs;
+        return {state.Names.PrgName, state.Names.UnitName, tabs.mmoDpr, tabs.mmoPas, tabs.mmoDfm};
     }
 
     // Calls every method with awkward values under the given decimal

@@ -44,8 +44,9 @@ TEST_F(GoldenProject, ControlSetExampleWithTheStaffTable)
     c.seTEditNum = c.seTButtonNum = c.seTAdoConNum = c.seTAdoQryNum = 1;
     inputs.dataAccess.edtTabName = "Staff";
     testing::FixedColumns staff{{testing::StaffColumns(), {"ID"}}};
-    CodeTabs tabs;
-    actGenCodeExecute(state, inputs, tabs, &staff);
+    GeneratedProject generated;
+    actGenCodeExecute(state, inputs, generated, &staff);
+    CodeTabs& tabs = generated.tabs;
     ExpectGolden("Staff/Project1.dpr", tabs.mmoDpr);
     ExpectGolden("Staff/Unit1.pas", tabs.mmoPas);
     ExpectGolden("Staff/Unit1.dfm", tabs.mmoDfm);

@@ -81,10 +81,11 @@ protected:
                             const std::optional<TableColumns>& given = {})
     {
         FixedColumns table{given.value_or(TableColumns{columns, {columns.empty() ? "" : columns.front().name}})};
-        CodeTabs tabs;
-        actGenCodeExecute(state, inputs, tabs, &table);
-        const auto bytes = [&](const std::string& text) { return FileBytes(state.Profile, text); };
-        return {state.PrgName, state.UnitName, bytes(tabs.mmoDpr), bytes(tabs.lpi), bytes(tabs.mmoPas),
+        GeneratedProject generated;
+        actGenCodeExecute(state, inputs, generated, &table);
+        CodeTabs& tabs = generated.tabs;
+        const auto bytes = [&](const std::string& text) { return FileBytes(state.Names.Profile, text); };
+        return {state.Names.PrgName, state.Names.UnitName, bytes(tabs.mmoDpr), bytes(tabs.lpi), bytes(tabs.mmoPas),
                 bytes(tabs.mmoDfm)};
     }
 };

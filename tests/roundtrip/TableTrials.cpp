@@ -76,8 +76,9 @@ TableTrial Generate(SessionState& state, ColumnSource& source, int number, const
     inputs.project.cbProfile = profile;
     inputs.connection = connection;
     inputs.dataAccess.edtTabName = listName;
-    CodeTabs tabs;
-    actGenCodeExecute(state, inputs, tabs, &source);
+    GeneratedProject generated;
+    actGenCodeExecute(state, inputs, generated, &source);
+    CodeTabs& tabs = generated.tabs;
     trial.pas = tabs.mmoPas;
     trial.form = tabs.mmoDfm;
     trial.program = tabs.mmoDpr;

@@ -51,9 +51,9 @@ protected:
         SessionState state;
         InitSession(state, dir.path());
         FakeColumns staff;
-        CodeTabs tabs;
-        actGenCodeExecute(state, inputs, tabs, table ? table : &staff);
-        return tabs;
+        GeneratedProject generated;
+        actGenCodeExecute(state, inputs, generated, table ? table : &staff);
+        return generated.tabs;
     }
 
     QPlainTextEdit* Memo(const char* name) { return Find<QPlainTextEdit>(name); }

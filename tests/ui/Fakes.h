@@ -37,10 +37,16 @@ public:
         log_.push_back({"replace question", {}, text});
         return replace;
     }
+    SaveChoice AskMergeOrReplace(QWidget*, const QString& text) override
+    {
+        log_.push_back({"merge question", {}, text});
+        return merge;
+    }
     void About(QWidget*, const QString& text) override { log_.push_back({"about", {}, text}); }
 
     bool discard = false;  // the answer to the close question
     bool replace = false;  // the answer to the question before replacing files
+    SaveChoice merge = SaveChoice::Cancel;  // the answer when some could be merged
 
 private:
     std::vector<Shown>& log_;

@@ -20,9 +20,9 @@ protected:
     {
         SessionState state;
         InitSession(state, dir.path());
-        CodeTabs tabs;
-        actGenCodeExecute(state, {}, tabs, nullptr);
-        return tabs;
+        GeneratedProject generated;
+        actGenCodeExecute(state, {}, generated, nullptr);
+        return generated.tabs;
     }
     QStringList MemoTexts()
     {
@@ -51,7 +51,7 @@ TEST_P(WindowSave, AsksOnceAndKeepsBackups)
     if (agreed) expected.push_back(c.errorFile.empty() ? "information" : "error");
     ASSERT_EQ(kinds, expected);
     if (!c.asked.empty()) {
-        EXPECT_EQ(shown[0].text, ui::FromCodePage(ReplaceQuestion(files.Paths(c.asked))));
+        for (const std::string& path : files.Paths(c.asked)) EXPECT_TRUE(shown[0].text.contains(QString::fromStdString(path)));
     }
     if (!c.errorFile.empty()) {
         EXPECT_EQ(shown.back().text, QString::fromStdString("Cannot create file " + files.Out() + c.errorFile + "."));

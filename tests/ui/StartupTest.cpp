@@ -98,8 +98,8 @@ TEST_F(WindowTest, ActionsCarryTheirCaptions)
 {
     const std::pair<const char*, const char*> actions[] = {
         {"actGenCode", "生成代码"},  {"actSaveFile", "保存文件"}, {"actDBLinkSet", "数据库连接设置"},
-        {"actPrgSet", "设置"},       {"actLinkDB", "连接数据库"}, {"actCtrlsSet", "设置"},
-        {"actDBSet", "设置"},        {"actInit", "初始化设置"},   {"actCodeWinStatus", "actCodeWinStatus"},
+        {"actPrgSet", "设置"},       {"actLinkDB", "连接数据库"}, {"actInit", "初始化设置"},
+        {"actCodeWinStatus", "actCodeWinStatus"},
         {"actCodeSaved", "actCodeSaved"},
     };
     for (const auto& [name, text] : actions) {

@@ -1,4 +1,4 @@
-#include "cli/UnifiedDiff.h"
+#include "generate/TextMerge.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-namespace scribant::cli {
+namespace scribant {
 namespace {
 
 std::string Lines(int from, int to)  // "from\n" .. "to\n"
@@ -112,4 +112,4 @@ TEST(UnifiedDiff, LongTextsWithoutCommonLines)
 }
 
 }  // namespace
-}  // namespace scribant::cli
+}  // namespace scribant

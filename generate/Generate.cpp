@@ -1,0 +1,103 @@
+#include "generate/Generate.h"
+
+#include "core/CodePage.h"
+#include "core/Error.h"
+#include "core/FileIo.h"
+#include "core/Placeholders.h"
+#include "core/SessionState.h"
+#include "core/Text.h"
+#include "dataaccess/DataAccessStage.h"
+#include "dataaccess/SqldbMethods.h"
+#include "fragments/ControlSet.h"
+#include "fragments/TypedNames.h"
+
+namespace scribant {
+
+namespace {
+
+// A template as engine text: Lazarus keeps its files in UTF-8.
+std::string LoadTemplate(const std::string& path, OutputProfile profile)
+{
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) throw ScribantError(CannotOpenFile(path));
+    return ToCrLf(profile == OutputProfile::Lazarus ? Utf8ToCodePage(*bytes) : *bytes);
+}
+
+// A Lazarus form that talks to a database needs SQLdb's units, and Variants
+// when a float column is written.
+void AddSqldbUnits(ProjectNames& names, const PlacedComponents& placed, const std::optional<DataAccessPlan>& plan)
+{
+    if (placed.Connections() + placed.Queries() == 0 && !plan) return;
+    names.AddUseGlobal.insert(0, ", DB, SQLDB, MSSQLConn");
+    if (plan && plan->NeedsVariants()) names.AddUseGlobal += ", Variants";
+}
+
+// Its connections connect through one handler, declared after every field.
+bool NeedsBeforeConnect(const PlacedComponents& placed, const std::optional<DataAccessPlan>& plan)
+{
+    return placed.Connections() > 0 || plan;
+}
+
+// The unit and the form file are built inside their control buffers, which
+// hold the largest texts: each buffer gets a head as long as the filled text
+// before its placeholder, so the fill moves none of its bytes. Every unit the
+// unit names is known by now, so the head is measured once and right.
+void ReserveControlHeads(FragmentBuffers& buffers, const CodeTabs& templates, const ProjectNames& names)
+{
+    buffers.ControlDecls.ReserveHead(UnitControlsOffset(templates.mmoPas, names, buffers));
+    buffers.ControlDfm.ReserveHead(FormControlsOffset(templates.mmoDfm, names, buffers));
+}
+
+}  // namespace
+
+std::vector<OutputFile> OutputFiles(const ProjectNames& names, const CodeTabs& tabs)
+{
+    const ProfileFiles& files = FilesOf(names.Profile);
+    std::vector<OutputFile> out{{names.PrgName + std::string(files.programExt), &tabs.mmoDpr},
+                                {names.UnitName + ".pas", &tabs.mmoPas},
+                                {names.UnitName + std::string(files.formExt), &tabs.mmoDfm}};
+    if (!files.projectExt.empty()) out.push_back({names.PrgName + std::string(files.projectExt), &tabs.lpi});
+    return out;
+}
+
+void LoadTemplates(const std::string& dataDir, OutputProfile profile, CodeTabs& templates)
+{
+    const std::string dir = TemplateDir(dataDir, profile);
+    const ProfileFiles& files = FilesOf(profile);
+    templates.mmoDpr = LoadTemplate(dir + "Project1" + std::string(files.programExt), profile);
+    templates.mmoPas = LoadTemplate(dir + "Unit1.pas", profile);
+    templates.mmoDfm = LoadTemplate(dir + "Unit1" + std::string(files.formExt), profile);
+    if (!files.projectExt.empty())
+        templates.lpi = LoadTemplate(dir + "Project1" + std::string(files.projectExt), profile);
+}
+
+GeneratedProject Generate(const MainWindowInputs& inputs, const CodeTabs& templates, ColumnSource* columns)
+{
+    CheckTypedNames(inputs);
+    GeneratedProject project{NamesOf(inputs.project), {}, {}};
+    ProjectNames& names = project.names;
+    const ComponentStyle style{names.Profile, inputs.connection};
+    const ControlSetInputs controls = TrimmedTexts(inputs.controls);
+    const PlacedComponents placed(controls, names.Profile);
+    const std::optional<DataAccessPlan> plan = PlanDataAccess(inputs.dataAccess, columns, placed, names.Profile);
+    const bool lazarus = names.Profile == OutputProfile::Lazarus;
+    if (lazarus) AddSqldbUnits(names, placed, plan);
+
+    FragmentBuffers buffers;
+    ReserveControlHeads(buffers, templates, names);
+    GenControlSet(buffers, controls, style);
+    if (plan) {
+        WriteDataAccess(buffers, *plan, names.FormClass, placed, style);
+        project.notice = plan->Notice();
+    }
+    if (lazarus && NeedsBeforeConnect(placed, plan)) GenBeforeConnectHandler(buffers, names.FormClass);
+
+    CodeTabs& tabs = project.tabs;
+    tabs.mmoDpr = FillDpr(templates.mmoDpr, names);
+    tabs.mmoPas = FillPas(templates.mmoPas, names, buffers);
+    tabs.mmoDfm = FillDfm(templates.mmoDfm, names, buffers);
+    if (!templates.lpi.empty()) tabs.lpi = FillDpr(templates.lpi, names);
+    return project;
+}
+
+}  // namespace scribant

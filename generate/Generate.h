@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Inputs.h"
+#include "core/ProjectNames.h"
+
+namespace scribant {
+
+class ColumnSource;
+
+// The texts of a project's files, as code-page bytes with CR LF breaks: the
+// program (.dpr, or .lpr for Lazarus), the unit and the form (.dfm or .lfm),
+// the three the code tabs show, and for Lazarus the project file (.lpi),
+// which no tab shows. The templates come in the same four places.
+struct CodeTabs {
+    std::string mmoDpr;
+    std::string mmoPas;
+    std::string mmoDfm;
+    std::string lpi;
+};
+
+// What generate makes: the texts, with the names their files take.
+struct GeneratedProject {
+    ProjectNames names;
+    CodeTabs tabs;
+    // What the user should know of the generated methods, for the front end
+    // to show: empty, or why a table got no update or delete.
+    std::string notice;
+};
+
+// One file of a project: its name and its text.
+struct OutputFile {
+    std::string name;
+    const std::string* text;
+};
+
+// The files of a project's texts, named from its names: PrgName.dpr,
+// UnitName.pas and UnitName.dfm, or for Lazarus PrgName.lpr, UnitName.pas,
+// UnitName.lfm and PrgName.lpi.
+std::vector<OutputFile> OutputFiles(const ProjectNames& names, const CodeTabs& tabs);
+
+// Reads the profile's templates from `dataDir` (every line break made CR
+// LF), in the order program, unit, form, project file, into `templates`.
+// Throws "Cannot open file <path>"; the templates read before the failing
+// one keep their text.
+void LoadTemplates(const std::string& dataDir, OutputProfile profile, CodeTabs& templates);
+
+// Generate, a function of the window's inputs, the templates of the inputs'
+// profile and the database's columns (read only when a table is named):
+// checks the typed names, reads the table, writes the controls and methods,
+// and fills the templates. Writes no file. Throws ScribantError at the first
+// failure: a bad name, a table that cannot be read.
+GeneratedProject Generate(const MainWindowInputs& inputs, const CodeTabs& templates, ColumnSource* columns);
+
+}  // namespace scribant

@@ -1,0 +1,137 @@
+// Regenerating a saved project keeps the user's edits: each save keeps the
+// texts as generated in .scribant/, and the next save merges the user's
+// changes since then onto the new texts.
+#include <filesystem>
+
+#include "core/Error.h"
+#include "generate/Commands.h"
+#include "tests/core/SessionFixture.h"
+#include "tests/support/TestText.h"
+
+namespace scribant {
+namespace {
+
+using testing::ReadFile;
+using testing::WriteFile;
+
+// A unit whose lines the user and the generator each change.
+std::string Unit(const std::string& uses, const std::string& fields, const std::string& body)
+{
+    return "unit Unit1;\r\n\r\ninterface\r\n\r\nuses " + uses + ";\r\n\r\ntype\r\n  TForm1 = class(TForm)\r\n" + fields +
+           "  end;\r\n\r\nimplementation\r\n\r\n" + body + "end.\r\n";
+}
+
+class MergeOnSave : public testing::SessionTest {
+protected:
+    std::string Out(const std::string& name) const { return dir.path() + name; }
+
+    // Saves `tabs` as generated, answering a question with `choice`.
+    std::optional<SaveOutcome> Save(const CodeTabs& tabs, SaveChoice choice = SaveChoice::Merge)
+    {
+        return actSaveFileExecute(state, dir.path(), {names, tabs, &tabs}, [&](const SavePlan& plan) {
+            asked.push_back(plan);
+            return choice;
+        });
+    }
+
+    ProjectNames names;
+    std::vector<SavePlan> asked;
+    const std::string userBody = "procedure TForm1.FormCreate(Sender: TObject);\r\nbegin\r\n  Caption := 'mine';\r\nend;\r\n\r\n";
+};
+
+TEST_F(MergeOnSave, KeepsTheUsersEditsInTheNewTextAndTheOldFileAsItsBackup)
+{
+    const CodeTabs first{"program\r\n", Unit("Forms", "    edtID: TEdit;\r\n", ""), "form\r\n", ""};
+    ASSERT_TRUE(Save(first));
+    EXPECT_TRUE(asked.empty());  // nothing there yet
+    EXPECT_EQ(ReadFile(Out(".scribant/Unit1.pas")), first.mmoPas);
+
+    // The user writes a handler; the table gains a column.
+    const std::string edited = Unit("Forms", "    edtID: TEdit;\r\n", userBody);
+    WriteFile(Out("Unit1.pas"), edited);
+    const CodeTabs second{"program\r\n", Unit("Forms", "    edtID: TEdit;\r\n    edtName: TEdit;\r\n", ""), "form\r\n", ""};
+    const auto outcome = Save(second);
+    ASSERT_TRUE(outcome);
+    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_TRUE(asked[0].targets[1].merge);
+    EXPECT_EQ(asked[0].targets[1].merge->conflicts, 0);
+
+    const std::string merged = Unit("Forms", "    edtID: TEdit;\r\n    edtName: TEdit;\r\n", userBody);
+    EXPECT_EQ(ReadFile(Out("Unit1.pas")), merged);
+    EXPECT_EQ(ReadFile(Out("Unit1.~pas")), edited);
+    EXPECT_EQ(ReadFile(Out(".scribant/Unit1.pas")), second.mmoPas);  // the next base is the new generation
+    ASSERT_EQ(outcome->merged.size(), 1u);
+    EXPECT_EQ(outcome->merged[0].index, 1u);
+    EXPECT_EQ(outcome->merged[0].text, merged);
+    EXPECT_EQ(outcome->Conflicts(), 0);
+    EXPECT_NE(outcome->confirmation.find(testing::Cp("Unit1.pas（已合并）")), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(Out("Project1.~dpr")));  // unchanged files are left alone
+}
+
+TEST_F(MergeOnSave, OverlappingEditsGetConflictMarkersAndAreCounted)
+{
+    ASSERT_TRUE(Save({"program\r\n", Unit("Forms", "", ""), "form\r\n", ""}));
+    WriteFile(Out("Unit1.pas"), Unit("Forms, Dialogs", "", ""));
+    const auto outcome = Save({"program\r\n", Unit("Forms, Variants", "", ""), "form\r\n", ""});
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->Conflicts(), 1);
+    EXPECT_EQ(ReadFile(Out("Unit1.pas")),
+              "unit Unit1;\r\n\r\ninterface\r\n\r\n<<<<<<< Unit1.pas (yours)\r\nuses Forms, Dialogs;\r\n=======\r\n"
+              "uses Forms, Variants;\r\n>>>>>>> Unit1.pas (generated)\r\n\r\ntype\r\n  TForm1 = class(TForm)\r\n  end;"
+              "\r\n\r\nimplementation\r\n\r\nend.\r\n");
+    EXPECT_EQ(ReadFile(Out("Unit1.~pas")), Unit("Forms, Dialogs", "", ""));
+    EXPECT_NE(outcome->confirmation.find(testing::Cp("有 1 处冲突")), std::string::npos);
+}
+
+// Files saved before bases were kept, and files whose base is gone, are
+// replaced as before, with consent, or not at all.
+TEST_F(MergeOnSave, WithoutABaseTheFileCanOnlyBeReplaced)
+{
+    WriteFile(Out("Unit1.pas"), "older project\r\n");
+    const CodeTabs tabs{"program\r\n", Unit("Forms", "", ""), "form\r\n", ""};
+    EXPECT_FALSE(Save(tabs, SaveChoice::Cancel));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(asked[0].targets[1].merge);
+    EXPECT_FALSE(std::filesystem::exists(Out(".scribant")));
+    const auto outcome = Save(tabs, SaveChoice::Merge);  // nothing to merge with: replaced
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->merged.empty());
+    EXPECT_EQ(ReadFile(Out("Unit1.pas")), tabs.mmoPas);
+    EXPECT_EQ(ReadFile(Out("Unit1.~pas")), "older project\r\n");
+}
+
+// A user who edited in the window saves the edits; the base stays the text
+// as generated, so the edits count as the user's at the next merge.
+TEST_F(MergeOnSave, TheBaseIsTheGeneratedTextNotTheEditedTab)
+{
+    const CodeTabs generated{"program\r\n", Unit("Forms", "", ""), "form\r\n", ""};
+    CodeTabs edited = generated;
+    edited.mmoPas = Unit("Forms", "", userBody);
+    ASSERT_TRUE(actSaveFileExecute(state, dir.path(), {names, edited, &generated}));
+    EXPECT_EQ(ReadFile(Out("Unit1.pas")), edited.mmoPas);
+    EXPECT_EQ(ReadFile(Out(".scribant/Unit1.pas")), generated.mmoPas);
+
+    ASSERT_TRUE(Save({"program\r\n", Unit("Forms", "    btnShow: TButton;\r\n", ""), "form\r\n", ""}));
+    EXPECT_EQ(ReadFile(Out("Unit1.pas")), Unit("Forms", "    btnShow: TButton;\r\n", userBody));
+}
+
+// Lazarus files are UTF-8 with LF breaks on disk: the merge works on those
+// bytes and hands the window engine text back.
+TEST_F(MergeOnSave, LazarusFilesMergeAsTheyAreOnDisk)
+{
+    names.Profile = OutputProfile::Lazarus;
+    const CodeTabs first{"program\r\n", Unit("Forms", "", ""), "form\r\n", "lpi\r\n"};
+    ASSERT_TRUE(Save(first));
+    EXPECT_EQ(ReadFile(Out(".scribant/Unit1.pas")), FileBytes(names.Profile, first.mmoPas));
+    const std::string caption = testing::Cp("  Caption := '员工';\r\n");
+    WriteFile(Out("Unit1.pas"), FileBytes(names.Profile, Unit("Forms", "", "begin\r\n" + caption + "end;\r\n")));
+    const auto outcome = Save({"program\r\n", Unit("Forms, DB", "", ""), "form\r\n", "lpi\r\n"});
+    ASSERT_TRUE(outcome);
+    const std::string merged = Unit("Forms, DB", "", "begin\r\n" + caption + "end;\r\n");
+    EXPECT_EQ(ReadFile(Out("Unit1.pas")), FileBytes(names.Profile, merged));
+    ASSERT_EQ(outcome->merged.size(), 1u);
+    EXPECT_EQ(outcome->merged[0].text, merged);
+}
+
+}  // namespace
+}  // namespace scribant
