@@ -23,9 +23,9 @@ packages=(
 )
 # Lazarus for the generated Lazarus projects: lazbuild, the LCL (whose units
 # bring the GTK 2 widget set) and its nogui widget set for the tests, SQLdb,
-# and FreeTDS's DB-Library as a user has it (libsybdb.so.5), installed
-# without their recommendations, the IDE and the Lazarus sources (some
-# 200 MB); and the checkers, also without theirs, which the checks never use.
+# and FreeTDS's DB-Library as a user has it (libsybdb.so.5); and the
+# checkers. These come without their recommendations, which would bring the
+# IDE and the Lazarus sources (some 200 MB) and nothing the tests use.
 lean_packages=(
   lcl-utils-2.2 lcl-units-2.2 lcl-nogui-2.2 fp-units-db libsybdb5
   lintian appstream desktop-file-utils
