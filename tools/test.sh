@@ -1,11 +1,42 @@
 #!/usr/bin/env bash
-# Runs every test: the plain build's suite, the same suite under
+# Installs the test kit, builds the tests and benchmarks into build/ beside
+# the programs tools/setup.sh built, and runs every test: the plain build's
+# suite (the Debian package's checks included), the same suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each
-# fuzz target. Expects tools/setup.sh to have built build/.
+# fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/apt.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+
+# The test libraries; SQLite for the TDS test server; Free Pascal, which
+# compiles the generated Delphi code against stand-in units; clang for the
+# fuzz targets; groff to check the manual page; the package tools and the
+# checkers of the package, its desktop entry and its AppStream metadata.
+packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
+  fp-compiler fp-units-fcl fp-units-base fp-units-rtl
+  clang libclang-rt-14-dev
+  groff-base
+  dpkg-dev file
+)
+# Lazarus for the generated Lazarus projects: lazbuild, the LCL (whose units
+# bring the GTK 2 widget set) and its nogui widget set for the tests, SQLdb,
+# and FreeTDS's DB-Library as a user has it (libsybdb.so.5); and the
+# checkers. These come without their recommendations, which would bring the
+# IDE and the Lazarus sources (some 200 MB) and nothing the tests use.
+lean_packages=(
+  lcl-utils-2.2 lcl-units-2.2 lcl-nogui-2.2 fp-units-db libsybdb5
+  lintian appstream desktop-file-utils
+)
+install_missing -- "${packages[@]}"
+install_missing --no-install-recommends -- "${lean_packages[@]}"
+
+echo "== building the tests"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSCRIBANT_BUILD_TESTS=ON -DSCRIBANT_BUILD_BENCH=ON >/dev/null
+cmake --build build -j"$jobs"
 
 echo "== tests"
 ctest --test-dir build --output-on-failure -j"$jobs"

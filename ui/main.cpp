@@ -6,7 +6,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("scribant"));  // where Wayland finds the icon
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.scribant.Scribant"));  // the entry Wayland takes the icon from
     QApplication::setFont(scribant::ui::ScribantFont());  // message boxes and dialogs too
     scribant::ui::MainWindow window;
     window.show();
