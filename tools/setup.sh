@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6svg6 libgl-dev fonts-arphic-uming
+  qt6-l10n-tools
   unixodbc unixodbc-dev tdsodbc libsqlite3-dev
   fp-compiler fp-units-fcl fp-units-base fp-units-rtl
   unicode-data bzip2

@@ -5,7 +5,6 @@
 #include "generate/Commands.h"
 #include "core/Error.h"
 #include "core/ProjectSettings.h"
-#include "generate/SavePlan.h"
 #include "dataaccess/DataAccessStage.h"
 #include "db/ConnectCommand.h"
 #include "db/LinkDefaults.h"
@@ -14,6 +13,7 @@
 #include "ui/CodePages.h"
 #include "ui/ControlsPage.h"
 #include "ui/DatabasePage.h"
+#include "ui/EngineTexts.h"
 #include "ui/LinkEditor.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
@@ -64,7 +64,7 @@ void MainWindow::actGenCodeExecute()
     }
     codePages_->ShowTexts(tabs);
     lpi_ = std::move(tabs.lpi);
-    if (!tabs.notice.empty()) messages_->Information(this, FromCodePage(tabs.notice));
+    if (!tabs.notice.empty()) messages_->Information(this, EngineMessage(tabs.notice));
 }
 
 void MainWindow::actInitExecute()
@@ -94,14 +94,14 @@ void MainWindow::actDBSetExecute()
 void MainWindow::actSaveFileExecute()
 {
     const auto askToReplace = [this](const std::vector<std::string>& differing) {
-        return messages_->ConfirmReplace(this, FromCodePage(ReplaceQuestion(differing)));
+        return messages_->ConfirmReplace(this, ReplaceQuestionText(differing));
     };
     CodeTabs tabs = codePages_->Texts();
     tabs.lpi = lpi_;
     const auto confirmation = scribant::actSaveFileExecute(state_, SaveDirectory(), tabs, askToReplace);
     if (!confirmation) return;
     actions_.actCodeSaved->trigger();
-    messages_->Information(this, FromCodePage(*confirmation));
+    messages_->Information(this, EngineMessage(*confirmation));
 }
 
 // The path edit as typed; while it still shows the session's save path, that
@@ -133,9 +133,9 @@ void MainWindow::actLinkDBExecute()
         }
     }
     if (outcome.connected) tableGroup_->ShowTableNames(state_.TableNames);
-    if (!outcome.message.empty()) messages_->Information(this, FromCodePage(outcome.message));
+    if (!outcome.message.empty()) messages_->Information(this, EngineMessage(outcome.message));
     if (outcome.editLink) actions_.actDBLinkSet->trigger();
-    tableGroup_->setTitle(FromCodePage(outcome.countCaption));
+    tableGroup_->setTitle(TableCountText(state_.TableNames.size()));
 }
 
 void MainWindow::actDBLinkSetExecute() { linkEditor_->Edit(this, LinkFilePath(state_)); }
