@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Caption前导符:</source>
-        <translation>Caption prefix:</translation>
+        <translation>Caption:</translation>
     </message>
     <message>
         <source>TEdit 个数:</source>
@@ -315,11 +315,11 @@
     </message>
     <message>
         <source>添加引用单元：全局Uses区:</source>
-        <translation>Add to interface uses:</translation>
+        <translation>Interface uses:</translation>
     </message>
     <message>
         <source>添加引用单元：局部Uses区:</source>
-        <translation>Add to implementation uses:</translation>
+        <translation>Implementation uses:</translation>
     </message>
     <message>
         <source>生成目标:</source>
