@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/EngineMessages.h"
 #include "cli/TableDirs.h"
 #include "cli/UnifiedDiff.h"
 #include "core/CodePage.h"
@@ -198,7 +199,7 @@ private:
         if (!confirmation)  // a file changed after the check above
             throw ScribantError("Not replacing " + SystemTextToCodePage(Joined(refused, ", ")) +
                                 ", which differ from the generated text");
-        out_ << CodePageToUtf8(*confirmation) << "\n";
+        out_ << EngineMessage(*confirmation, options_.language) << "\n";
         return true;
     }
 

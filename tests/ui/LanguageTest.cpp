@@ -73,6 +73,8 @@ const ChoiceCase kChoices[] = {
     {"EmptyIsUnset", "", "", "en_US.UTF-8", "en"},
 };
 
+void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
+
 class TranslationChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(TranslationChoice, FollowsTheMessagesLocale)
@@ -191,6 +193,8 @@ const LanguageCase kLanguages[] = {
     {"Chinese", "zh_CN.UTF-8", false},
     {"English", "en_US.UTF-8", true},
 };
+
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.name; }
 
 class WindowLanguage : public TranslatedWindow, public ::testing::WithParamInterface<LanguageCase> {
 protected:
