@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/CliOptions.h"
+#include "cli/EngineMessages.h"
 #include "cli/OfflineColumns.h"
 #include "cli/Projects.h"
 #include "cli/Version.h"
@@ -30,7 +31,7 @@ bool Connect(SessionState& state, DatabaseLink& link, const CliOptions& options,
 {
     ConnectOutcome outcome = actLinkDBExecute(state, link, LinkFile(state, options));
     if (outcome.connected) return true;
-    err << CodePageToUtf8(outcome.message) << ": " << CodePageToUtf8(outcome.failureReason) << "\n"
+    err << EngineMessage(outcome.message, options.language) << ": " << CodePageToUtf8(outcome.failureReason) << "\n"
         << "link file: " << LinkFile(state, options) << "\n";
     return false;
 }
@@ -72,12 +73,14 @@ int Generate(SessionState& state, const CliOptions& options, std::ostream& out, 
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool progress)
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool progress,
+           MessageLanguage language)
 {
     bool diff = false;
     try {
         CliOptions options = ParseCliOptions(args);
         diff = options.diff;
+        options.language = language;
         if (options.help) {
             out << UsageText();
             return 0;

@@ -9,6 +9,7 @@
 
 #include "core/Error.h"
 #include "core/Inputs.h"
+#include "core/MessageLocale.h"
 #include "dataaccess/TableColumns.h"
 
 namespace scribant::cli {
@@ -32,6 +33,8 @@ struct CliOptions {
     bool listTables = false;
     bool help = false;
     bool version = false;
+    // The language of the messages; from the locale, not the command line.
+    MessageLanguage language = MessageLanguage::Own;
 
     // Whether each table's project goes into its own subdirectory of --out.
     bool SeveralTables() const { return allTables || tables.size() > 1; }

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/EngineMessages.h"
 #include "cli/TableDirs.h"
 #include "generate/TextMerge.h"
 #include "core/CodePage.h"
@@ -218,12 +219,14 @@ private:
         if (!outcome)  // a file changed after the check above
             throw ScribantError("Not replacing " + SystemTextToCodePage(Joined(refused, ", ")) +
                                 ", which differ from the generated text");
-        out_ << CodePageToUtf8(outcome->confirmation) << "\n";
+        out_ << EngineMessage(outcome->confirmation, options_.language) << "\n";
         for (const MergedFile& file : outcome->merged)
             if (file.conflicts > 0)
                 err_ << "scribant-gen: " << file.path << ": " << file.conflicts
                      << (file.conflicts == 1 ? " conflict" : " conflicts")
                      << " between your edits and the new text, marked with <<<<<<< and >>>>>>>\n";
+            else if (file.keptEdits)
+                err_ << "scribant-gen: note: " << file.path << ": your edits were merged into the new text\n";
         conflicts += outcome->Conflicts();
         return true;
     }

@@ -13,5 +13,5 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, 256 << 20);
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
     return scribant::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
-                                 ::isatty(STDERR_FILENO) == 1);
+                                 ::isatty(STDERR_FILENO) == 1, scribant::MessageLanguageOf(scribant::MessagesLocale()));
 }

@@ -6,11 +6,6 @@
 
 namespace scribant {
 
-std::string TableCountCaption(size_t count)
-{
-    return Utf8ToCodePage("数据表数 [ " + std::to_string(count) + " ]");
-}
-
 ConnectOutcome actLinkDBExecute(SessionState& state, DatabaseLink& link, const std::string& linkFilePath)
 {
     ConnectOutcome outcome;
@@ -27,7 +22,6 @@ ConnectOutcome actLinkDBExecute(SessionState& state, DatabaseLink& link, const s
         outcome.message = Utf8ToCodePage("连接失败");
         outcome.editLink = true;
     }
-    outcome.countCaption = TableCountCaption(state.TableNames.size());
     return outcome;
 }
 

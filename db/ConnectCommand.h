@@ -12,7 +12,6 @@ struct ConnectOutcome {
     std::string message;        // "连接失败" after a failed connect, else empty
     std::string failureReason;  // why, for logs and the command line; never holds a password
     bool editLink = false;      // the front end now offers the link file for editing
-    std::string countCaption;   // "数据表数 [ n ]" with the number of tables now listed
 };
 
 // Connect: opens the link afresh and, on success, replaces TableNames with the
@@ -20,8 +19,5 @@ struct ConnectOutcome {
 // previous list. An error of the table query after a successful connect is
 // thrown (TableNames is empty then).
 ConnectOutcome actLinkDBExecute(SessionState& state, DatabaseLink& link, const std::string& linkFilePath);
-
-// "数据表数 [ n ]"
-std::string TableCountCaption(size_t count);
 
 }  // namespace scribant

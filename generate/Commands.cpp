@@ -17,8 +17,14 @@ void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, Gene
     if (events.reset) events.reset();
     const TabCaptions captions = actPrgSetExecute(state, inputs.project);
     if (events.captionsSet) events.captionsSet(captions);
-    LoadTemplates(state.DataDir, state.Names.Profile, project.tabs);
-    project = Generate(inputs, project.tabs, columns);
+    CodeTabs templates;
+    try {
+        LoadTemplates(state.DataDir, state.Names.Profile, templates);
+    } catch (const ScribantError&) {
+        project.tabs = std::move(templates);
+        throw;
+    }
+    project = Generate(inputs, templates, columns);
 }
 
 std::string OutputFilePath(const std::string& savePath, const std::string& fileName)
@@ -36,12 +42,6 @@ int SaveOutcome::Conflicts() const
 
 namespace {
 
-std::string MergeNote(const MergedText& merge)
-{
-    if (merge.conflicts == 0) return Utf8ToCodePage("（已合并）");
-    return Utf8ToCodePage("（已合并，有 ") + std::to_string(merge.conflicts) + Utf8ToCodePage(" 处冲突，见冲突标记）");
-}
-
 SaveOutcome Outcome(const SavePlan& plan, SaveChoice choice, OutputProfile profile)
 {
     SaveOutcome outcome{Utf8ToCodePage("代码保存成功"), {}};
@@ -50,8 +50,8 @@ SaveOutcome Outcome(const SavePlan& plan, SaveChoice choice, OutputProfile profi
         outcome.confirmation += kCrLf;
         outcome.confirmation += SystemTextToCodePage(target.path);
         if (choice != SaveChoice::Merge || target.state != TargetState::Differs || !target.merge) continue;
-        outcome.confirmation += MergeNote(*target.merge);
-        outcome.merged.push_back({i, target.path, EngineText(profile, target.merge->text), target.merge->conflicts});
+        outcome.merged.push_back({i, target.path, EngineText(profile, target.merge->text), target.merge->conflicts,
+                                  target.merge->text != target.Text()});
     }
     return outcome;
 }

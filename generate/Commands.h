@@ -44,11 +44,11 @@ struct MergedFile {
     std::string path;  // as the file system spells it
     std::string text;  // the merged text, as engine text
     int conflicts;     // regions left between conflict markers
+    bool keptEdits;    // whether the merge differs from the new text: the user had edits
 };
 
 struct SaveOutcome {
-    // "代码保存成功" and the paths, each merged one followed by what the
-    // merge gave.
+    // "代码保存成功" and the paths.
     std::string confirmation;
     std::vector<MergedFile> merged;
     int Conflicts() const;

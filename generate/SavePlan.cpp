@@ -130,22 +130,4 @@ void WriteSavePlan(const SavePlan& plan, SaveChoice choice)
     WriteBases(plan);
 }
 
-std::string ReplaceQuestion(const SavePlan& plan)
-{
-    std::string question = Utf8ToCodePage("下列文件已存在，内容与生成的代码不同：");
-    std::string backups;
-    for (const auto& target : plan.targets) {
-        if (target.state != TargetState::Differs) continue;
-        question += std::string(kCrLf) + SystemTextToCodePage(target.path);
-        if (target.merge)
-            question += target.merge->conflicts == 0
-                            ? Utf8ToCodePage("（可合并）")
-                            : Utf8ToCodePage("（合并有 ") + std::to_string(target.merge->conflicts) +
-                                  Utf8ToCodePage(" 处冲突）");
-        backups += (backups.empty() ? "" : Utf8ToCodePage("、")) + SystemTextToCodePage(FileName(BackupPath(target.path)));
-    }
-    return question + std::string(kCrLf) + Utf8ToCodePage("替换这些文件吗？原文件将保存为 ") + backups +
-           Utf8ToCodePage("。");
-}
-
 }  // namespace scribant

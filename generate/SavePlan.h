@@ -94,8 +94,4 @@ std::string BackupPath(const std::string& path);
 // touched. Last, the bases are written.
 void WriteSavePlan(const SavePlan& plan, SaveChoice choice);
 
-// The question before replacing: names the differing files and their
-// backups, and, when some have a base, what merging each would give.
-std::string ReplaceQuestion(const SavePlan& plan);
-
 }  // namespace scribant

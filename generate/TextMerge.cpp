@@ -80,10 +80,12 @@ std::string UnifiedDiff(std::string_view oldText, std::string_view newText, std:
     if (git_patch_to_buf(&buffer, patch) != 0) throw ScribantError("Cannot compare " + newPath);
     std::string diff(buffer.ptr, buffer.size);
     git_buf_dispose(&buffer);
-    // git's own header lines ("diff --git", "index", file modes) go: the
+    // git's own header lines ("diff --git", "index", file modes) go, and the
+    // labels are written as given (git quotes names that are not ASCII): the
     // diff starts at "---" as diff -u's does.
-    const size_t start = diff.starts_with("--- ") ? 0 : diff.find("\n--- ");
-    return start == std::string::npos || start == 0 ? diff : diff.substr(start + 1);
+    const size_t hunks = diff.find("\n@@ ");
+    if (hunks == std::string::npos) return {};
+    return "--- " + oldPath + "\n+++ " + newPath + diff.substr(hunks);
 }
 
 }  // namespace scribant

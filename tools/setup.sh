@@ -12,6 +12,7 @@ source tools/apt.sh
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6svg6 libgl-dev fonts-arphic-uming
+  qt6-l10n-tools
   unixodbc unixodbc-dev tdsodbc
   libgit2-dev
   unicode-data bzip2

@@ -26,9 +26,9 @@ Control* Place(Control* control, const char* name, QRect rect)
 
 }  // namespace
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QRect rect)
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect rect)
 {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    auto* label = new QLabel(caption, parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // text at the top left, as the layout draws labels
     // Never narrower than the caption's ink: in a face wider than the layout's
     // the last character would be cut (a pixel of a colon in the Arphic face).
@@ -36,7 +36,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QRect 
     return Place(label, name, rect);
 }
 
-QLabel* MakeAutoSizeLabel(QWidget* parent, const char* name, const char* caption, QPoint position)
+QLabel* MakeAutoSizeLabel(QWidget* parent, const char* name, const QString& caption, QPoint position)
 {
     QLabel* label = MakeLabel(parent, name, caption, QRect(position, QSize()));
     label->adjustSize();
@@ -48,22 +48,22 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, QRec
     return Place(new QLineEdit(text, parent), name, rect);
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect rect)
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect rect)
 {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* button = new QPushButton(caption, parent);
     button->setAutoDefault(false);
     button->setDefault(false);
     return Place(button, name, rect);
 }
 
-QGroupBox* MakeGroup(QWidget* parent, const char* name, const char* caption, QRect rect)
+QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, QRect rect)
 {
-    return Place(new EtchedGroupBox(QString::fromUtf8(caption), parent), name, rect);
+    return Place(new EtchedGroupBox(caption, parent), name, rect);
 }
 
-QRadioButton* MakeCheckedRadio(QWidget* parent, const char* name, const char* caption, QRect rect)
+QRadioButton* MakeCheckedRadio(QWidget* parent, const char* name, const QString& caption, QRect rect)
 {
-    auto* radio = new QRadioButton(QString::fromUtf8(caption), parent);
+    auto* radio = new QRadioButton(caption, parent);
     // Without a group of its own, Qt groups a radio button with every radio
     // button below its parent: a lone one could be unchecked by a click, and
     // one focused would take the others out of the Tab chain.

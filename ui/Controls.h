@@ -17,19 +17,19 @@ class SpinEdit;
 
 // Makers of the laid-out controls: each child is named after its control and
 // placed at its rectangle (left, top, width, height) in its parent. Captions
-// are UTF-8 literals. Creating the controls in tab order gives the tab order.
+// come translated (tr). Creating the controls in tab order gives the tab order.
 
 // A label, widened where its caption's ink would be cut.
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QRect rect);
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect rect);
 // A label that takes the size of its text.
-QLabel* MakeAutoSizeLabel(QWidget* parent, const char* name, const char* caption, QPoint position);
+QLabel* MakeAutoSizeLabel(QWidget* parent, const char* name, const QString& caption, QPoint position);
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, QRect rect);
 // Never a default button: Enter presses no button.
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect rect);
-QGroupBox* MakeGroup(QWidget* parent, const char* name, const char* caption, QRect rect);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect rect);
+QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, QRect rect);
 // A checked radio button that stays checked (a click or Space changes
 // nothing) and is always a stop of the Tab chain.
-QRadioButton* MakeCheckedRadio(QWidget* parent, const char* name, const char* caption, QRect rect);
+QRadioButton* MakeCheckedRadio(QWidget* parent, const char* name, const QString& caption, QRect rect);
 // A sunken horizontal line.
 QFrame* MakeLine(QWidget* parent, const char* name, QRect rect);
 SpinEdit* MakeSpinEdit(QWidget* parent, const char* name, int value, QRect rect);

@@ -14,6 +14,8 @@ class SpinEdit;
 // connections and queries the control set places, where, and how they are
 // named and captioned; below them three explanatory lines.
 class ControlsPage : public QWidget {
+    Q_OBJECT
+
 public:
     explicit ControlsPage(QWidget* parent);
 

@@ -13,6 +13,8 @@ namespace scribant::ui {
 // link-editing buttons, the chosen table, and the component names the
 // data-access routines use.
 class DatabasePage : public QWidget {
+    Q_OBJECT
+
 public:
     explicit DatabasePage(QWidget* parent);
 

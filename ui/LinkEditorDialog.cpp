@@ -45,7 +45,7 @@ LinkEditorDialog::LinkEditorDialog(std::string linkFilePath, DatabaseTimeouts ti
     : QDialog(parent), linkFilePath_(std::move(linkFilePath)), timeouts_(timeouts)
 {
     setObjectName(QStringLiteral("LinkEditorDialog"));
-    setWindowTitle(QStringLiteral("数据库连接设置"));
+    setWindowTitle(tr("数据库连接设置"));
     setFont(ScribantFont());
     setMinimumWidth(360);
     MakeFields();
@@ -58,18 +58,18 @@ void LinkEditorDialog::MakeFields()
     provider_ = new QComboBox(this);
     provider_->setObjectName(QStringLiteral("cmbProvider"));
     provider_->addItems(kProviders);
-    form->addRow(QStringLiteral("提供程序:"), provider_);
-    form->addRow(QStringLiteral("服务器:"), server_ = NamedEdit("edtServer", this));
-    form->addRow(QStringLiteral("端口或实例:"), portOrInstance_ = NamedEdit("edtPortOrInstance", this));
-    form->addRow(QStringLiteral("数据库:"), database_ = NamedEdit("edtDatabase", this));
-    form->addRow(QStringLiteral("用户名:"), user_ = NamedEdit("edtUser", this));
-    form->addRow(QStringLiteral("密码:"), password_ = NamedEdit("edtPassword", this));
+    form->addRow(tr("提供程序:"), provider_);
+    form->addRow(tr("服务器:"), server_ = NamedEdit("edtServer", this));
+    form->addRow(tr("端口或实例:"), portOrInstance_ = NamedEdit("edtPortOrInstance", this));
+    form->addRow(tr("数据库:"), database_ = NamedEdit("edtDatabase", this));
+    form->addRow(tr("用户名:"), user_ = NamedEdit("edtUser", this));
+    form->addRow(tr("密码:"), password_ = NamedEdit("edtPassword", this));
     password_->setEchoMode(QLineEdit::Password);
-    savePassword_ = new QCheckBox(QStringLiteral("保存密码(&W)"), this);
+    savePassword_ = new QCheckBox(tr("保存密码(&W)"), this);
     savePassword_->setObjectName(QStringLiteral("chkSavePassword"));
     form->addRow(QString(), savePassword_);
 
-    auto* test = new QPushButton(QStringLiteral("测试连接(&T)"), this);
+    auto* test = new QPushButton(tr("测试连接(&T)"), this);
     test->setObjectName(QStringLiteral("btnTestLink"));
     test->setAutoDefault(false);
     connect(test, &QPushButton::clicked, this, &LinkEditorDialog::TestConnection);
@@ -81,8 +81,8 @@ void LinkEditorDialog::MakeFields()
     warning_->setWordWrap(true);
     warning_->hide();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     connect(buttons, &QDialogButtonBox::accepted, this, &LinkEditorDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &LinkEditorDialog::reject);
 
@@ -100,7 +100,7 @@ void LinkEditorDialog::LoadLink()
         try {
             link_ = ReadLinkFile(linkFilePath_);
         } catch (const LinkFileError& e) {
-            warning_->setText(QStringLiteral("连接文件无法读取，以下为空白设置，确定后将重写该文件：\n") +
+            warning_->setText(tr("连接文件无法读取，以下为空白设置，确定后将重写该文件：\n") +
                               FromCodePage(e.what()));
             warning_->show();
         }
@@ -136,13 +136,13 @@ LinkFields LinkEditorDialog::Fields() const
 
 void LinkEditorDialog::TestConnection()
 {
-    status_->setText(QStringLiteral("正在连接…"));
+    status_->setText(tr("正在连接…"));
     std::optional<std::string> failure;
     {
         const BusyCursor busy;
         failure = ConnectFailure(LinkWithFields(link_, Fields()), timeouts_);
     }
-    status_->setText(failure ? QStringLiteral("连接失败：") + FromCodePage(*failure) : QStringLiteral("连接成功"));
+    status_->setText(failure ? tr("连接失败：") + FromCodePage(*failure) : tr("连接成功"));
 }
 
 void LinkEditorDialog::accept()

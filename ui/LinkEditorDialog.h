@@ -20,6 +20,8 @@ namespace scribant::ui {
 // properties the dialog does not show. A missing file opens empty; an
 // unreadable one opens empty with a warning.
 class LinkEditorDialog : public QDialog {
+    Q_OBJECT
+
 public:
     LinkEditorDialog(std::string linkFilePath, DatabaseTimeouts timeouts, QWidget* parent);
 

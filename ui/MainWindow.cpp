@@ -72,19 +72,19 @@ void MainWindow::BuildControls()
     tabStyle->setParent(pgc1_);  // a widget does not own its style
     pgc1_->tabBar()->setStyle(tabStyle);
     projectPage_ = new ProjectPage(pgc1_);
-    pgc1_->addTab(projectPage_, QStringLiteral("工程设置(&P)"));
+    pgc1_->addTab(projectPage_, tr("工程设置(&P)"));
     controlsPage_ = new ControlsPage(pgc1_);
-    pgc1_->addTab(controlsPage_, QStringLiteral("控件设置(&C)"));
+    pgc1_->addTab(controlsPage_, tr("控件设置(&C)"));
     databasePage_ = new DatabasePage(pgc1_);
-    pgc1_->addTab(databasePage_, QStringLiteral("数据库设置(&D)"));
+    pgc1_->addTab(databasePage_, tr("数据库设置(&D)"));
     codePages_ = new CodePages(pgc1_);
     pgc1_->setCurrentIndex(0);
     operateGroup_ = new OperateGroup(this);
-    btnClose_ = MakeButton(this, "BtnClose", "关闭(&C)", {624, 461, 75, 21});
+    btnClose_ = MakeButton(this, "BtnClose", tr("关闭(&C)"), {624, 461, 75, 21});
     // Esc presses the close button. Replacing the button's mnemonic leaves
     // Alt+C to the tab "控件设置(&C)", which is asked first on the layout's platform.
     btnClose_->setShortcut(QKeySequence(Qt::Key_Escape));
-    btnHelp_ = MakeButton(this, "btnHelp", "帮助(&H)", {545, 461, 75, 21});
+    btnHelp_ = MakeButton(this, "btnHelp", tr("帮助(&H)"), {545, 461, 75, 21});
 }
 
 void MainWindow::BindCommands()
@@ -145,7 +145,7 @@ void MainWindow::CentreOnScreen()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (codePages_->Unsaved() &&
-        !messages_->ConfirmDiscard(this, QStringLiteral("生成的代码尚未保存，确定放弃并关闭吗？")))
+        !messages_->ConfirmDiscard(this, tr("生成的代码尚未保存，确定放弃并关闭吗？")))
         event->ignore();
     else
         event->accept();

@@ -9,6 +9,8 @@ namespace scribant::ui {
 
 // The group "操作中心" (grpOP): the save directory and the save and generate buttons.
 class OperateGroup : public EtchedGroupBox {
+    Q_OBJECT
+
 public:
     explicit OperateGroup(QWidget* parent);
 

@@ -14,17 +14,17 @@ namespace scribant::ui {
 ProjectPage::ProjectPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tsSet"));
-    QGroupBox* group = MakeGroup(this, "grpPrgSet", "", {7, 14, 480, 212});
-    MakeLabel(group, "lbl1", "工程名称:", {11, 29, 67, 13});
-    MakeLabel(group, "lbl2", "单元名称:", {12, 58, 73, 13});
-    MakeLabel(group, "lbl3", "窗体名称(Name):", {11, 89, 103, 13});
-    MakeLabel(group, "lbl4", "窗体标题(Caption):", {11, 118, 110, 13});
-    MakeLabel(group, "lbl5", "添加引用单元：全局Uses区:", {11, 148, 147, 13});
-    MakeLabel(group, "lbl6", "添加引用单元：局部Uses区:", {11, 178, 147, 13});
+    QGroupBox* group = MakeGroup(this, "grpPrgSet", QString(), {7, 14, 480, 212});
+    MakeLabel(group, "lbl1", tr("工程名称:"), {11, 29, 67, 13});
+    MakeLabel(group, "lbl2", tr("单元名称:"), {12, 58, 73, 13});
+    MakeLabel(group, "lbl3", tr("窗体名称(Name):"), {11, 89, 103, 13});
+    MakeLabel(group, "lbl4", tr("窗体标题(Caption):"), {11, 118, 110, 13});
+    MakeLabel(group, "lbl5", tr("添加引用单元：全局Uses区:"), {11, 148, 147, 13});
+    MakeLabel(group, "lbl6", tr("添加引用单元：局部Uses区:"), {11, 178, 147, 13});
     // In the free space right of the names. Made before the edits, so it
     // comes first in the tab order and Enter still walks the six edits and
     // then leaves the page.
-    MakeLabel(group, "lblProfile", "生成目标:", {262, 29, 55, 13});
+    MakeLabel(group, "lblProfile", tr("生成目标:"), {262, 29, 55, 13});
     cbProfile_ = new QComboBox(group);
     cbProfile_->setObjectName(QStringLiteral("cbProfile"));
     cbProfile_->setGeometry(320, 22, 151, 20);

@@ -14,6 +14,8 @@ namespace scribant::ui {
 // form caption and the two uses additions, and what the project is for
 // (cbProfile: Delphi 7, or Lazarus). Enter in its edits moves the focus on.
 class ProjectPage : public QWidget {
+    Q_OBJECT
+
 public:
     explicit ProjectPage(QWidget* parent);
 

@@ -12,7 +12,7 @@ constexpr int kItemHeight = 12;
 
 }  // namespace
 
-TableGroup::TableGroup(QWidget* parent) : EtchedGroupBox(QStringLiteral("数据表列表"), parent), lbTable_(new QListWidget(this))
+TableGroup::TableGroup(QWidget* parent) : EtchedGroupBox(tr("数据表列表"), parent), lbTable_(new QListWidget(this))
 {
     setObjectName(QStringLiteral("grpTable"));
     setGeometry(7, 6, 182, 395);

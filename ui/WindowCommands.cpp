@@ -13,6 +13,7 @@
 #include "ui/CodePages.h"
 #include "ui/ControlsPage.h"
 #include "ui/DatabasePage.h"
+#include "ui/EngineTexts.h"
 #include "ui/LinkEditor.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
@@ -61,9 +62,9 @@ void MainWindow::actGenCodeExecute()
         if (reset) codePages_->ShowTexts(project.tabs);
         throw;
     }
-    codePages_->ShowTexts(project.tabs);
-    generated_ = std::move(project);
-    if (!generated_.notice.empty()) messages_->Information(this, FromCodePage(generated_.notice));
+    generated_ = std::move(project);  // first: showing the texts marks the tabs with its names
+    codePages_->ShowTexts(generated_.tabs);
+    if (!generated_.notice.empty()) messages_->Information(this, EngineMessage(generated_.notice));
 }
 
 void MainWindow::actInitExecute() { codePages_->Clear(); }
@@ -80,7 +81,7 @@ void MainWindow::actPrgSetExecute()
 void MainWindow::actSaveFileExecute()
 {
     const auto ask = [this](const SavePlan& plan) {
-        const QString question = FromCodePage(ReplaceQuestion(plan));
+        const QString question = ReplaceQuestionText(plan);
         const auto& targets = plan.targets;
         if (std::any_of(targets.begin(), targets.end(), [](const SaveTarget& t) { return t.merge.has_value(); }))
             return messages_->AskMergeOrReplace(this, question);
@@ -98,7 +99,7 @@ void MainWindow::actSaveFileExecute()
         codePages_->ShowTexts(tabs);
     }
     actions_.actCodeSaved->trigger();
-    messages_->Information(this, FromCodePage(outcome->confirmation));
+    messages_->Information(this, SaveConfirmationText(*outcome));
 }
 
 // The path edit as typed; while it still shows the session's save path, that
@@ -130,9 +131,9 @@ void MainWindow::actLinkDBExecute()
         }
     }
     if (outcome.connected) tableGroup_->ShowTableNames(state_.TableNames);
-    if (!outcome.message.empty()) messages_->Information(this, FromCodePage(outcome.message));
+    if (!outcome.message.empty()) messages_->Information(this, EngineMessage(outcome.message));
     if (outcome.editLink) actions_.actDBLinkSet->trigger();
-    tableGroup_->setTitle(FromCodePage(outcome.countCaption));
+    tableGroup_->setTitle(TableCountText(state_.TableNames.size()));
 }
 
 void MainWindow::actDBLinkSetExecute() { linkEditor_->Edit(this, LinkFilePath(state_)); }

@@ -66,7 +66,7 @@ TEST_F(CliSave, ForceReplacesKeepingTheBackupsOfReplacedFilesOnly)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReadFile(out + "Unit1.pas"), unit);
     EXPECT_EQ(ReadFile(out + "Unit1.~pas"), "edited unit");
-    EXPECT_EQ(Entries(out), (std::vector<std::string>{"Project1.dpr", "Unit1.dfm", "Unit1.pas", "Unit1.~pas"}));
+    EXPECT_EQ(Entries(out), (std::vector<std::string>{".scribant", "Project1.dpr", "Unit1.dfm", "Unit1.pas", "Unit1.~pas"}));
     EXPECT_EQ(Gen({"--out", out}).status, 0);  // now identical: saved again without --force
 }
 

@@ -119,7 +119,7 @@ TEST(ShowProc, AwkwardNamesBecomeIdentifiersAndBracketedSql)
     FragmentBuffers b;
     b.FormFuncs = {"before"};
     const TableCode table = CodeFor("S?t", {{{Cp("姓名"), "char"}}, {Cp("姓名")}}, "q1");
-    const std::string form = Cp("窗体");
+    const std::string form = Cp("T窗体");
     GenShowProc(b, {form, "q1", "c1", table}, 1);
     EXPECT_EQ(b.PrivateFuncs, LineList{"    procedure ShowS_t(const SID: string); { S?t }"});
     EXPECT_EQ(LineList(b.FormFuncs.begin(), b.FormFuncs.begin() + 9),

@@ -65,7 +65,7 @@ TEST_F(CliTables, EachTableInItsOwnDirectoryAndAFailingOneDoesNotStopTheOthers)
     EXPECT_EQ(Entries(out), (std::vector<std::string>{"Sales_2024", "Sales_2024-2", "Staff", "_Hidden", "员工"}));
     EXPECT_NE(Project("Staff").pas.find("procedure ShowStaff("), std::string::npos);
     EXPECT_NE(run.out.find(out + "员工/Project1.dpr\r\n"), std::string::npos) << run.out;
-    EXPECT_EQ(Entries(out + "Sales_2024"), (std::vector<std::string>{"Project1.dpr", "Unit1.dfm", "Unit1.pas"}));
+    EXPECT_EQ(Entries(out + "Sales_2024"), (std::vector<std::string>{".scribant", "Project1.dpr", "Unit1.dfm", "Unit1.pas"}));
 }
 
 // What a run over staff.sql's tables says of its two tables without a key.

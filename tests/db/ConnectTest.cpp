@@ -20,7 +20,6 @@ TEST_F(Connect, ListsUserTablesByNameWithoutDtproperties)
     ConnectOutcome outcome = actLinkDBExecute(state, link, LinkPath());
     ASSERT_TRUE(outcome.connected) << outcome.failureReason;
     EXPECT_EQ(state.TableNames, (LineList{"NoKey", "O'Brien", "Staff", "Typed", Cp("员工")}));
-    EXPECT_EQ(outcome.countCaption, Cp("数据表数 [ 5 ]"));
     EXPECT_EQ(outcome.message, "");
     EXPECT_FALSE(outcome.editLink);
     // The catalogue query is sent exactly as written.
@@ -34,7 +33,6 @@ TEST_F(Connect, DatabaseWithoutUserTablesCountsZero)
     ConnectOutcome outcome = actLinkDBExecute(state, link, LinkPath());
     EXPECT_TRUE(outcome.connected);
     EXPECT_TRUE(state.TableNames.empty());
-    EXPECT_EQ(outcome.countCaption, Cp("数据表数 [ 0 ]"));
 }
 
 TEST_F(Connect, SecondConnectRebuildsAndAFailedOneKeepsTheListAndCloses)
@@ -49,7 +47,7 @@ TEST_F(Connect, SecondConnectRebuildsAndAFailedOneKeepsTheListAndCloses)
     EXPECT_FALSE(failed.connected);
     EXPECT_FALSE(link.Connected());
     EXPECT_EQ(state.TableNames.size(), 5u);
-    EXPECT_EQ(failed.countCaption, Cp("数据表数 [ 5 ]"));
+    EXPECT_EQ(state.TableNames.size(), 5u);
     EXPECT_EQ(failed.message, Cp("连接失败"));
     EXPECT_TRUE(failed.editLink);
     EXPECT_NE(failed.failureReason.find("Login failed"), std::string::npos) << failed.failureReason;
@@ -85,7 +83,7 @@ TEST_P(ConnectFailure, EndsAsAFailedConnectWithinTheBound)
     EXPECT_FALSE(outcome.connected);
     EXPECT_TRUE(outcome.editLink);
     EXPECT_EQ(outcome.message, Cp("连接失败"));
-    EXPECT_EQ(outcome.countCaption, Cp("数据表数 [ 0 ]"));
+    EXPECT_EQ(state.TableNames.size(), 0u);
     EXPECT_FALSE(outcome.failureReason.empty());
     EXPECT_LT(seconds, 10.0);
 }

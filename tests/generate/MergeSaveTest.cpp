@@ -64,7 +64,6 @@ TEST_F(MergeOnSave, KeepsTheUsersEditsInTheNewTextAndTheOldFileAsItsBackup)
     EXPECT_EQ(outcome->merged[0].index, 1u);
     EXPECT_EQ(outcome->merged[0].text, merged);
     EXPECT_EQ(outcome->Conflicts(), 0);
-    EXPECT_NE(outcome->confirmation.find(testing::Cp("Unit1.pas（已合并）")), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(Out("Project1.~dpr")));  // unchanged files are left alone
 }
 
@@ -80,7 +79,6 @@ TEST_F(MergeOnSave, OverlappingEditsGetConflictMarkersAndAreCounted)
               "uses Forms, Variants;\r\n>>>>>>> Unit1.pas (generated)\r\n\r\ntype\r\n  TForm1 = class(TForm)\r\n  end;"
               "\r\n\r\nimplementation\r\n\r\nend.\r\n");
     EXPECT_EQ(ReadFile(Out("Unit1.~pas")), Unit("Forms, Dialogs", "", ""));
-    EXPECT_NE(outcome->confirmation.find(testing::Cp("有 1 处冲突")), std::string::npos);
 }
 
 // Files saved before bases were kept, and files whose base is gone, are

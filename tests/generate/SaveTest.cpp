@@ -145,20 +145,5 @@ TEST(BackupPath, PutsATildeAfterTheExtensionsDot)
     for (const auto& [path, backup] : cases) EXPECT_EQ(BackupPath(path), backup) << path;
 }
 
-TEST(ReplaceQuestion, NamesTheFilesTheirBackupsAndWhatMergingGives)
-{
-    SavePlan plan;
-    for (const char* path : {"/out/Project1.dpr", "/out/Unit1.pas", "/out/Unit1.dfm"})
-        plan.targets.push_back({path, nullptr, {}, TargetState::Differs, std::nullopt, std::nullopt, std::nullopt});
-    plan.targets[0].state = TargetState::Same;
-    EXPECT_EQ(ReplaceQuestion(plan), Cp("下列文件已存在，内容与生成的代码不同：\r\n/out/Unit1.pas\r\n/out/Unit1.dfm\r\n"
-                                        "替换这些文件吗？原文件将保存为 Unit1.~pas、Unit1.~dfm。"));
-    plan.targets[1].merge = MergedText{"", 0};
-    plan.targets[2].merge = MergedText{"", 2};
-    EXPECT_EQ(ReplaceQuestion(plan),
-              Cp("下列文件已存在，内容与生成的代码不同：\r\n/out/Unit1.pas（可合并）\r\n/out/Unit1.dfm（合并有 2 处冲突）\r\n"
-                 "替换这些文件吗？原文件将保存为 Unit1.~pas、Unit1.~dfm。"));
-}
-
 }  // namespace
 }  // namespace scribant

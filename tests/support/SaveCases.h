@@ -112,14 +112,17 @@ public:
         if (MakesDirReadOnly(c.fault)) ::chmod(out_.c_str(), 0555);
     }
 
-    // The directory holds exactly `after`; files whose content did not change
+    // The directory holds exactly `after` (and the base directory); files whose content did not change
     // kept their modification time, so they were not written again.
     void ExpectOutcome(const SaveCase& c) const
     {
         std::map<std::string, std::string> expected, found;
         for (const auto& [name, content] : c.after) expected[name] = Resolve(name, content);
+        // The texts as generated that a save keeps for merging are the merge
+        // tests' business.
         for (const auto& entry : std::filesystem::directory_iterator(out_))
-            found[entry.path().filename().string()] = ReadFile(entry.path().string());
+            if (entry.path().filename() != kBaseDir)
+                found[entry.path().filename().string()] = ReadFile(entry.path().string());
         EXPECT_EQ(found, expected);
         for (const auto& [name, content] : found) {
             auto before = c.before.find(name);

@@ -2,9 +2,11 @@
 // and a refusal that leaves files, tabs and markers as they were.
 #include <QPlainTextEdit>
 
+#include "core/CodePage.h"
 #include "generate/SavePlan.h"
 #include "tests/support/SaveCases.h"
 #include "tests/ui/WindowFixture.h"
+#include "ui/EngineTexts.h"
 #include "ui/QtText.h"
 
 namespace scribant::testing {
@@ -62,6 +64,30 @@ TEST_P(WindowSave, AsksOnceAndKeepsBackups)
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, WindowSave, ::testing::ValuesIn(SaveCases()));
+
+
+// The window words the question and the confirmation itself, so a merge's
+// outcome is shown in the user's language.
+TEST(SaveTexts, QuestionNamesWhatMergingGivesAndConfirmationNamesTheMergedFiles)
+{
+    SavePlan plan;
+    for (const char* path : {"/out/Project1.dpr", "/out/Unit1.pas", "/out/Unit1.dfm"})
+        plan.targets.push_back({path, nullptr, {}, TargetState::Differs, std::nullopt, std::nullopt, std::nullopt});
+    plan.targets[0].state = TargetState::Same;
+    EXPECT_EQ(ui::ReplaceQuestionText(plan), QStringLiteral("下列文件已存在，内容与生成的代码不同：\r\n/out/Unit1.pas\r\n"
+                                                            "/out/Unit1.dfm\r\n替换这些文件吗？原文件将保存为 Unit1.~pas、Unit1.~dfm。"));
+    plan.targets[1].merge = MergedText{"", 0};
+    plan.targets[2].merge = MergedText{"", 2};
+    EXPECT_EQ(ui::ReplaceQuestionText(plan),
+              QStringLiteral("下列文件已存在，内容与生成的代码不同：\r\n/out/Unit1.pas（可合并）\r\n/out/Unit1.dfm（合并有 2 处冲突）"
+                             "\r\n替换这些文件吗？原文件将保存为 Unit1.~pas、Unit1.~dfm。"));
+
+    const SaveOutcome outcome{Utf8ToCodePage("代码保存成功") + "\r\n/out/Unit1.pas\r\n/out/Unit1.dfm",
+                              {{0, "/out/Project1.dpr", "", 0, false}, {1, "/out/Unit1.pas", "", 0, true}, {2, "/out/Unit1.dfm", "", 2, true}}};
+    EXPECT_EQ(ui::SaveConfirmationText(outcome),
+              QStringLiteral("代码保存成功\r\n/out/Unit1.pas\r\n/out/Unit1.dfm\r\n已合并您的修改：/out/Unit1.pas\r\n"
+                             "合并有 2 处冲突，见文件中的冲突标记：/out/Unit1.dfm"));
+}
 
 }  // namespace
 }  // namespace scribant::testing
