@@ -7,6 +7,7 @@
 #include "FpcCheck.h"
 #include "generate/Commands.h"
 #include "tests/core/SessionFixture.h"
+#include "tests/support/RegenerateScenario.h"
 #include "tests/dataaccess/FixedColumns.h"
 #include "tests/dataaccess/StaffGolden.h"
 #include "tests/support/InputSets.h"
@@ -159,4 +160,36 @@ TEST_F(ProjectGeneration, FormCaptionReadsBackAsTyped)
 }
 
 }  // namespace
+
+// Regenerating an edited project keeps the user's edits around the new
+// column, and the merged project still passes the checks; an edit of a line
+// the generator changes too is marked as a conflict, the edited file kept.
+TEST_F(ProjectGeneration, RegenerateWithMergingKeepsTheUsersEditsAndCompiles)
+{
+    const std::string out = dir.path() + "out/";
+    testing::MakeDir(out);
+    testing::RegenerateScenario scenario(state, out, OutputProfile::Delphi7);
+    scenario.GenerateAndSave(testing::StaffColumns());
+    scenario.EditAsAUser();
+    const SaveOutcome outcome = scenario.GenerateAndSave(testing::RegenerateScenario::StaffWith({{"Hired", "datetime"}}));
+    EXPECT_EQ(outcome.Conflicts(), 0);
+    scenario.ExpectTheUsersEdits();
+    const std::string unit = scenario.Unit();
+    for (const char* added : {"    edtHired: TEdit;", "insert into Staff(ID, Name, Pay, Hired)", "edtHired.Text :="})
+        EXPECT_NE(unit.find(added), std::string::npos) << added;
+    EXPECT_NE(scenario.Form().find("object edtHired: TEdit"), std::string::npos);
+    const testing::FpcCheckResult result = testing::CheckDelphiProject(
+        {"Project1", "Unit1", testing::ReadFile(scenario.Path("Project1.dpr")), unit, scenario.Form()});
+    EXPECT_TRUE(result.ok) << result.log;
+
+    scenario.EditTheInsertStatement();
+    const std::string edited = scenario.Unit();
+    const SaveOutcome clash =
+        scenario.GenerateAndSave(testing::RegenerateScenario::StaffWith({{"Hired", "datetime"}, {"Dept", "int"}}));
+    EXPECT_EQ(clash.Conflicts(), 1);
+    EXPECT_NE(scenario.Unit().find("<<<<<<< Unit1.pas (yours)\r\n  voSql_InsertStaff = 'insert /* audited */ into"),
+              std::string::npos);
+    EXPECT_EQ(testing::ReadFile(scenario.Path("Unit1.~pas")), edited);
+}
+
 }  // namespace scribant

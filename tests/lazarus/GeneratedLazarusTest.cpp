@@ -17,6 +17,7 @@
 #include "tests/dataaccess/FixedColumns.h"
 #include "tests/support/InputSets.h"
 #include "tests/support/RealTables.h"
+#include "tests/support/RegenerateScenario.h"
 #include "tests/support/ServerTypes.h"
 #include "tests/support/TestText.h"
 
@@ -179,6 +180,27 @@ TEST_F(GeneratedLazarusMethods, CarryExactNumbersWhole)
                                           "Form1.edtFee.Text);\n");
     ASSERT_TRUE(run.ok) << run.log;
     EXPECT_EQ(run.output, "TRUE\nA'1|9.99|-1234.5678\n");
+}
+
+
+// Regenerating an edited Lazarus project keeps the user's edits around the
+// new column, and the merged project still builds.
+TEST_F(LazarusGeneration, RegenerateWithMergingKeepsTheUsersEditsAndBuilds)
+{
+    const std::string out = dir.path() + "out/";
+    MakeDir(out);
+    RegenerateScenario scenario(state, out, OutputProfile::Lazarus);
+    scenario.GenerateAndSave(StaffColumns());
+    scenario.EditAsAUser();
+    const SaveOutcome outcome = scenario.GenerateAndSave(RegenerateScenario::StaffWith({{"Hired", "datetime"}}));
+    EXPECT_EQ(outcome.Conflicts(), 0);
+    scenario.ExpectTheUsersEdits();
+    EXPECT_NE(scenario.Unit().find("    edtHired: TEdit;"), std::string::npos);
+    EXPECT_NE(scenario.Form().find("object edtHired: TEdit"), std::string::npos);
+    const LazarusResult result =
+        LazbuildProject({"Project1", "Unit1", ReadFile(scenario.Path("Project1.lpr")),
+                         ReadFile(scenario.Path("Project1.lpi")), scenario.Unit(), scenario.Form()});
+    EXPECT_TRUE(result.ok) << result.log;
 }
 
 }  // namespace

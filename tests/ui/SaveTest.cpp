@@ -8,6 +8,7 @@
 #include "tests/ui/WindowFixture.h"
 #include "ui/EngineTexts.h"
 #include "ui/QtText.h"
+#include "ui/SpinEdit.h"
 
 namespace scribant::testing {
 namespace {
@@ -65,6 +66,37 @@ TEST_P(WindowSave, AsksOnceAndKeepsBackups)
 
 INSTANTIATE_TEST_SUITE_P(Window, WindowSave, ::testing::ValuesIn(SaveCases()));
 
+
+// Generating again after the user edited the saved unit offers merging; the
+// merge keeps the edit beside the new label, and the tabs show the merged
+// text as saved.
+TEST_F(WindowTest, RegenerateOffersMergingAndShowsTheMergedTexts)
+{
+    const std::string out = dir.path() + "out/";
+    MakeDir(out);
+    Find<QLineEdit>("edtFileSavePath")->setText(QString::fromStdString(out));
+    Click("btnUpdateCode");
+    Click("btnSaveFile");
+    std::string unit = ReadFile(out + "Unit1.pas");
+    const std::string declarations = "{ Private declarations }";
+    unit.insert(unit.find(declarations) + declarations.size(), "\r\n    FShown: Integer;");
+    WriteFile(out + "Unit1.pas", unit);
+
+    Find<ui::SpinEdit>("seTLabelNum")->stepBy(1);
+    Click("btnUpdateCode");
+    shown.clear();
+    messages.merge = SaveChoice::Merge;
+    Click("btnSaveFile");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].kind, "merge question");
+    EXPECT_TRUE(shown[0].text.contains(QString::fromStdString(out + "Unit1.pas（可合并）")));
+    EXPECT_TRUE(shown[1].text.endsWith(QString::fromStdString("已合并您的修改：" + out + "Unit1.pas")));
+    const std::string merged = ReadFile(out + "Unit1.pas");
+    EXPECT_NE(merged.find("    FShown: Integer;"), std::string::npos);
+    EXPECT_NE(merged.find("    lbl1: TLabel;"), std::string::npos);
+    EXPECT_EQ(Find<QPlainTextEdit>("mmoPas")->toPlainText(), ui::FromCodePage(merged).replace("\r\n", "\n"));
+    EXPECT_EQ(ReadFile(out + "Unit1.~pas"), unit);
+}
 
 // The window words the question and the confirmation itself, so a merge's
 // outcome is shown in the user's language.
