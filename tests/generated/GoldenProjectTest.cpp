@@ -2,6 +2,9 @@
 // the files in tests/generated/golden/.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -32,10 +35,21 @@ void ExpectGolden(const std::string& name, const std::string& actual)
                   << written << " " << golden;
 }
 
+// Every file below `dir`, with its size and modification time.
+std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> DirectoryState(const std::string& dir)
+{
+    std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+        if (entry.is_regular_file()) files[entry.path()] = {entry.file_size(), entry.last_write_time()};
+    return files;
+}
+
 class GoldenProject : public testing::SessionTest {};
 
 // The control-set example (two labels, an edit, a button, a connection and a
-// query) with the Staff table's methods.
+// query) with the Staff table's methods, from generate itself: a function of
+// the inputs, the templates and the columns, which writes nothing and gives
+// the same bytes every time.
 TEST_F(GoldenProject, ControlSetExampleWithTheStaffTable)
 {
     MainWindowInputs inputs;
@@ -44,12 +58,21 @@ TEST_F(GoldenProject, ControlSetExampleWithTheStaffTable)
     c.seTEditNum = c.seTButtonNum = c.seTAdoConNum = c.seTAdoQryNum = 1;
     inputs.dataAccess.edtTabName = "Staff";
     testing::FixedColumns staff{{testing::StaffColumns(), {"ID"}}};
-    GeneratedProject generated;
-    actGenCodeExecute(state, inputs, generated, &staff);
-    CodeTabs& tabs = generated.tabs;
-    ExpectGolden("Staff/Project1.dpr", tabs.mmoDpr);
-    ExpectGolden("Staff/Unit1.pas", tabs.mmoPas);
-    ExpectGolden("Staff/Unit1.dfm", tabs.mmoDfm);
+    CodeTabs templates;
+    LoadTemplates(state.DataDir, OutputProfile::Delphi7, templates);
+    const auto before = DirectoryState(dir.path());
+    const GeneratedProject project = Generate(inputs, templates, &staff);
+    ExpectGolden("Staff/Project1.dpr", project.tabs.mmoDpr);
+    ExpectGolden("Staff/Unit1.pas", project.tabs.mmoPas);
+    ExpectGolden("Staff/Unit1.dfm", project.tabs.mmoDfm);
+    EXPECT_EQ(project.names.PrgName, "Project1");
+    EXPECT_EQ(project.notice, "");
+
+    const GeneratedProject again = Generate(inputs, templates, &staff);
+    EXPECT_EQ(again.tabs.mmoDpr, project.tabs.mmoDpr);
+    EXPECT_EQ(again.tabs.mmoPas, project.tabs.mmoPas);
+    EXPECT_EQ(again.tabs.mmoDfm, project.tabs.mmoDfm);
+    EXPECT_EQ(DirectoryState(dir.path()), before);  // no file written, not even the settings
 }
 
 }  // namespace
