@@ -69,7 +69,7 @@ void WriteBases(const SavePlan& plan)
         const std::string path = BasePath(target.path);
         const std::string dir = DirOf(path);
         if (!IsDirectory(dir) && !MakeDirectory(dir)) throw ScribantError("Cannot create directory " + dir);
-        WriteFileAtomic(path, *target.nextBase, CannotCreateFile(path));
+        if (ReadFileBytes(path) != target.nextBase) WriteFileAtomic(path, *target.nextBase, CannotCreateFile(path));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "generate/TextMerge.h"
 
+#include <dlfcn.h>
 #include <git2.h>
 
 #include <memory>
@@ -10,18 +11,60 @@ namespace scribant {
 
 namespace {
 
-// libgit2 keeps global state that must be set up once per process; the merge
-// and diff functions need no repository.
-void InitLibgit2()
+// The functions of libgit2 used here. The library is loaded when a merge or
+// a diff first needs it: linked in, it and the TLS, SSH and HTTP libraries it
+// brings would be loaded at every start of scribant-gen, which costs more
+// than a whole default generate.
+struct Libgit2 {
+    decltype(&git_merge_file_input_init) mergeInputInit;
+    decltype(&git_merge_file_options_init) mergeOptionsInit;
+    decltype(&git_merge_file) mergeFile;
+    decltype(&git_merge_file_result_free) mergeResultFree;
+    decltype(&git_diff_options_init) diffOptionsInit;
+    decltype(&git_patch_from_buffers) patchFromBuffers;
+    decltype(&git_patch_to_buf) patchToBuf;
+    decltype(&git_patch_free) patchFree;
+    decltype(&git_buf_dispose) bufDispose;
+};
+
+template <typename Function>
+void Resolve(void* library, const char* name, Function& function)
 {
-    static const int initialised = git_libgit2_init();
-    (void)initialised;
+    function = reinterpret_cast<Function>(::dlsym(library, name));
+    if (!function) throw ScribantError(std::string("Cannot find ") + name + " in libgit2");
+}
+
+Libgit2 LoadLibgit2()
+{
+    const std::string file = "libgit2.so." LIBGIT2_SOVERSION;
+    void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) throw ScribantError("Cannot load " + file + ", which merges and compares texts: " + ::dlerror());
+    Libgit2 git{};
+    Resolve(library, "git_merge_file_input_init", git.mergeInputInit);
+    Resolve(library, "git_merge_file_options_init", git.mergeOptionsInit);
+    Resolve(library, "git_merge_file", git.mergeFile);
+    Resolve(library, "git_merge_file_result_free", git.mergeResultFree);
+    Resolve(library, "git_diff_options_init", git.diffOptionsInit);
+    Resolve(library, "git_patch_from_buffers", git.patchFromBuffers);
+    Resolve(library, "git_patch_to_buf", git.patchToBuf);
+    Resolve(library, "git_patch_free", git.patchFree);
+    Resolve(library, "git_buf_dispose", git.bufDispose);
+    decltype(&git_libgit2_init) init = nullptr;
+    Resolve(library, "git_libgit2_init", init);
+    init();  // once per process: libgit2's global state
+    return git;
+}
+
+const Libgit2& Git()
+{
+    static const Libgit2 git = LoadLibgit2();
+    return git;
 }
 
 git_merge_file_input Input(std::string_view text)
 {
     git_merge_file_input input;
-    git_merge_file_input_init(&input, GIT_MERGE_FILE_INPUT_VERSION);
+    Git().mergeInputInit(&input, GIT_MERGE_FILE_INPUT_VERSION);
     input.ptr = text.data();
     input.size = text.size();
     return input;
@@ -42,17 +85,16 @@ int CountConflicts(std::string_view text)
 std::optional<MergedText> MergeTexts(std::string_view base, std::string_view yours, std::string_view generated,
                                      std::string_view label)
 {
-    InitLibgit2();
+    const Libgit2& git = Git();
     const git_merge_file_input ancestor = Input(base), ours = Input(yours), theirs = Input(generated);
     const std::string ourLabel = std::string(label) + " (yours)", theirLabel = std::string(label) + " (generated)";
     git_merge_file_options options;
-    git_merge_file_options_init(&options, GIT_MERGE_FILE_OPTIONS_VERSION);
+    git.mergeOptionsInit(&options, GIT_MERGE_FILE_OPTIONS_VERSION);
     options.our_label = ourLabel.c_str();
     options.their_label = theirLabel.c_str();
     git_merge_file_result result{};
-    if (git_merge_file(&result, &ancestor, &ours, &theirs, &options) != 0) return std::nullopt;
-    const std::unique_ptr<git_merge_file_result, void (*)(git_merge_file_result*)> owned(&result,
-                                                                                         git_merge_file_result_free);
+    if (git.mergeFile(&result, &ancestor, &ours, &theirs, &options) != 0) return std::nullopt;
+    const std::unique_ptr<git_merge_file_result, void (*)(git_merge_file_result*)> owned(&result, git.mergeResultFree);
     if (result.ptr == nullptr) return std::nullopt;
     MergedText merged{std::string(result.ptr, result.len), 0};
     if (!result.automergeable) merged.conflicts = CountConflicts(merged.text);
@@ -63,23 +105,23 @@ std::string UnifiedDiff(std::string_view oldText, std::string_view newText, std:
                         std::string_view newLabel, int context)
 {
     if (oldText == newText) return {};
-    InitLibgit2();
+    const Libgit2& git = Git();
     git_diff_options options;
-    git_diff_options_init(&options, GIT_DIFF_OPTIONS_VERSION);
+    git.diffOptionsInit(&options, GIT_DIFF_OPTIONS_VERSION);
     options.flags |= GIT_DIFF_FORCE_TEXT | GIT_DIFF_MINIMAL;
     options.context_lines = static_cast<uint32_t>(context);
     options.old_prefix = "";
     options.new_prefix = "";
     const std::string oldPath(oldLabel), newPath(newLabel);
     git_patch* patch = nullptr;
-    if (git_patch_from_buffers(&patch, oldText.data(), oldText.size(), oldPath.c_str(), newText.data(), newText.size(),
+    if (git.patchFromBuffers(&patch, oldText.data(), oldText.size(), oldPath.c_str(), newText.data(), newText.size(),
                                newPath.c_str(), &options) != 0)
         throw ScribantError("Cannot compare " + newPath);
-    const std::unique_ptr<git_patch, void (*)(git_patch*)> ownedPatch(patch, git_patch_free);
+    const std::unique_ptr<git_patch, void (*)(git_patch*)> ownedPatch(patch, git.patchFree);
     git_buf buffer{};
-    if (git_patch_to_buf(&buffer, patch) != 0) throw ScribantError("Cannot compare " + newPath);
+    if (git.patchToBuf(&buffer, patch) != 0) throw ScribantError("Cannot compare " + newPath);
     std::string diff(buffer.ptr, buffer.size);
-    git_buf_dispose(&buffer);
+    git.bufDispose(&buffer);
     // git's own header lines ("diff --git", "index", file modes) go, and the
     // labels are written as given (git quotes names that are not ASCII): the
     // diff starts at "---" as diff -u's does.

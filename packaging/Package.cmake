@@ -33,7 +33,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "tdsodbc, unixodbc")
+# libgit2 is loaded when a save merges or a diff is shown, so dpkg-shlibdeps
+# cannot see it in the programs.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "tdsodbc, unixodbc, libgit2-1.5")
 if(SCRIBANT_BUILD_GUI)
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", fonts-arphic-uming, libqt6svg6, qt6-qpa-plugins")
 endif()

@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Declared dependencies, and some that dpkg-shlibdeps reads from the programs.
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in tdsodbc unixodbc fonts-arphic-uming libqt6svg6 qt6-qpa-plugins libqt6widgets6 libodbc2 libc6; do
+for package in tdsodbc unixodbc libgit2-1.5 fonts-arphic-uming libqt6svg6 qt6-qpa-plugins libqt6widgets6 libodbc2 libc6; do
   [[ ", $depends," =~ ", $package"[\ ,] ]] || fail "Depends lacks $package: $depends"
 done
 
