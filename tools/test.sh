@@ -12,8 +12,9 @@ export QT_QPA_PLATFORM=offscreen
 
 # The test libraries; SQLite for the TDS test server; Free Pascal, which
 # compiles the generated Delphi code against stand-in units; clang for the
-# fuzz targets; groff to check the manual page; the package tools and the
-# checkers of the package, its desktop entry and its AppStream metadata.
+# sanitized suite and the fuzz targets; groff to check the manual page; the
+# package tools and the checkers of the package, its desktop entry and its
+# AppStream metadata.
 packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   fp-compiler fp-units-fcl fp-units-base fp-units-rtl
@@ -41,8 +42,11 @@ cmake --build build -j"$jobs"
 echo "== tests"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSCRIBANT_SANITIZE=ON -DSCRIBANT_BUILD_BENCH=OFF >/dev/null
+# The sanitized suite is built by clang, and the plain one by g++, so the
+# code and the tests keep compiling with both compilers.
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang)"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DSCRIBANT_SANITIZE=ON \
+  -DSCRIBANT_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
