@@ -35,7 +35,7 @@ install_missing -- "${packages[@]}"
 install_missing --no-install-recommends -- "${lean_packages[@]}"
 
 echo "== building the tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DSCRIBANT_BUILD_TESTS=ON -DSCRIBANT_BUILD_BENCH=ON >/dev/null
 cmake --build build -j"$jobs"
 
