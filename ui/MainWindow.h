@@ -81,9 +81,12 @@ private:
     DatabaseLink con1_;
     LinkedColumns linkedColumns_;
     ColumnSource* columns_;
-    // The last generate: the names the tabs are saved under, and the Lazarus
-    // project file, which no tab shows.
+    // The last generate: the names the tabs are saved under, and the texts as
+    // generated, which a save keeps as the base of the next merge.
     GeneratedProject generated_;
+    // The Lazarus project file as the last generate or merge left it: the
+    // text of a tab that is not shown.
+    std::string lpi_;
 
     WindowActions actions_{};
     TableGroup* tableGroup_ = nullptr;

@@ -63,6 +63,7 @@ void MainWindow::actGenCodeExecute()
         throw;
     }
     generated_ = std::move(project);  // first: showing the texts marks the tabs with its names
+    lpi_ = generated_.tabs.lpi;
     codePages_->ShowTexts(generated_.tabs);
     if (!generated_.notice.empty()) messages_->Information(this, EngineMessage(generated_.notice));
 }
@@ -88,7 +89,7 @@ void MainWindow::actSaveFileExecute()
         return messages_->ConfirmReplace(this, question) ? SaveChoice::Replace : SaveChoice::Cancel;
     };
     CodeTabs tabs = codePages_->Texts();
-    tabs.lpi = generated_.tabs.lpi;
+    tabs.lpi = lpi_;
     const bool generated = !generated_.tabs.mmoPas.empty();
     const auto outcome = scribant::actSaveFileExecute(
         state_, SaveDirectory(), {generated_.names, tabs, generated ? &generated_.tabs : nullptr}, ask);
@@ -97,6 +98,7 @@ void MainWindow::actSaveFileExecute()
         std::string* texts[] = {&tabs.mmoDpr, &tabs.mmoPas, &tabs.mmoDfm, &tabs.lpi};
         for (const MergedFile& file : outcome->merged) *texts[file.index] = file.text;
         codePages_->ShowTexts(tabs);
+        lpi_ = std::move(tabs.lpi);
     }
     actions_.actCodeSaved->trigger();
     messages_->Information(this, SaveConfirmationText(*outcome));

@@ -1,5 +1,6 @@
 // Saving from the window: one question before differing files are replaced,
 // and a refusal that leaves files, tabs and markers as they were.
+#include <QComboBox>
 #include <QPlainTextEdit>
 
 #include "core/CodePage.h"
@@ -96,6 +97,37 @@ TEST_F(WindowTest, RegenerateOffersMergingAndShowsTheMergedTexts)
     EXPECT_NE(merged.find("    lbl1: TLabel;"), std::string::npos);
     EXPECT_EQ(Find<QPlainTextEdit>("mmoPas")->toPlainText(), ui::FromCodePage(merged).replace("\r\n", "\n"));
     EXPECT_EQ(ReadFile(out + "Unit1.~pas"), unit);
+}
+
+// The Lazarus project file, which no tab shows, keeps its merge too: saving
+// again asks nothing.
+TEST_F(WindowTest, MergedLazarusProjectFileIsKeptForTheNextSave)
+{
+    const std::string out = dir.path() + "out/";
+    MakeDir(out);
+    auto* profile = Find<QComboBox>("cbProfile");
+    profile->setCurrentIndex(profile->findText("Lazarus (Linux)"));
+    Find<QLineEdit>("edtFileSavePath")->setText(QString::fromStdString(out));
+    Click("btnUpdateCode");
+    Click("btnSaveFile");
+    std::string lpi = ReadFile(out + "Project1.lpi");
+    lpi.insert(lpi.find("</CONFIG>"), "<!-- mine -->\n");
+    WriteFile(out + "Project1.lpi", lpi);
+
+    Find<ui::SpinEdit>("seTLabelNum")->stepBy(1);
+    Click("btnUpdateCode");
+    shown.clear();
+    messages.merge = SaveChoice::Merge;
+    Click("btnSaveFile");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].kind, "merge question");
+    EXPECT_NE(ReadFile(out + "Project1.lpi").find("<!-- mine -->"), std::string::npos);
+
+    shown.clear();
+    Click("btnSaveFile");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, "information");
+    EXPECT_NE(ReadFile(out + "Project1.lpi").find("<!-- mine -->"), std::string::npos);
 }
 
 // The window words the question and the confirmation itself, so a merge's
