@@ -68,26 +68,37 @@ TEST_P(WindowSave, AsksOnceAndKeepsBackups)
 INSTANTIATE_TEST_SUITE_P(Window, WindowSave, ::testing::ValuesIn(SaveCases()));
 
 
+// Saves a generated project into out/, lets the user edit one of its files,
+// then asks for one more label, generates again and saves, answering the
+// merge question with Merge.
+class WindowRegenerate : public WindowTest {
+protected:
+    void SaveEditAndRegenerate(const std::string& file, const std::string& before, const std::string& edit)
+    {
+        MakeDir(out);
+        Find<QLineEdit>("edtFileSavePath")->setText(QString::fromStdString(out));
+        Click("btnUpdateCode");
+        Click("btnSaveFile");
+        edited = ReadFile(out + file);
+        edited.insert(edited.find(before), edit);
+        WriteFile(out + file, edited);
+
+        Find<ui::SpinEdit>("seTLabelNum")->stepBy(1);
+        Click("btnUpdateCode");
+        shown.clear();
+        messages.merge = SaveChoice::Merge;
+        Click("btnSaveFile");
+    }
+    const std::string out = dir.path() + "out/";
+    std::string edited;  // the file as the user left it
+};
+
 // Generating again after the user edited the saved unit offers merging; the
 // merge keeps the edit beside the new label, and the tabs show the merged
 // text as saved.
-TEST_F(WindowTest, RegenerateOffersMergingAndShowsTheMergedTexts)
+TEST_F(WindowRegenerate, OffersMergingAndShowsTheMergedTexts)
 {
-    const std::string out = dir.path() + "out/";
-    MakeDir(out);
-    Find<QLineEdit>("edtFileSavePath")->setText(QString::fromStdString(out));
-    Click("btnUpdateCode");
-    Click("btnSaveFile");
-    std::string unit = ReadFile(out + "Unit1.pas");
-    const std::string declarations = "{ Private declarations }";
-    unit.insert(unit.find(declarations) + declarations.size(), "\r\n    FShown: Integer;");
-    WriteFile(out + "Unit1.pas", unit);
-
-    Find<ui::SpinEdit>("seTLabelNum")->stepBy(1);
-    Click("btnUpdateCode");
-    shown.clear();
-    messages.merge = SaveChoice::Merge;
-    Click("btnSaveFile");
+    SaveEditAndRegenerate("Unit1.pas", "\r\n  public", "\r\n    FShown: Integer;");
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].kind, "merge question");
     EXPECT_TRUE(shown[0].text.contains(QString::fromStdString(out + "Unit1.pas（可合并）")));
@@ -96,29 +107,16 @@ TEST_F(WindowTest, RegenerateOffersMergingAndShowsTheMergedTexts)
     EXPECT_NE(merged.find("    FShown: Integer;"), std::string::npos);
     EXPECT_NE(merged.find("    lbl1: TLabel;"), std::string::npos);
     EXPECT_EQ(Find<QPlainTextEdit>("mmoPas")->toPlainText(), ui::FromCodePage(merged).replace("\r\n", "\n"));
-    EXPECT_EQ(ReadFile(out + "Unit1.~pas"), unit);
+    EXPECT_EQ(ReadFile(out + "Unit1.~pas"), edited);
 }
 
 // The Lazarus project file, which no tab shows, keeps its merge too: saving
 // again asks nothing.
-TEST_F(WindowTest, MergedLazarusProjectFileIsKeptForTheNextSave)
+TEST_F(WindowRegenerate, MergedLazarusProjectFileIsKeptForTheNextSave)
 {
-    const std::string out = dir.path() + "out/";
-    MakeDir(out);
     auto* profile = Find<QComboBox>("cbProfile");
     profile->setCurrentIndex(profile->findText("Lazarus (Linux)"));
-    Find<QLineEdit>("edtFileSavePath")->setText(QString::fromStdString(out));
-    Click("btnUpdateCode");
-    Click("btnSaveFile");
-    std::string lpi = ReadFile(out + "Project1.lpi");
-    lpi.insert(lpi.find("</CONFIG>"), "<!-- mine -->\n");
-    WriteFile(out + "Project1.lpi", lpi);
-
-    Find<ui::SpinEdit>("seTLabelNum")->stepBy(1);
-    Click("btnUpdateCode");
-    shown.clear();
-    messages.merge = SaveChoice::Merge;
-    Click("btnSaveFile");
+    SaveEditAndRegenerate("Project1.lpi", "</CONFIG>", "<!-- mine -->\n");
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].kind, "merge question");
     EXPECT_NE(ReadFile(out + "Project1.lpi").find("<!-- mine -->"), std::string::npos);
