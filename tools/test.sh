@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Installs the test kit, builds the tests and benchmarks into build/ beside
-# the programs tools/setup.sh built, and runs every test: the plain build's
-# suite (the Debian package's checks included), the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each
-# fuzz target.
+# Installs the test kit and runs every test: the checks of the Debian package
+# made from the programs tools/setup.sh built in build/; the suite, built in
+# build-check/ under AddressSanitizer and UndefinedBehaviorSanitizer; and a
+# short run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/apt.sh
@@ -34,35 +33,40 @@ lean_packages=(
 install_missing -- "${packages[@]}"
 install_missing --no-install-recommends -- "${lean_packages[@]}"
 
-echo "== building the tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DSCRIBANT_BUILD_TESTS=ON -DSCRIBANT_BUILD_BENCH=ON >/dev/null
+# The Debian package is made from the release build of the programs that
+# tools/setup.sh left in build/, and checked there.
+echo "== the Debian package"
+cmake -S . -B build -DSCRIBANT_CHECK_PACKAGE=ON >/dev/null
 cmake --build build -j"$jobs"
-
-echo "== tests"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-# The sanitized suite is built by clang, and the plain one by g++, so the
-# code and the tests keep compiling with both compilers.
-echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang)"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DSCRIBANT_SANITIZE=ON \
-  -DSCRIBANT_BUILD_BENCH=OFF >/dev/null
-cmake --build build-asan -j"$jobs"
+# Every test, the benchmarks and the fuzz targets are built once, by clang
+# with AddressSanitizer and UndefinedBehaviorSanitizer; the programs
+# themselves are g++'s, so the code keeps compiling with both compilers.
+# Line tables are all the debug information the sanitizers' reports need.
+echo "== building the tests (clang, AddressSanitizer and UndefinedBehaviorSanitizer)"
+cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
+  -DSCRIBANT_SANITIZE=ON -DSCRIBANT_FUZZ=ON -DSCRIBANT_BUILD_TESTS=ON -DSCRIBANT_BUILD_BENCH=ON >/dev/null
+cmake --build build-check -j"$jobs"
+
+echo "== tests"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+  ctest --test-dir build-check --output-on-failure -j"$jobs"
 
-echo "== fuzz targets, ${SCRIBANT_FUZZ_SECONDS:=30} s each"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DSCRIBANT_FUZZ=ON \
-  -DSCRIBANT_BUILD_GUI=OFF -DSCRIBANT_BUILD_TESTS=OFF -DSCRIBANT_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j"$jobs"
-for target in build-fuzz/bin/fuzz_*; do
-  what=${target##*/fuzz_}
+echo "== fuzz targets, ${SCRIBANT_FUZZ_SECONDS:=20} s each, $jobs at a time"
+fuzz() {
+  set -eo pipefail
+  local target=$1 what=${1##*/fuzz_} work
   work=$(mktemp -d)
   cp -r "fuzz/corpus/$what/." "$work/"
   (cd "$work" && "$OLDPWD/$target" -max_total_time="$SCRIBANT_FUZZ_SECONDS" -print_final_stats=1 "$work" 2>&1 |
      grep -E "^stat::number_of_executed_units|^#[0-9]+ +DONE" | sed "s/^/$what: /")
   rm -rf "$work"
-done
+}
+export -f fuzz
+export SCRIBANT_FUZZ_SECONDS
+printf '%s\n' build-check/bin/fuzz_* | xargs -P "$jobs" -n 1 bash -c 'fuzz "$1"' fuzz
 echo "== all tests passed"

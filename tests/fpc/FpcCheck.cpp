@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -123,6 +124,32 @@ std::string ForeignUsesFiles(const DelphiProject& project) {
   return problems;
 }
 
+// fpc compiling and linking a program in Delphi mode against the stand-ins. A
+// -Fu given on the command line is searched before the unit directories of
+// fpc.cfg, so the stand-in DB unit hides Free Pascal's own DB unit.
+std::vector<std::string> FpcCommand(const std::string& program) {
+  return {SCRIBANT_FPC_EXECUTABLE, "-Mdelphi", "-l-", "-viewn", "-Fu" SCRIBANT_FPC_STUB_UNITS, program};
+}
+
+std::string ProgramFaults(const DelphiProject& project) {
+  return ForeignUsesFiles(project) + DelphiLimitFaults(project.prgName + ".dpr", project.dpr);
+}
+
+std::string UnitFaults(const DelphiProject& project) {
+  return DelphiLimitFaults(project.unitName + ".pas", project.pas);
+}
+
+// The program file with the project's unit, form and form class names masked,
+// to tell whether two programs differ in anything but those names.
+std::string ProgramShape(const DelphiProject& project) {
+  static const std::regex topObject(R"(^\s*object\s+(\w+)\s*:)", std::regex::icase);
+  std::smatch m;
+  std::string form = "<no form>";
+  if (std::regex_search(project.dfm, m, topObject)) form = m[1];
+  const std::regex names("\\b(" + project.unitName + "|T?" + form + ")\\b", std::regex::icase);
+  return std::regex_replace(project.dpr, names, "<name>");
+}
+
 }  // namespace
 
 FpcCheckResult CompileWithFpc(const DelphiProject& project) {
@@ -132,13 +159,9 @@ FpcCheckResult CompileWithFpc(const DelphiProject& project) {
   WriteFile(dir / (project.unitName + ".pas"), project.pas);
   WriteFile(dir / (project.unitName + ".dfm"), project.dfm);
   WriteFile(dir / (project.prgName + ".res"), std::string_view(kEmptyRes, sizeof kEmptyRes));
-  // A -Fu given on the command line is searched before the unit directories of
-  // fpc.cfg, so the stand-in DB unit hides Free Pascal's own DB unit.
-  const std::vector<std::string> args{SCRIBANT_FPC_EXECUTABLE, "-Mdelphi", "-l-", "-viewn",
-                                      "-Fu" SCRIBANT_FPC_STUB_UNITS, program};
+  const std::vector<std::string> args = FpcCommand(program);
   const RunOutcome run = Run(args, dir);
-  const std::string faults = ForeignUsesFiles(project) + DelphiLimitFaults(program, project.dpr) +
-                             DelphiLimitFaults(project.unitName + ".pas", project.pas);
+  const std::string faults = ProgramFaults(project) + UnitFaults(project);
   return dir.Finish(run.exitCode == 0 && faults.empty(), faults + detail::CommandLine(args) + run.out + run.err);
 }
 
@@ -181,6 +204,39 @@ FpcCheckResult CheckDelphiProject(const DelphiProject& project) {
     all.log += std::string("--- ") + name + " check failed\n" + result.log;
   }
   return all;
+}
+
+FpcCheckResult CheckDelphiProjects(const std::vector<DelphiProject>& projects) {
+  if (projects.empty()) return {true, ""};
+  WorkDir dir;
+  std::set<std::string> unitNames;
+  std::string uses, faults;
+  std::vector<std::string> parse{SCRIBANT_DFMCHECK};
+  const std::string firstShape = ProgramShape(projects.front());
+  for (const DelphiProject& project : projects) {
+    if (!unitNames.insert(Lower(project.unitName)).second)
+      throw std::invalid_argument("two projects have the unit " + project.unitName);
+    WriteFile(dir / (project.unitName + ".pas"), project.pas);
+    WriteFile(dir / (project.unitName + ".dfm"), project.dfm);
+    uses += (uses.empty() ? "\n  " : ",\n  ") + project.unitName;
+    parse.push_back(project.unitName + ".dfm");
+    std::string own = ProgramFaults(project) + UnitFaults(project) + CheckComponentsMatch(project).log;
+    if (ProgramShape(project) != firstShape)
+      own += "the program file differs from " + projects.front().unitName + "'s in more than the names\n";
+    if (!own.empty()) faults += "--- " + project.unitName + "\n" + own;
+  }
+  // Every unit, its form file linked in as a resource, in one program.
+  const std::string all = "ScribantUnits.dpr";
+  WriteFile(dir / all, "program ScribantUnits;\n\nuses" + uses + ";\n\nbegin\nend.\n");
+  const RunOutcome compiled = Run(FpcCommand(all), dir);
+  const RunOutcome parsed = Run(parse, dir);
+  const FpcCheckResult program = CompileWithFpc(projects.front());
+  const bool ok = faults.empty() && compiled.exitCode == 0 && parsed.exitCode == 0 && program.ok;
+  std::string log = faults;
+  if (compiled.exitCode != 0) log += "--- compile check failed\n" + compiled.out + compiled.err;
+  if (parsed.exitCode != 0) log += "--- form file check failed\n" + parsed.err;
+  if (!program.ok) log += "--- " + projects.front().unitName + "'s program failed\n" + program.log;
+  return dir.Finish(ok, log);
 }
 
 std::string FormCaptionOf(const DelphiProject& project) {

@@ -43,6 +43,13 @@ FpcCheckResult CheckComponentsMatch(const DelphiProject& project);
 // All three checks above; ok when all pass, log holds every failing check's log.
 FpcCheckResult CheckDelphiProject(const DelphiProject& project);
 
+// All three checks above over several projects at once, with one compiler run
+// for all their units (which must have distinct names) and one parser run for
+// all their form files. A program file holds nothing but the project's names,
+// so the first project's is compiled, and every other must be that program
+// with its own names. The log names each failing project.
+FpcCheckResult CheckDelphiProjects(const std::vector<DelphiProject>& projects);
+
 struct FpcRunResult {
   bool ok = false;     // compiled, ran and exited with status 0 within the time limit
   std::string log;     // compiler output; the driver's exit status and standard error

@@ -14,7 +14,9 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace scribant::testing {
 namespace {
@@ -257,6 +259,57 @@ TEST(BrokenProjects, FullCheckReportsEveryFailingPart) {
   EXPECT_EQ(result.log.find("--- form file check failed"), std::string::npos) << result.log;
   EXPECT_NE(result.log.find("--- components check failed"), std::string::npos) << result.log;
   ExpectKeptAndRemove(result.log);
+}
+
+// The staff project under other unit and form names, as a batch holds it.
+DelphiProject StaffProjectNamed(const std::string& unit, const std::string& form) {
+  DelphiProject project = StaffProject();
+  project.unitName = unit;
+  for (std::string* text : {&project.dpr, &project.pas, &project.dfm}) {
+    *text = std::regex_replace(*text, std::regex("\\bStaffMain\\b"), unit);
+    *text = std::regex_replace(*text, std::regex("\\b(T?)frmStaff\\b"), "$1" + form);
+  }
+  return project;
+}
+
+// A batch passes as its projects do one by one; a fault in one project fails
+// the batch with a log naming that project or its file.
+TEST(ProjectBatches, PassWholeAndNameTheProjectThatFails) {
+  const auto batch = [] {
+    return std::vector<DelphiProject>{StaffProjectNamed("U1", "F1"), StaffProjectNamed("U2", "F2"),
+                                      StaffProjectNamed("U3", "F3")};
+  };
+  const FpcCheckResult whole = CheckDelphiProjects(batch());
+  EXPECT_TRUE(whole.ok) << whole.log;
+
+  const struct {
+    const char* fault;
+    std::string DelphiProject::*file;
+    const char* from;
+    const char* to;
+    const char* inLog;
+  } cases[] = {
+      {"unit does not compile", &DelphiProject::pas, "Result := FShown;", "Result := FShow;", "U2.pas("},
+      {"form file does not parse", &DelphiProject::dfm, "Caption = 'ID'", "Caption = 'ID", "U2.dfm: EParserError"},
+      {"components differ", &DelphiProject::dfm, "object qry1", "object qry2", "--- U2\nfield qry1: TADOQuery"},
+      {"program differs beyond the names", &DelphiProject::dpr, "Application.Run;", "Application.Run; Halt;",
+       "--- U2\nthe program file differs from U1's"},
+      {"program names another unit file", &DelphiProject::dpr, "in 'U2.pas'", "in 'U1.pas'", "U2 in 'U1.pas'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    std::vector<DelphiProject> projects = batch();
+    std::string& text = projects[1].*c.file;
+    const auto at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    text.replace(at, std::string(c.from).size(), c.to);
+    const FpcCheckResult result = CheckDelphiProjects(projects);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.log.find(c.inLog), std::string::npos) << result.log;
+    ExpectKeptAndRemove(result.log);
+  }
+  EXPECT_THROW(CheckDelphiProjects({StaffProjectNamed("U1", "F1"), StaffProjectNamed("u1", "F2")}),
+               std::invalid_argument);
 }
 
 TEST(BrokenProjects, UnreadableCaptionThrows) {

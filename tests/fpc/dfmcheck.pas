@@ -1,14 +1,14 @@
 { Parses a Delphi form file (text form) with ObjectTextToBinary, the same
   conversion Delphi's streaming system applies to text form files.
 
-    dfmcheck FILE              exit 0 if FILE parses
+    dfmcheck FILE...           exit 0 if every FILE parses
     dfmcheck FILE --caption    also write the top object's Caption to
                                standard output, as UTF-8, no line break
 
-  On failure the error message goes to standard error: exit 1 when the form
-  file does not parse, has text after the top object's final "end" or (with
-  --caption) has no string Caption; exit 2 on wrong usage or an unreadable
-  file. }
+  Each failure's message goes to standard error, naming the file: exit 1 when
+  a form file does not parse, has text after the top object's final "end" or
+  (with --caption) has no string Caption; exit 2 on wrong usage or an
+  unreadable file. }
 program dfmcheck;
 
 {$mode objfpc}{$H+}
@@ -109,31 +109,29 @@ begin
   end;
 end;
 
+{ Checks one form file: 0 when it parses, 1 when it does not, 2 when it
+  cannot be read. }
+function CheckFile(const Name: String; Caption: Boolean): Integer;
 var
   Text: TFileStream;
   Binary: TMemoryStream;
 begin
-  if (ParamCount < 1) or (ParamCount > 2)
-    or ((ParamCount = 2) and (ParamStr(2) <> '--caption')) then
-  begin
-    WriteLn(StdErr, 'usage: dfmcheck FILE [--caption]');
-    Halt(2);
-  end;
   try
-    Text := TFileStream.Create(ParamStr(1), fmOpenRead or fmShareDenyWrite);
+    Text := TFileStream.Create(Name, fmOpenRead or fmShareDenyWrite);
   except
     on E: Exception do
     begin
       WriteLn(StdErr, E.Message);
-      Halt(2);
+      Exit(2);
     end;
   end;
+  Result := 0;
   Binary := TMemoryStream.Create;
   try
     try
       ObjectTextToBinary(Text, Binary);
       CheckNothingFollows(Text);
-      if ParamCount = 2 then
+      if Caption then
       begin
         Binary.Position := 0;
         WriteRaw(ReadCaption(Binary));
@@ -141,12 +139,30 @@ begin
     except
       on E: Exception do
       begin
-        WriteLn(StdErr, ParamStr(1), ': ', E.ClassName, ': ', E.Message);
-        ExitCode := 1;
+        WriteLn(StdErr, Name, ': ', E.ClassName, ': ', E.Message);
+        Result := 1;
       end;
     end;
   finally
     Binary.Free;
     Text.Free;
+  end;
+end;
+
+var
+  I, Outcome: Integer;
+begin
+  if ParamCount < 1 then
+  begin
+    WriteLn(StdErr, 'usage: dfmcheck FILE... | dfmcheck FILE --caption');
+    Halt(2);
+  end;
+  if (ParamCount = 2) and (ParamStr(2) = '--caption') then
+    Halt(CheckFile(ParamStr(1), True));
+  for I := 1 to ParamCount do
+  begin
+    Outcome := CheckFile(ParamStr(I), False);
+    if Outcome > ExitCode then
+      ExitCode := Outcome;
   end;
 end.

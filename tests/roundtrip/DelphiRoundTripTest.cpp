@@ -1,5 +1,7 @@
 // Every table of the sample databases, read through the real driver and
-// generated in the Delphi profile, round-trips through its own methods: a
+// generated in the Delphi profile, gives a project that Delphi 7 would
+// compile (program, unit and form file), and round-trips through its own
+// methods: a
 // driver calls them against the recording ADODB stand-in, and the statements
 // they send are then run on the TDS test server, which refuses what SQL
 // Server refuses. Row A is inserted (NULL wherever allowed), row B beside it
@@ -166,6 +168,8 @@ TEST_P(DelphiRoundTrip, EveryTableRoundTripsThroughItsMethods)
     const std::vector<TableTrial> trials = testing::PlanTrials(state, link, LinkPath(), OutputProfile::Delphi7);
     ASSERT_FALSE(trials.empty());
     testing::TrialClient client(server->Port());
+    const testing::FpcCheckResult checked = testing::CheckDelphiProjects(Projects(trials));
+    EXPECT_TRUE(checked.ok) << checked.log;
 
     const testing::FpcRunResult inserts = testing::RunWithDriver(Projects(trials), Driver(trials, InsertBody));
     ASSERT_TRUE(inserts.ok) << inserts.log;

@@ -6,7 +6,9 @@
 
 #include "core/CodePage.h"
 
+#include "db/DatabaseLink.h"
 #include "db/LinkFile.h"
+#include "generate/Generate.h"
 #include "tests/fpc/FpcCheck.h"
 #include "tests/tdsserver/TdsTestServer.h"
 #include "tests/ui/WindowFixture.h"
@@ -36,8 +38,8 @@ protected:
             ui::MainWindowOptions{dir.path(), &messages, &linkEditor, nullptr, DatabaseTimeouts{10, 5}});
     }
     void Step(const char* spin, int steps) { Find<ui::SpinEdit>(spin)->stepBy(steps); }
-    // Chooses each table of the list in turn, generates, and puts the
-    // project through the Free Pascal check.
+    // Chooses each table of the list in turn, generates, and compares the
+    // texts shown with the engine's.
     void GenerateEveryTable(QListWidget& list);
 
     std::unique_ptr<tds::TdsTestServer> server;
@@ -72,8 +74,10 @@ TEST_F(WindowWithServer, GeneratesAndSavesTheStaffTable)
 }
 
 // Every table of Northwind and pubs, chosen in the list and generated in the
-// window with no components asked for, gives a project that compiles.
-TEST_F(WindowWithServer, EverySampleTableGivesAProjectThatCompiles)
+// window with no components asked for, shows the project the engine
+// generates from the same catalogue (the round-trip tests compile and run
+// each table's project).
+TEST_F(WindowWithServer, EverySampleTableShowsTheEnginesProject)
 {
     for (const auto& [fixture, tables] : {std::pair{"northwind.sql", 13}, std::pair{"pubs.sql", 11}}) {
         Serve(fixture);
@@ -86,6 +90,11 @@ TEST_F(WindowWithServer, EverySampleTableGivesAProjectThatCompiles)
 
 void WindowWithServer::GenerateEveryTable(QListWidget& list)
 {
+    CodeTabs templates;
+    LoadTemplates(DataPath(""), OutputProfile::Delphi7, templates);
+    DatabaseLink link;
+    link.Open(DataPath("DbLink.udl"));
+    LinkedColumns columns(link, true);
     for (int row = 0; row < list.count(); ++row) {
         list.setCurrentRow(row);
         Click("btnUpdateCode");
@@ -95,12 +104,20 @@ void WindowWithServer::GenerateEveryTable(QListWidget& list)
             shown[0].text.contains(QStringLiteral("has neither a primary key")))
             shown.clear();
         ASSERT_TRUE(shown.empty()) << table << ": " << shown[0].text.toStdString();
+        MainWindowInputs inputs;
+        inputs.dataAccess.edtTabName = Utf8ToCodePage(table);
+        const CodeTabs engine = Generate(inputs, templates, &columns).tabs;
+        // The tabs show the texts with their lines ended by LF alone.
         const auto memo = [this](const char* name) {
             return Utf8ToCodePage(Find<QPlainTextEdit>(name)->toPlainText().toStdString());
         };
-        const FpcCheckResult check =
-            CheckDelphiProject({"Project1", "Unit1", memo("mmoDpr"), memo("mmoPas"), memo("mmoDfm")});
-        EXPECT_TRUE(check.ok) << table << "\n" << check.log;
+        const auto shown = [](std::string text) {
+            std::erase(text, '\r');
+            return text;
+        };
+        EXPECT_EQ(memo("mmoDpr"), shown(engine.mmoDpr)) << table;
+        EXPECT_EQ(memo("mmoPas"), shown(engine.mmoPas)) << table;
+        EXPECT_EQ(memo("mmoDfm"), shown(engine.mmoDfm)) << table;
     }
 }
 
