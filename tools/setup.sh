@@ -17,7 +17,9 @@ packages=(
   libgit2-dev
   unicode-data bzip2
 )
-install_missing -- "${packages[@]}"
+# Their recommendations (a GTK theme, Mesa's drivers, systemd) are for a
+# desktop, not for building; the Debian package names what it needs to run.
+install_missing --no-install-recommends -- "${packages[@]}"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DSCRIBANT_BUILD_TESTS=OFF -DSCRIBANT_BUILD_BENCH=OFF
