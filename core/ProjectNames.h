@@ -7,13 +7,16 @@
 
 namespace scribant {
 
+// The form's class: "T" + its name.
+std::string FormClassOf(std::string_view formName);
+
 // The names a project is generated with, taken from the project inputs. Texts
 // are code-page bytes.
 struct ProjectNames {
     std::string PrgName{kDefaultPrgName};
     std::string UnitName{kDefaultUnitName};
     std::string FormName{kDefaultFormName};
-    std::string FormClass = "T" + std::string(kDefaultFormName);
+    std::string FormClass = FormClassOf(kDefaultFormName);
     std::string FormCaption{kDefaultFormCaption};
     OutputProfile Profile = OutputProfile::Delphi7;
     // The units added to the unit's uses clauses, as the templates take them:
@@ -22,9 +25,6 @@ struct ProjectNames {
     std::string AddUseGlobal;
     std::string AddUseLocal;
 };
-
-// The form's class: "T" + its name.
-std::string FormClassOf(std::string_view formName);
 
 // The inputs trimmed, the class named after the form and the uses additions
 // decorated.
