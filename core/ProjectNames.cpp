@@ -4,7 +4,12 @@
 
 namespace scribant {
 
-std::string FormClassOf(std::string_view formName) { return "T" + std::string(formName); }
+std::string FormClassOf(std::string_view formName)
+{
+    std::string formClass;
+    formClass.reserve(formName.size() + 1);
+    return formClass.append("T").append(formName);
+}
 
 ProjectNames NamesOf(const ProjectSettingsInputs& inputs)
 {
