@@ -15,6 +15,7 @@
 #include "generate/Commands.h"
 #include "tests/core/SessionFixture.h"
 #include "tests/dataaccess/FixedColumns.h"
+#include "tests/support/ButtonHandlers.h"
 #include "tests/support/InputSets.h"
 #include "tests/support/RealTables.h"
 #include "tests/support/RegenerateScenario.h"
@@ -76,6 +77,18 @@ std::vector<LazarusCase> RealTableCases()
     return cases;
 }
 
+// Every case with a table, and every real table, with the table's buttons;
+// a table without a key among them.
+std::vector<LazarusCase> TableButtonCases()
+{
+    std::vector<LazarusCase> cases = Cases();
+    for (LazarusCase& real : RealTableCases()) cases.push_back(std::move(real));
+    cases.push_back({"Keyless", WithTable(Lazarus(0, 0, 0, 0, 0), "Log"), {}, TableColumns{StaffColumns(), {}}});
+    std::erase_if(cases, [](const LazarusCase& c) { return c.inputs.dataAccess.edtTabName.empty(); });
+    for (LazarusCase& c : cases) c.inputs.dataAccess.cbTableButtons = true;
+    return cases;
+}
+
 class LazarusGeneration : public SessionTest {
 protected:
     LazarusProject Generate(const MainWindowInputs& inputs, const std::vector<Column>& columns,
@@ -102,6 +115,20 @@ TEST_P(GeneratedLazarusProject, BuildsWithLazbuild)
 INSTANTIATE_TEST_SUITE_P(Lazarus, GeneratedLazarusProject, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
 INSTANTIATE_TEST_SUITE_P(RealTables, GeneratedLazarusProject, ::testing::ValuesIn(RealTableCases()),
+                         [](const auto& info) { return info.param.name; });
+
+class GeneratedLazarusButtons : public LazarusGeneration, public ::testing::WithParamInterface<LazarusCase> {};
+
+TEST_P(GeneratedLazarusButtons, BuildWithLazbuildAndEachHasItsHandler)
+{
+    const LazarusProject project = Generate(GetParam().inputs, GetParam().columns, GetParam().table);
+    EXPECT_EQ(EventHandlerFaults(project.pas, project.lfm, state.Names.FormClass), "");
+    EXPECT_NE(project.lfm.find("OnClick = "), std::string::npos);
+    const LazarusResult result = LazbuildProject(project);
+    EXPECT_TRUE(result.ok) << result.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(TableButtons, GeneratedLazarusButtons, ::testing::ValuesIn(TableButtonCases()),
                          [](const auto& info) { return info.param.name; });
 
 // The generated methods against the test server: a driver calls them with
