@@ -209,6 +209,42 @@ TEST_F(GeneratedLazarusMethods, CarryExactNumbersWhole)
     EXPECT_EQ(run.output, "TRUE\nA'1|9.99|-1234.5678\n");
 }
 
+// The table buttons' handlers clicked as a user would, against the test
+// server: the database holds what the edits said after each click, a bad
+// number changes nothing and names its column, and show fills the edits.
+TEST_F(GeneratedLazarusMethods, ButtonHandlersWriteWhatTheEditsSay)
+{
+    MainWindowInputs inputs = WithTable(Lazarus(0, 0, 0, 0, 0), "Staff");
+    inputs.dataAccess.cbTableButtons = true;
+    const LazarusProject staff = Generate(inputs, {{"ID", "int"}, {"Name", "varchar", true}, {"Pay", "float", true}});
+    const std::string click = "  Form1.edtID.Text := '%1';\n  Form1.edtName.Text := '%2';\n  Form1.edtPay.Text := '%3';\n"
+                              "  Form1.%4(nil);\n"
+                              "  WriteLn('[', Form1.edtID.Text, '|', Form1.edtName.Text, '|', Form1.edtPay.Text, ']');\n";
+    const auto Click = [&](const std::string& handler, const std::string& id, const std::string& name,
+                           const std::string& pay) {
+        std::string body = click;
+        for (const auto& [mark, text] : {std::pair<std::string, std::string>{"%1", id}, {"%2", name}, {"%3", pay},
+                                         {"%4", handler}})
+            body.replace(body.find(mark), mark.size(), text);
+        return body;
+    };
+    const LazarusResult run =
+        Run(staff, "  DefaultFormatSettings.DecimalSeparator := ',';\n" +
+                       Click("btnInsertStaffClick", "7", "O''Brien", "") +
+                       Click("btnShowStaffClick", "7", "old", "old") +
+                       Click("btnUpdateStaffClick", "7", "", "0,125") + Click("btnUpdateStaffClick", "7", "x", "1.5x") +
+                       Click("btnShowStaffClick", "7", "old", "old") + Click("btnDelStaffClick", "7", "", "") +
+                       Click("btnShowStaffClick", "7", "old", "old"));
+    ASSERT_TRUE(run.ok) << run.log;
+    EXPECT_EQ(run.output, "新增成功\n[7|O'Brien|]\n"
+                          "[7|O'Brien|]\n"
+                          "修改成功\n[7||0,125]\n"
+                          "字段 Pay 的值“1.5x”不是有效的数值\n[7|x|1.5x]\n"
+                          "[7||0,125]\n"
+                          "删除成功\n[7||]\n"
+                          "没有找到该记录\n[7||]\n");
+    for (const std::string& sql : server_->ReceivedSql()) EXPECT_EQ(sql.find("N'x'"), std::string::npos) << sql;
+}
 
 // Regenerating an edited Lazarus project keeps the user's edits around the
 // new column, and the merged project still builds.
