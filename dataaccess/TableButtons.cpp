@@ -2,7 +2,6 @@
 
 #include "core/CodePage.h"
 #include "dataaccess/TextReaders.h"
-#include "dataaccess/ValueHelpers.h"
 #include "fragments/ComponentWriters.h"
 #include "fragments/LineTemplate.h"
 #include "fragments/PascalNames.h"
@@ -45,7 +44,7 @@ const PreparedTemplate kHandlerHead{"procedure %s.%s(Sender: TObject);?"};
 const PreparedTemplate kLocal{"  %s: %s;?"};
 const PreparedTemplate kAssign{"%s%s := %s;?"};
 
-const PreparedTemplate kShowStart{
+const PreparedTemplate kTryStart{
     "begin?"
     "  try?"};
 const PreparedTemplate kShowCall{
@@ -68,9 +67,6 @@ const PreparedTemplate kShowEnd{
     "  end;?"
     "end;?"};
 
-const PreparedTemplate kChangeStart{
-    "begin?"
-    "  try?"};
 const PreparedTemplate kChangeOutcome{
     "      ShowMessage(%s);?"
     "    end?"
@@ -156,7 +152,7 @@ private:
         }
         const std::string found = scope_.Claim("Found");
         AddLineTemplate(out_, kLocal, {found, "Boolean"});
-        AddLineTemplate(out_, kShowStart, {});
+        AddLineTemplate(out_, kTryStart, {});
         for (size_t i = 0; i < keys.size(); ++i) {
             const ColumnCode& column = KeyColumn(table_, table_.key[i]);
             AddSourceLine(out_, "    " + keys[i] + " := " + KeyArgument(table_.key[i], column, EditText(column)) + ";",
@@ -209,7 +205,7 @@ private:
     // goes into the identity column's edit first.
     void WriteChange(const TableButton& button, const std::string& args, const std::string& identityValue)
     {
-        AddLineTemplate(out_, kChangeStart, {});
+        AddLineTemplate(out_, kTryStart, {});
         AddSourceLine(out_, "    if " + MethodOf(table_, button.action) + "(" + args + ") then", "      ");
         out_.push_back("    begin");
         if (!identityValue.empty()) AddLineTemplate(out_, kAssign, {"      ", EditText(*table_.Identity()), identityValue});
