@@ -60,6 +60,12 @@ Apply Flag(bool CliOptions::*field)
     return [=](CliOptions& o, const std::string&, const std::string&) { o.*field = true; };
 }
 
+template <typename Group>
+Apply FlagField(Group MainWindowInputs::*group, bool Group::*field)
+{
+    return [=](CliOptions& o, const std::string&, const std::string&) { o.inputs.*group.*field = true; };
+}
+
 void ApplyProfile(CliOptions& o, const std::string& v, const std::string& opt)
 {
     const std::optional<OutputProfile> profile = ProfileNamed(v);
@@ -182,6 +188,12 @@ const std::vector<OptionGroup>& OptionTable()
              {"--connection-name", "", "NAME", Text,
               "connection component that carries the transactions " + Shown(kDefaultConnectionName),
               TextField(data, &D::edtFuncConName)},
+             {"--table-buttons", "", "", ValueKind::None,
+              "buttons 查询, 新增, 修改 and 删除 on the form that run\n"
+              "the table's show, insert, update and delete methods\n"
+              "with the values of its edits (only the methods the\n"
+              "table has)",
+              FlagField(data, &D::cbTableButtons)},
          }},
         {"Database",
          {
@@ -216,7 +228,9 @@ const std::vector<OptionGroup>& OptionTable()
               "2 trouble)",
               Flag(&CliOptions::diff)},
              {"--save-settings", "", "", ValueKind::None,
-              "store the names and the save directory in sbset.ini,\nas the desktop program does (off by default)",
+              "store the names, the profile, --table-buttons and the\n"
+              "save directory in sbset.ini, as the desktop program\n"
+              "does (off by default)",
               Flag(&CliOptions::saveSettings)},
          }},
         {"Information",

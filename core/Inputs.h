@@ -61,6 +61,8 @@ struct DataAccessInputs {
     std::string edtTabName;
     std::string edtFuncQryName{kDefaultQueryName};
     std::string edtFuncConName{kDefaultConnectionName};
+    // Buttons on the form that run the table's methods from its edits.
+    bool cbTableButtons = false;
 };
 
 struct MainWindowInputs {

@@ -21,6 +21,9 @@ struct SessionState {
     // The names of the last generate, which the settings file keeps for the
     // next run.
     ProjectNames Names;
+    // Whether the last generate asked for the table's buttons, which the
+    // settings file keeps too.
+    bool TableButtons = false;
     LineList TableNames;
     // Whether commands store their settings in the settings file. The desktop
     // program always does; the command-line generator only when asked.

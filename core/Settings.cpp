@@ -15,6 +15,9 @@ constexpr const char* kSection = "SYSTEM";
 
 bool HasLineBreak(const std::string& value) { return value.find_first_of("\r\n") != std::string::npos; }
 
+// A flag as the file spells it: 1 or 0.
+std::string FlagText(bool value) { return value ? "1" : "0"; }
+
 }  // namespace
 
 void LoadSettings(SessionState& state)
@@ -31,6 +34,7 @@ void LoadSettings(SessionState& state)
     if (auto path = ini.Get(kSection, "FileSavePath")) state.SavePath = CodePageToUtf8(*path);
     if (auto name = ini.Get(kSection, "Profile"))
         if (auto profile = ProfileNamed(*name)) state.Names.Profile = *profile;
+    if (auto flag = ini.Get(kSection, "TableButtons"); flag == "1" || flag == "0") state.TableButtons = *flag == "1";
 }
 
 void SaveSettings(const SessionState& state)
@@ -39,13 +43,14 @@ void SaveSettings(const SessionState& state)
     const std::string path = SettingsFilePath(state);
     const std::string savePath = SystemTextToCodePage(state.SavePath);
     const std::string profile(ProfileName(state.Names.Profile));
+    const std::string tableButtons = FlagText(state.TableButtons);
     const std::pair<const char*, const std::string*> keys[] = {
         {"FileSavePath", &savePath},   {"AppTitle", &state.AppTitle},   {"PrgName", &state.Names.PrgName},
         {"UnitName", &state.Names.UnitName}, {"FormClass", &state.Names.FormClass}, {"FormName", &state.Names.FormName},
-        {"FormCaption", &state.Names.FormCaption}, {"Profile", &profile},
+        {"FormCaption", &state.Names.FormCaption}, {"Profile", &profile}, {"TableButtons", &tableButtons},
     };
     auto existing = ReadFileBytes(path);
-    // A file we cannot read would be replaced by our seven keys alone.
+    // A file we cannot read would be replaced by our keys alone.
     if (!existing && PathExists(path)) throw ScribantError(UnableToWriteTo(path));
     IniDocument ini(existing.value_or(std::string()));
     for (const auto& [key, value] : keys) {

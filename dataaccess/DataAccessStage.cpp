@@ -6,6 +6,8 @@
 #include "core/Text.h"
 #include "dataaccess/FormScope.h"
 #include "dataaccess/GenDataAccess.h"
+#include "dataaccess/ShowProc.h"
+#include "dataaccess/TextReaders.h"
 #include "fragments/ComponentWriters.h"
 
 namespace scribant {
@@ -27,8 +29,10 @@ void AddMissingComponents(FragmentBuffers& buffers, const ComponentStyle& style,
 
 bool DataAccessPlan::NeedsVariants() const
 {
-    return std::any_of(code.columns.begin(), code.columns.end(),
-                       [](const ColumnCode& c) { return c.Written() && c.kind == &kFloatValue; });
+    const bool readsNull = !buttons.empty();
+    return std::any_of(code.columns.begin(), code.columns.end(), [&](const ColumnCode& c) {
+        return c.Written() && (c.kind == &kFloatValue || (readsNull && c.nullable));
+    });
 }
 
 std::string DataAccessPlan::Notice() const { return code.keyed ? std::string() : KeylessNotice(tableName); }
@@ -56,15 +60,25 @@ std::optional<DataAccessPlan> PlanDataAccess(const DataAccessInputs& inputs, Col
          {std::string_view(query), std::string_view(connection), std::string_view(transaction), kBeforeConnectHandler})
         scope.Reserve(name);
     for (const std::string_view helper : kValueHelpers) scope.Reserve(helper);
+    if (inputs.cbTableButtons)
+        for (const std::string_view reader : kTextReaders) scope.Reserve(reader);
     TableCode code = NameTable(tableName, table, scope, query, connection, profile);
-    return DataAccessPlan{std::move(tableName), std::move(query), std::move(connection), std::move(code)};
+    std::vector<TableButton> buttons;
+    if (inputs.cbTableButtons) buttons = NameTableButtons(code, scope);
+    return DataAccessPlan{std::move(tableName), std::move(query), std::move(connection), std::move(code),
+                          std::move(buttons)};
 }
 
 void WriteDataAccess(FragmentBuffers& buffers, const DataAccessPlan& plan, std::string_view formClass,
                      const PlacedComponents& placed, const ComponentStyle& style)
 {
     AddMissingComponents(buffers, style, placed, plan.query, plan.connection);
-    GenDataAccess(buffers, {formClass, plan.query, plan.connection, plan.code}, placed.Labels() + 1, style.profile);
+    const MethodTarget target{formClass, plan.query, plan.connection, plan.code};
+    GenDataAccess(buffers, target, placed.Labels() + 1, style.profile);
+    if (plan.buttons.empty()) return;
+    const ButtonColumn column{std::max(placed.RightEdge(), kColumnEditLeft + kEditWidth),
+                              ColumnRowTop(style.profile, 1)};
+    GenTableButtons(buffers, target, plan.buttons, column, style.profile);
 }
 
 }  // namespace scribant

@@ -6,6 +6,7 @@
 
 #include "core/FragmentBuffers.h"
 #include "core/Inputs.h"
+#include "dataaccess/TableButtons.h"
 #include "dataaccess/TableCode.h"
 #include "dataaccess/TableColumns.h"
 #include "fragments/ControlSet.h"
@@ -20,9 +21,11 @@ struct DataAccessPlan {
     std::string query;      // the query and connection the methods use, trimmed
     std::string connection;
     TableCode code;
+    std::vector<TableButton> buttons;  // none unless the inputs ask for them
 
     // Whether the Lazarus methods need the Variants unit, which the Lazarus
-    // templates do not name: the float writer takes a Variant.
+    // templates do not name: the float writer takes a Variant, and the
+    // buttons' readers give Null for an empty edit of a nullable column.
     bool NeedsVariants() const;
     // What the user should know of the methods: why a table without a key
     // gets no update or delete, or an empty text.
@@ -31,7 +34,7 @@ struct DataAccessPlan {
 
 // Reads the columns of the table named in `inputs` (trimmed) from `columns`
 // and names the methods, edits and parameters clear of the placed
-// components. Nothing when no table is named. Throws ScribantError naming the
+// components, and the table's buttons when the inputs ask for them. Nothing when no table is named. Throws ScribantError naming the
 // table when there is no column source or the table has no columns (it may no
 // longer exist).
 std::optional<DataAccessPlan> PlanDataAccess(const DataAccessInputs& inputs, ColumnSource* columns,
@@ -39,8 +42,10 @@ std::optional<DataAccessPlan> PlanDataAccess(const DataAccessInputs& inputs, Col
 
 // The data-access stage: writes the plan's show, insert, update and delete
 // methods for the form class, and one label and edit per column numbered
-// after the placed labels. The query and connection the methods work through
-// are added to the form when the control set did not place them.
+// after the placed labels, then the table's buttons with their handlers in a
+// column to the right of the placed controls and the column edits. The query
+// and connection the methods work through are added to the form when the
+// control set did not place them.
 void WriteDataAccess(FragmentBuffers& buffers, const DataAccessPlan& plan, std::string_view formClass,
                      const PlacedComponents& placed, const ComponentStyle& style = {});
 

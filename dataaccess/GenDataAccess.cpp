@@ -44,8 +44,8 @@ void GenDataAccess(FragmentBuffers& buffers, const MethodTarget& target, int fir
     else
         GenShowProc(buffers, target, firstLabelNumber);
     methods.insert(buffers, target);
-    if (table.keyed && table.HasWrittenColumns()) methods.update(buffers, target);
-    if (table.keyed) methods.del(buffers, target);
+    if (table.HasUpdate()) methods.update(buffers, target);
+    if (table.HasDelete()) methods.del(buffers, target);
     for (const std::string& comment : UnwrittenComments(table)) buffers.PrivateFuncs.push_back(comment);
     GenValueHelpers(buffers, table, target.formClass, profile);
 }

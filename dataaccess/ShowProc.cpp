@@ -32,10 +32,15 @@ const PreparedTemplate kShowTail{
     "end;?"};
 
 constexpr int kLabelLeft = 80;
-constexpr int kEditLeft = 180;
-constexpr int kRowHeight = 20;
 
 }  // namespace
+
+int ColumnRowTop(OutputProfile profile, int row)
+{
+    // An LCL edit sizes itself to its font, about 25 pixels on GTK 2, so
+    // Lazarus rows need more room than Delphi's 21-pixel edits.
+    return (profile == OutputProfile::Lazarus ? 30 : 20) * row;
+}
 
 std::string ShownValue(const ColumnCode& column, std::string_view field)
 {
@@ -69,9 +74,9 @@ void PlaceColumnComponents(FragmentBuffers& buffers, const TableCode& table, int
     int row = 0;
     for (const ColumnCode& column : table.columns) {
         ++row;
-        AddLabel(buffers, firstLabelNumber + row - 1, kLabelLeft, kRowHeight * row, column.name, profile);
-        AddEdit(buffers, kEditLeft, kRowHeight * row, column.edit, RenamedComment(column.edit, "edt", column.name),
-                profile);
+        const int top = ColumnRowTop(profile, row);
+        AddLabel(buffers, firstLabelNumber + row - 1, kLabelLeft, top, column.name, profile);
+        AddEdit(buffers, kColumnEditLeft, top, column.edit, RenamedComment(column.edit, "edt", column.name), profile);
     }
 }
 

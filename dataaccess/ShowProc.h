@@ -9,7 +9,7 @@ namespace scribant {
 // The show method: reads the row whose key columns equal SID (or SOrderID,
 // SProductID, ...) into one edit per column, and places that edit with a
 // label captioned with the column name. The labels are numbered from `firstLabelNumber`, so they follow
-// labels placed before; column k sits at top 20 * k.
+// labels placed before; column k sits at ColumnRowTop(k).
 void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber);
 
 // What a column's edit shows of the query's field `field`: its text, and a
@@ -18,6 +18,11 @@ void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, int first
 //   edtName.Text := FieldByName('Name').AsString
 //   edtLogo.Text := BinaryText(FieldByName('Logo'))
 std::string ShownValue(const ColumnCode& column, std::string_view field);
+
+// Where the column rows lie: the edits at kColumnEditLeft, row k (from 1) at
+// ColumnRowTop(profile, k): 20 * k for Delphi, 30 * k for Lazarus.
+inline constexpr int kColumnEditLeft = 180;
+int ColumnRowTop(OutputProfile profile, int row);
 
 // The label and the edit of each column, in the profile's form-file dialect.
 void PlaceColumnComponents(FragmentBuffers& buffers, const TableCode& table, int firstLabelNumber,

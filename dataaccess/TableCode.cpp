@@ -81,7 +81,8 @@ void NameKey(TableCode& code, const TableColumns& table, PascalScope& params, Ou
     if (!code.keyed) columns = {&table.columns.front()};
     for (const Column* column : columns) {
         const std::string param = params.Claim(columns.size() == 1 ? "SID" : PascalIdentifier("S", column->name));
-        code.key.push_back({StatementSqlName(column->name, profile), param, &ColumnTypeKind(column->type)});
+        code.key.push_back({StatementSqlName(column->name, profile), param, &ColumnTypeKind(column->type),
+                            static_cast<size_t>(column - table.columns.data())});
     }
 }
 

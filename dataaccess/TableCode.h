@@ -37,6 +37,7 @@ struct KeyCode {
     std::string sqlName;
     std::string param;
     const ValueKind* kind = nullptr;
+    size_t column = 0;  // its column's index in TableCode::columns
 
     // The parameter as a Format argument: QuotedStr(SID), or SqlBinary(SID)
     // for a binary column, which the server will not convert from text.
@@ -61,6 +62,10 @@ struct TableCode {
 
     const ColumnCode* Identity() const { return identity < 0 ? nullptr : &columns[static_cast<size_t>(identity)]; }
     bool HasWrittenColumns() const;
+    // Which of the methods that need a key the table gets: update needs a
+    // column to write too.
+    bool HasUpdate() const { return keyed && HasWrittenColumns(); }
+    bool HasDelete() const { return keyed; }
 };
 
 // The components a data-access method works through, and its table.

@@ -16,7 +16,7 @@ constexpr std::string_view kLabelObjectText =
     "  object lbl%d: TLabel?"
     "    Left = %d ?"
     "    Top = %d ?"
-    "    Width = 50 ?"
+    "    Width = %d ?"
     "    Height = 13 ?"
     "    Caption = %s ?"
     "  end ?";
@@ -27,22 +27,26 @@ constexpr std::string_view kEditObjectText =
     "  object %s: TEdit?"
     "    Left = %d ?"
     "    Top = %d ?"
-    "    Width = 121 ?"
+    "    Width = %d ?"
     "    Height = 21 ?"
     "    Text = %s ?"
     "  end ?";
 const PreparedTemplate kEditObject{kEditObjectText};
 
 const PreparedTemplate kButtonDecl{"    %s: TButton;%s?"};
-constexpr std::string_view kButtonObjectText =
+constexpr std::string_view kButtonObjectHead =
     "  object %s: TButton?"
     "    Left = %d ?"
     "    Top = %d ?"
-    "    Width = 75 ?"
-    "    Height = 25 ?"
-    "    Caption = %s ?"
-    "  end ?";
+    "    Width = %d ?"
+    "    Height = %d ?"
+    "    Caption = %s ?";
+constexpr std::string_view kObjectEnd = "  end ?";
+const std::string kButtonObjectText = std::string(kButtonObjectHead) + std::string(kObjectEnd);
+// A button whose click runs a method of the form.
+const std::string kClickButtonObjectText = std::string(kButtonObjectHead) + "    OnClick = %s ?" + std::string(kObjectEnd);
 const PreparedTemplate kButtonObject{kButtonObjectText};
+const PreparedTemplate kClickButtonObject{kClickButtonObjectText};
 
 const PreparedTemplate kConnectionDecl{"    %s: TADOConnection;%s?"};
 const PreparedTemplate kConnectionObject{
@@ -70,6 +74,7 @@ std::string WithoutBlankBeforeBreaks(std::string_view text)
 const PreparedTemplate kLclLabelObject{WithoutBlankBeforeBreaks(kLabelObjectText)};
 const PreparedTemplate kLclEditObject{WithoutBlankBeforeBreaks(kEditObjectText)};
 const PreparedTemplate kLclButtonObject{WithoutBlankBeforeBreaks(kButtonObjectText)};
+const PreparedTemplate kLclClickButtonObject{WithoutBlankBeforeBreaks(kClickButtonObjectText)};
 
 // SQLdb's connection comes with its transaction, a row below it; the
 // password is set when it connects (ConnectionBeforeConnect).
@@ -142,7 +147,7 @@ void AddLabelWithValue(FragmentBuffers& buffers, int number, int left, int top, 
     const TemplateArg name(number);  // formatted once for both
     AddLineTemplate(buffers.ControlDecls, kLabelDecl, {name});
     AddLineTemplate(buffers.ControlDfm, IsLcl(profile) ? kLclLabelObject : kLabelObject,
-                    {name, left, top, captionValue});
+                    {name, left, top, kLabelWidth, captionValue});
 }
 
 void AddEdit(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view comment,
@@ -150,7 +155,7 @@ void AddEdit(FragmentBuffers& buffers, int left, int top, std::string_view name,
 {
     AddDecl(buffers, kEditDecl, name, comment);
     AddLineTemplate(buffers.ControlDfm, IsLcl(profile) ? kLclEditObject : kEditObject,
-                    {name, left, top, DfmStringValue(name)});
+                    {name, left, top, kEditWidth, DfmStringValue(name)});
 }
 
 void AddButton(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view caption,
@@ -164,7 +169,15 @@ void AddButtonWithValue(FragmentBuffers& buffers, int left, int top, std::string
 {
     AddDecl(buffers, kButtonDecl, name);
     AddLineTemplate(buffers.ControlDfm, IsLcl(profile) ? kLclButtonObject : kButtonObject,
-                    {name, left, top, captionValue});
+                    {name, left, top, kButtonWidth, kButtonHeight, captionValue});
+}
+
+void AddClickButton(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view caption,
+                    std::string_view handler, OutputProfile profile)
+{
+    AddDecl(buffers, kButtonDecl, name);
+    AddLineTemplate(buffers.ControlDfm, IsLcl(profile) ? kLclClickButtonObject : kClickButtonObject,
+                    {name, left, top, kButtonWidth, kButtonHeight, DfmStringValue(caption), handler});
 }
 
 void AddAdoConnection(FragmentBuffers& buffers, int left, int top, std::string_view name)

@@ -14,6 +14,12 @@ namespace scribant {
 // (callers make them valid identifiers). An edit's text is its name, and its
 // declaration may carry a comment (the column name it was spelled from).
 
+// The sizes the writers give labels, edits and buttons.
+inline constexpr int kLabelWidth = 50;
+inline constexpr int kEditWidth = 121;
+inline constexpr int kButtonWidth = 75;
+inline constexpr int kButtonHeight = 25;
+
 // Makes room for `count` more components in ControlDecls and ControlDfm, so
 // placing many of them grows each list once instead of many times.
 void ReserveComponents(FragmentBuffers& buffers, size_t count);
@@ -30,6 +36,10 @@ void AddLabelWithValue(FragmentBuffers& buffers, int number, int left, int top, 
                        OutputProfile profile = OutputProfile::Delphi7);
 void AddButtonWithValue(FragmentBuffers& buffers, int left, int top, std::string_view name,
                         std::string_view captionValue, OutputProfile profile = OutputProfile::Delphi7);
+// A button whose OnClick event runs the form's method `handler`; the caller
+// declares and writes the method.
+void AddClickButton(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view caption,
+                    std::string_view handler, OutputProfile profile = OutputProfile::Delphi7);
 void AddAdoConnection(FragmentBuffers& buffers, int left, int top, std::string_view name);
 // The query's block is preceded by one empty line of ControlDfm.
 void AddAdoQuery(FragmentBuffers& buffers, int left, int top, std::string_view name,

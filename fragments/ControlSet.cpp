@@ -67,6 +67,15 @@ bool PlacedComponents::Contains(std::string_view name) const
             IsNumberedName(name, "trn", placed_.edtAdoConName, placed_.seTAdoConNum));
 }
 
+int PlacedComponents::RightEdge() const
+{
+    int right = 0;
+    if (placed_.seTLabelNum > 0) right = placed_.seLeft + kLabelWidth;
+    if (placed_.seTEditNum > 0) right = std::max(right, placed_.seLeft + placed_.seTEditLeftAdd + kEditWidth);
+    if (placed_.seTButtonNum > 0) right = std::max(right, kButtonLeft + kButtonWidth);
+    return right;
+}
+
 ControlSetInputs TrimmedTexts(ControlSetInputs inputs)
 {
     for (std::string* text : {&inputs.edtLabelCaption, &inputs.edtEdtAppend, &inputs.edtBtnAppend,
@@ -76,7 +85,7 @@ ControlSetInputs TrimmedTexts(ControlSetInputs inputs)
 }
 
 // Labels and edits go down the form in steps of seTop, the edits to the
-// right of the labels; buttons go down a column at 400; connections and
+// right of the labels; buttons go down a column at kButtonLeft; connections and
 // queries go across two rows at the top.
 PlacedComponents GenControlSet(FragmentBuffers& buffers, const ControlSetInputs& c, const ComponentStyle& style)
 {
@@ -92,7 +101,7 @@ PlacedComponents GenControlSet(FragmentBuffers& buffers, const ControlSetInputs&
     NumberedText buttons = ComponentNames("btn", c.edtBtnAppend);
     NumberedText buttonCaption = NumberedDfmLiteral(c.edtBtnCaption);
     for (int n = 1; n <= c.seTButtonNum; ++n)
-        AddButtonWithValue(buffers, 400, 25 * n, buttons.For(n), buttonCaption.For(n), profile);
+        AddButtonWithValue(buffers, kButtonLeft, ButtonTop(n), buttons.For(n), buttonCaption.For(n), profile);
     NumberedText connections = ComponentNames("con", c.edtAdoConName);
     for (int n = 1; n <= c.seTAdoConNum; ++n) AddConnection(buffers, style, ComponentLeft(n), kConnectionTop, connections.For(n));
     const std::string firstConnection = ComponentName("con", c.edtAdoConName, 1);

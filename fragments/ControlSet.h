@@ -35,11 +35,18 @@ public:
     bool Contains(std::string_view name) const;
     bool HasConnection(std::string_view name) const;
     bool HasQuery(std::string_view name) const;
+    // The right edge of the labels, edits and buttons placed (their widths as
+    // written); 0 when none is.
+    int RightEdge() const;
 
 private:
     ControlSetInputs placed_;
     OutputProfile profile_ = OutputProfile::Delphi7;
 };
+
+// Buttons go down a column, the n-th at ButtonTop(n).
+inline constexpr int kButtonLeft = 400;
+constexpr int ButtonTop(int n) { return 25 * n; }
 
 // Connections and queries go across two rows at the top of the form, the
 // n-th of each kind at ComponentLeft(n).

@@ -15,6 +15,7 @@ void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, Gene
     CheckTypedNames(inputs);
     project = GeneratedProject{};
     if (events.reset) events.reset();
+    state.TableButtons = inputs.dataAccess.cbTableButtons;
     const TabCaptions captions = actPrgSetExecute(state, inputs.project);
     if (events.captionsSet) events.captionsSet(captions);
     CodeTabs templates;

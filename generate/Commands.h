@@ -21,9 +21,10 @@ struct GenerateEvents {
 };
 
 // The generate command of both front ends: checks the typed names (a bad
-// one changes nothing), then resets, takes the project inputs into the
-// session and stores its settings (actPrgSetExecute), reads the profile's
-// templates and runs Generate into `project`. Stops at the first failure;
+// one changes nothing), then resets, takes the project inputs and the
+// table-buttons choice into the session and stores its settings
+// (actPrgSetExecute), reads the profile's templates and runs Generate into
+// `project`. Stops at the first failure;
 // what the steps before it changed stays, and a template that cannot be read
 // leaves `project.tabs` holding the templates read before it.
 void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, GeneratedProject& project,

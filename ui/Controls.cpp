@@ -1,6 +1,7 @@
 #include "ui/Controls.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -71,6 +72,11 @@ QRadioButton* MakeCheckedRadio(QWidget* parent, const char* name, const QString&
     group->addButton(radio);
     radio->setChecked(true);
     return Place(radio, name, rect);
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, QRect rect)
+{
+    return Place(new QCheckBox(caption, parent), name, rect);
 }
 
 QFrame* MakeLine(QWidget* parent, const char* name, QRect rect)

@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -30,6 +31,7 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, 
 // A checked radio button that stays checked (a click or Space changes
 // nothing) and is always a stop of the Tab chain.
 QRadioButton* MakeCheckedRadio(QWidget* parent, const char* name, const QString& caption, QRect rect);
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, QRect rect);
 // A sunken horizontal line.
 QFrame* MakeLine(QWidget* parent, const char* name, QRect rect);
 SpinEdit* MakeSpinEdit(QWidget* parent, const char* name, int value, QRect rect);

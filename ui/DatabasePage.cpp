@@ -1,5 +1,6 @@
 #include "ui/DatabasePage.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,14 +43,19 @@ void DatabasePage::MakeCodeSettings()
     edtFuncQryName_ = MakeEdit(group, "edtFuncQryName", FromCodePage(start.edtFuncQryName), {192, 20, 51, 20});
     MakeLabel(group, "lbl27", tr("代码中使用的事务控件名称:"), {12, 58, 179, 13});
     edtFuncConName_ = MakeEdit(group, "edtFuncConName", FromCodePage(start.edtFuncConName), {192, 50, 51, 20});
+    cbTableButtons_ = MakeCheckBox(group, "cbTableButtons", tr("生成查询、新增、修改、删除按钮"), {12, 88, 232, 17});
+    cbTableButtons_->setChecked(start.cbTableButtons);
     MakeLabel(group, "lbl25", tr("注：生成数据库代码时, 会自动生成与字段对应的TLabel和TEdit控件"), {9, 171, 437, 13});
 }
 
 DataAccessInputs DatabasePage::Inputs() const
 {
-    return {ToCodePage(edtTabName_->text()), ToCodePage(edtFuncQryName_->text()), ToCodePage(edtFuncConName_->text())};
+    return {ToCodePage(edtTabName_->text()), ToCodePage(edtFuncQryName_->text()), ToCodePage(edtFuncConName_->text()),
+            cbTableButtons_->isChecked()};
 }
 
 void DatabasePage::ShowChosenTable(const QString& name) { edtTabName_->setText(name); }
+
+void DatabasePage::ShowTableButtons(bool checked) { cbTableButtons_->setChecked(checked); }
 
 }  // namespace scribant::ui

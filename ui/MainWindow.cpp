@@ -125,6 +125,7 @@ void MainWindow::FormCreate(const std::string& appDir)
     generated_.names = state_.Names;
     ShowTitleAndPath();
     projectPage_->ShowNames(state_.Names);
+    databasePage_->ShowTableButtons(state_.TableButtons);
 }
 
 void MainWindow::ShowTitleAndPath()

@@ -62,6 +62,22 @@ TEST_F(Cli, SaveSettingsOptionStoresTheNames)
     EXPECT_NE(Gen({}).out.find("==> Kept.dpr <=="), std::string::npos);  // read back on the next run
 }
 
+// --table-buttons gives the table's buttons; stored with --save-settings, but
+// like the profile the command line never reads it back: a run without the
+// flag has no buttons.
+TEST_F(Cli, TableButtonsOptionGivesTheButtonsAndIsStored)
+{
+    const std::vector<std::string> staff = {"--table", "Staff", "--columns", "ID:int,Name:varchar"};
+    std::vector<std::string> withButtons = staff;
+    withButtons.insert(withButtons.end(), {"--table-buttons", "--save-settings"});
+    const CliRun run = Gen(withButtons);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* expected : {"    procedure btnShowStaffClick(Sender: TObject);", "    OnClick = btnDelStaffClick "})
+        EXPECT_NE(run.out.find(expected), std::string::npos) << expected;
+    EXPECT_NE(ReadFile(dataDir + "/sbset.ini").find("TableButtons=1\r\n"), std::string::npos);
+    EXPECT_EQ(Gen(staff).out.find("OnClick"), std::string::npos);
+}
+
 TEST_F(Cli, FailuresExitNonZeroWithTheMessage)
 {
     CliRun missingOut = Gen({"--out", dir.path() + "nowhere"});

@@ -75,7 +75,7 @@ TEST(Docs, BashCompletesOptionsAndTheirValues)
     WriteFile(dir.path() + "sublink.udl", "");
 
     struct Case { std::vector<std::string> words; std::vector<std::string> offered; } cases[] = {
-        {{"scribant-gen", "--ta"}, {"--table"}},
+        {{"scribant-gen", "--ta"}, {"--table", "--table-buttons"}},
         {{"scribant-gen", "--fo"}, {"--force", "--form"}},
         {{"scribant-gen", "--out", dir.path() + "sub"}, {dir.path() + "subdir"}},
         {{"scribant-gen", "--link", dir.path() + "sub"}, {dir.path() + "subdir", dir.path() + "sublink.udl"}},

@@ -32,7 +32,32 @@ TEST_F(Settings, FirstStartKeepsValuesAtStartAndFirstSaveCreatesTheFile)
     EXPECT_EQ(SettingsText(), CrLfLines({"[SYSTEM]", "FileSavePath=" + dir.path(),
                                          "AppTitle=Morvane Delphi Scribant V1.0", "PrgName=Project1",
                                          "UnitName=Unit1", "FormClass=TForm1", "FormName=Form1",
-                                         "FormCaption=Form1", "Profile=delphi7"}));
+                                         "FormCaption=Form1", "Profile=delphi7", "TableButtons=0"}));
+}
+
+// The two remembered choices read back; a value the program never writes
+// leaves the choice as it was.
+TEST_F(Settings, ProfileAndTableButtonsRoundTripAndOtherValuesAreIgnored)
+{
+    state.Names.Profile = OutputProfile::Lazarus;
+    state.TableButtons = true;
+    SaveSettings(state);
+    EXPECT_NE(SettingsText().find("Profile=lazarus\r\nTableButtons=1\r\n"), std::string::npos) << SettingsText();
+
+    SessionState reloaded;
+    InitSession(reloaded, dir.path());
+    LoadSettings(reloaded);
+    EXPECT_EQ(reloaded.Names.Profile, OutputProfile::Lazarus);
+    EXPECT_TRUE(reloaded.TableButtons);
+
+    for (const char* value : {"yes", "", "2"}) {
+        WriteFile(DataPath("sbset.ini"), std::string("[SYSTEM]\r\nTableButtons=") + value + "\r\n");
+        LoadSettings(reloaded);
+        EXPECT_TRUE(reloaded.TableButtons) << value;
+    }
+    WriteFile(DataPath("sbset.ini"), "[SYSTEM]\r\nTableButtons=0\r\n");
+    LoadSettings(reloaded);
+    EXPECT_FALSE(reloaded.TableButtons);
 }
 
 TEST_F(Settings, TitleIsReadFromTitleAndWrittenAsAppTitle)

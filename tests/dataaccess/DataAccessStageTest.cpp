@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "core/CodePage.h"
 #include "core/Error.h"
+#include "dataaccess/TextReaders.h"
 #include "tests/dataaccess/FixedColumns.h"
 #include "tests/dataaccess/StaffGolden.h"
 
@@ -28,8 +32,8 @@ protected:
     // The stage as generate runs it: the plan, then the writing.
     void Run(ColumnSource* source, const PlacedComponents& placed)
     {
-        if (const auto plan = PlanDataAccess(inputs, source, placed, OutputProfile::Delphi7))
-            WriteDataAccess(buffers, *plan, formClass, placed);
+        if (const auto plan = PlanDataAccess(inputs, source, placed, profile))
+            WriteDataAccess(buffers, *plan, formClass, placed, {profile, {}});
     }
     std::string ErrorOf(ColumnSource* source)
     {
@@ -46,7 +50,21 @@ protected:
         return b.ControlDecls.empty() && b.ControlDfm.empty() && b.PrivateFuncs.empty() && b.FormFuncs.empty();
     }
 
+    // Where each object of the form file stands: its Left and Top.
+    std::map<std::string, std::pair<int, int>> Positions() const
+    {
+        std::map<std::string, std::pair<int, int>> positions;
+        std::string object;
+        for (const std::string_view line : buffers.ControlDfm) {
+            if (line.starts_with("  object ")) object = std::string(line.substr(9, line.find(':') - 9));
+            if (line.starts_with("    Left = ")) positions[object].first = std::stoi(std::string(line.substr(11)));
+            if (line.starts_with("    Top = ")) positions[object].second = std::stoi(std::string(line.substr(10)));
+        }
+        return positions;
+    }
+
     FragmentBuffers buffers;
+    OutputProfile profile = OutputProfile::Delphi7;
     std::string formClass = "TForm1";
     DataAccessInputs inputs;
     FixedColumns staff{{testing::StaffColumns(), {"ID"}}};
@@ -115,6 +133,136 @@ TEST_F(DataAccessStage, ColumnEditsKeepClearOfTheControlSet)
     Run(&info, Placed(controls));
     EXPECT_EQ(buffers.ControlDecls[1], "    edtInfo1_2: TEdit; { Info1 }");
     EXPECT_EQ(buffers.ControlDecls[3], "    edtinfo2: TEdit;");
+}
+
+// A button for each method the table has, named after it, with its handler
+// declared after the fields.
+TEST_F(DataAccessStage, TableButtonsRunTheMethodsTheTableHas)
+{
+    struct Case {
+        const char* name;
+        TableColumns table;
+        std::vector<TableAction> actions;
+    } cases[] = {
+        {"keyed", {testing::StaffColumns(), {"ID"}},
+         {TableAction::Show, TableAction::Insert, TableAction::Update, TableAction::Delete}},
+        {"keyless", {testing::StaffColumns(), {}}, {TableAction::Show, TableAction::Insert}},
+        {"nothing to write", {{{"ID", "int", false, true}, {"Stamp", "timestamp"}}, {"ID"}},
+         {TableAction::Show, TableAction::Insert, TableAction::Delete}},
+    };
+    inputs.edtTabName = "Staff";
+    inputs.cbTableButtons = true;
+    for (const Case& c : cases) {
+        FixedColumns table{c.table};
+        const auto plan = PlanDataAccess(inputs, &table, PlacedComponents{}, profile);
+        ASSERT_TRUE(plan);
+        std::vector<TableAction> actions;
+        for (const TableButton& button : plan->buttons) actions.push_back(button.action);
+        EXPECT_EQ(actions, c.actions) << c.name;
+    }
+
+    Run(&staff, PlacedComponents{});
+    const LineBuffer& decls = buffers.ControlDecls;
+    EXPECT_EQ(LineList(decls.end() - 8, decls.end()),
+              (LineList{"    btnShowStaff: TButton;", "    btnInsertStaff: TButton;", "    btnUpdateStaff: TButton;",
+                        "    btnDelStaff: TButton;", "    procedure btnShowStaffClick(Sender: TObject);",
+                        "    procedure btnInsertStaffClick(Sender: TObject);",
+                        "    procedure btnUpdateStaffClick(Sender: TObject);",
+                        "    procedure btnDelStaffClick(Sender: TObject);"}));
+    const LineBuffer& dfm = buffers.ControlDfm;
+    EXPECT_EQ(LineList(dfm.end() - 8, dfm.end()),
+              (LineList{"  object btnDelStaff: TButton", "    Left = 317 ", "    Top = 110 ", "    Width = 75 ",
+                        "    Height = 25 ", "    Caption = #21024#38500 ", "    OnClick = btnDelStaffClick ",
+                        "  end "}));
+}
+
+// Names the user typed or the control set placed push the buttons' and
+// handlers' names on, as they do the methods'.
+TEST_F(DataAccessStage, TableButtonNamesKeepClearOfTheFormsNames)
+{
+    inputs = {"Staff", "btnShowStaff", "btnShowStaffClick", true};
+    ControlSetInputs controls;
+    controls.seTButtonNum = 2;
+    controls.edtBtnAppend = "InsertStaff";
+    const auto plan = PlanDataAccess(inputs, &staff, Placed(controls), profile);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->buttons[0].name, "btnShowStaff_2");
+    EXPECT_EQ(plan->buttons[0].handler, "btnShowStaff_2Click");
+    EXPECT_EQ(plan->buttons[1].name, "btnInsertStaff");
+}
+
+// The buttons stand in a column clear of every label, edit and button placed
+// before them; the Lazarus profile's column rows stand 30 pixels apart, so
+// LCL edits (about 25 pixels high) do not overlap, and its buttons start
+// beside the first row.
+TEST_F(DataAccessStage, TableButtonsAndLazarusRowsOverlapNothing)
+{
+    struct Case {
+        OutputProfile profile;
+        ControlSetInputs controls;
+        int buttonsLeft, firstTop, rowStep;
+    };
+    ControlSetInputs withButtons = ExampleControlSet();
+    withButtons.seTButtonNum = 3;
+    ControlSetInputs farEdits;
+    farEdits.seTEditNum = 2;
+    farEdits.seLeft = 500;  // edits at 600, to 721
+    const Case cases[] = {
+        {OutputProfile::Delphi7, {}, 317, 20, 20},
+        {OutputProfile::Delphi7, withButtons, 491, 20, 20},
+        {OutputProfile::Delphi7, farEdits, 737, 20, 20},
+        {OutputProfile::Lazarus, withButtons, 491, 30, 30},
+    };
+    inputs.edtTabName = "Staff";
+    inputs.cbTableButtons = true;
+    for (const Case& c : cases) {
+        buffers = {};
+        profile = c.profile;
+        Run(&staff, PlacedComponents(TrimmedTexts(c.controls), c.profile));
+        const auto positions = Positions();
+        const std::pair<int, int> expected[] = {
+            {180, c.rowStep},       {180, 2 * c.rowStep},      {180, 3 * c.rowStep},
+            {c.buttonsLeft, c.firstTop}, {c.buttonsLeft, c.firstTop + 30}, {c.buttonsLeft, c.firstTop + 60},
+            {c.buttonsLeft, c.firstTop + 90}};
+        const char* names[] = {"edtID", "edtName", "edtPay", "btnShowStaff", "btnInsertStaff", "btnUpdateStaff",
+                               "btnDelStaff"};
+        for (size_t i = 0; i < std::size(names); ++i)
+            EXPECT_EQ(positions.at(names[i]), expected[i]) << names[i] << " at left " << c.buttonsLeft;
+    }
+}
+
+// What a handler passes for each column: the edit's text converted to the
+// parameter's type, Null for an empty edit of a nullable column, text for
+// the types the methods take as text; a key always as its text, bytes as
+// bytes.
+TEST_F(DataAccessStage, HandlersPassEachEditAsItsParametersType)
+{
+    struct Case {
+        Column column;
+        std::string argument;
+    } cases[] = {
+        {{"ID", "int"}, "TextToInteger(edtID.Text, 'ID')"},
+        {{"ID", "smallint", true}, "TextToIntegerOrNull(edtID.Text, 'ID')"},
+        {{"Big", "bigint"}, "TextToInt64(edtBig.Text, 'Big')"},
+        {{"Pay", "float"}, "TextToFloat(edtPay.Text, 'Pay')"},
+        {{"Pay", "real", true}, "TextToFloatOrNull(edtPay.Text, 'Pay')"},
+        {{"Name", "varchar"}, "edtName.Text"},
+        {{"Name", "nvarchar", true}, "TextOrNull(edtName.Text, 'Name')"},
+        {{"Price", "decimal"}, "edtPrice.Text"},
+        {{"Hired", "datetime"}, "edtHired.Text"},
+        {{"Logo", "varbinary"}, "TextToBytes(edtLogo.Text, 'Logo')"},
+        {{"Logo", "image", true}, "TextToBytesOrNull(edtLogo.Text, 'Logo')"},
+        {{"O'Brien", "int"}, "TextToInteger(edtO_Brien.Text, 'O''Brien')"},
+    };
+    for (const Case& c : cases) {
+        FormScope scope{PlacedComponents{}};
+        const TableCode code = NameTable("T", {{c.column}, {c.column.name}}, scope, "qry1", "con1");
+        const ColumnCode& column = code.columns.front();
+        EXPECT_EQ(ColumnArgument(column, column.edit + ".Text"), c.argument);
+        const bool bytes = c.column.type == "varbinary" || c.column.type == "image";
+        EXPECT_EQ(KeyArgument(code.key.front(), column, column.edit + ".Text"),
+                  bytes ? "TextToBytes(" + column.edit + ".Text, 'Logo')" : column.edit + ".Text");
+    }
 }
 
 TEST_F(DataAccessStage, FailuresNameTheTableAndWriteNothing)

@@ -95,7 +95,8 @@ TEST(DriverRun, FailsWithALogNamingTheFault) {
   } cases[] = {
       {"driver does not compile", StaffDriver("  Form.ShowStaf('7');\n"), std::chrono::seconds(20),
        "identifier idents no member \"ShowStaf\""},
-      {"field the query does not hold", StaffDriver("  Form.ShowStaff('7');\n"), std::chrono::seconds(20),
+      {"field the query does not hold", StaffDriver("  FieldTexts.Text := 'Other=1';\n  Form.ShowStaff('7');\n"),
+       std::chrono::seconds(20),
        "qry1: Field 'ID' not found"},
       {"driver does not end", StaffDriver("  while Form <> nil do Sleep(10);\n"), std::chrono::seconds(1),
        "the driver was still running after 1 s and was killed"},

@@ -7,6 +7,7 @@
 #include "FpcCheck.h"
 #include "generate/Commands.h"
 #include "tests/core/SessionFixture.h"
+#include "tests/support/ButtonHandlers.h"
 #include "tests/support/RegenerateScenario.h"
 #include "tests/dataaccess/FixedColumns.h"
 #include "tests/dataaccess/StaffGolden.h"
@@ -122,6 +123,18 @@ std::vector<ProjectCase> RealTableCases()
     return cases;
 }
 
+// Every case with a table, with the table's buttons too; a table without a
+// key and one with a binary key among them.
+std::vector<ProjectCase> TableButtonCases()
+{
+    std::vector<ProjectCase> cases = Cases();
+    for (ProjectCase& real : RealTableCases()) cases.push_back(std::move(real));
+    cases.push_back({"Keyless", WithTable("Log"), {}, TableColumns{testing::StaffColumns(), {}}});
+    std::erase_if(cases, [](const ProjectCase& c) { return c.inputs.dataAccess.edtTabName.empty(); });
+    for (ProjectCase& c : cases) c.inputs.dataAccess.cbTableButtons = true;
+    return cases;
+}
+
 class ProjectGeneration : public testing::SessionTest {
 protected:
     testing::DelphiProject Generate(const ProjectCase& c)
@@ -146,6 +159,20 @@ TEST_P(GeneratedProject, PassesTheFreePascalChecks)
 INSTANTIATE_TEST_SUITE_P(Generated, GeneratedProject, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
 INSTANTIATE_TEST_SUITE_P(RealTables, GeneratedProject, ::testing::ValuesIn(RealTableCases()),
+                         [](const auto& info) { return info.param.name; });
+
+class GeneratedButtons : public ProjectGeneration, public ::testing::WithParamInterface<ProjectCase> {};
+
+TEST_P(GeneratedButtons, PassTheFreePascalChecksAndEachHasItsHandler)
+{
+    const testing::DelphiProject project = Generate(GetParam());
+    const testing::FpcCheckResult result = testing::CheckDelphiProject(project);
+    EXPECT_TRUE(result.ok) << result.log;
+    EXPECT_EQ(testing::EventHandlerFaults(project.pas, project.dfm, state.Names.FormClass), "");
+    EXPECT_NE(project.dfm.find("OnClick = "), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(TableButtons, GeneratedButtons, ::testing::ValuesIn(TableButtonCases()),
                          [](const auto& info) { return info.param.name; });
 
 // The form file's literal reads back as the caption that was typed.

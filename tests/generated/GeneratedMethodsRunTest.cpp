@@ -92,5 +92,104 @@ TEST_F(GeneratedMethods, EveryValueArrivesWholeUnderEitherDecimalSeparator)
     }
 }
 
+// The table buttons' handlers, clicked with texts in the edits as a user
+// types them (under a decimal comma): each click sends one statement, or
+// none when a text is not a value of its column, and says what happened.
+class ButtonHandlers : public testing::SessionTest {
+protected:
+    testing::DelphiProject Generate()
+    {
+        testing::FixedColumns table{{{{"ID", "int", false, true},
+                                      {"Name", "varchar"},
+                                      {"Pay", "float"},
+                                      {"Note", "varchar", true},
+                                      {"Big", "bigint", true}},
+                                     {"ID"}}};
+        MainWindowInputs inputs;
+        inputs.dataAccess.edtTabName = "Crew";
+        inputs.dataAccess.cbTableButtons = true;
+        GeneratedProject generated;
+        actGenCodeExecute(state, inputs, generated, &table);
+        return {state.Names.PrgName, state.Names.UnitName, generated.tabs.mmoDpr, generated.tabs.mmoPas,
+                generated.tabs.mmoDfm};
+    }
+
+    // Sets the edits, clicks, prints the edits after the messages the click
+    // showed, then the statements it sent.
+    static std::string Driver(const std::string& steps)
+    {
+        return "program Driver;\n\n{$mode delphi}\n\nuses\n  SysUtils, Classes, StdCtrls, ADODB, Unit1;\n\n"
+               "var\n  Form: TForm1;\n\n"
+               "procedure Click(Handler: TNotifyEvent; const Id, Name, Pay, Note, Big: string);\n"
+               "begin\n"
+               "  Form.edtID.Text := Id;\n  Form.edtName.Text := Name;\n  Form.edtPay.Text := Pay;\n"
+               "  Form.edtNote.Text := Note;\n  Form.edtBig.Text := Big;\n"
+               "  Handler(nil);\n"
+               "  WriteLn('[', Form.edtID.Text, '|', Form.edtName.Text, '|', Form.edtPay.Text, '|', Form.edtNote.Text,"
+               " '|', Form.edtBig.Text, ']');\n"
+               "  Write(StatementLog.Text);\n  StatementLog.Clear;\nend;\n\n"
+               "begin\n"
+               "  DecimalSeparator := ',';\n"
+               "  Form := TForm1.Create(nil);\n"
+               "  Form.con1 := TADOConnection.Create(Form);\n"
+               "  Form.qry1 := TADOQuery.Create(Form);\n"
+               "  Form.edtID := TEdit.Create(Form);\n  Form.edtName := TEdit.Create(Form);\n"
+               "  Form.edtPay := TEdit.Create(Form);\n  Form.edtNote := TEdit.Create(Form);\n"
+               "  Form.edtBig := TEdit.Create(Form);\n" +
+               steps + "  Form.Free;\nend.\n";
+    }
+};
+
+TEST_F(ButtonHandlers, SendOneStatementPerClickAndNoneForABadNumber)
+{
+    const std::string steps =
+        "  FieldTexts.Text := 'NewID=7';\n"
+        "  Click(Form.btnInsertCrewClick, '', 'O''Brien', '1,5', '', '9007199254740993');\n"
+        "  Click(Form.btnInsertCrewClick, '', 'Ann', '1.5x', '', '');\n"
+        "  Click(Form.btnUpdateCrewClick, '7', 'Ann', '2', 'x', '12e3');\n"
+        "  FieldTexts.Text := 'ID=7'#10'Name=Ann'#10'Pay=2,5'#10'Note='#10'Big=42';\n"
+        "  Click(Form.btnShowCrewClick, '7', 'old', 'old', 'old', 'old');\n"
+        "  FieldTexts.Clear;\n"
+        "  Click(Form.btnShowCrewClick, '8', 'old', 'old', 'old', 'old');\n"
+        "  Click(Form.btnUpdateCrewClick, '7', 'Bob', '-0,25', 'x', '');\n"
+        "  Click(Form.btnDelCrewClick, '7', '', '', '', '');\n"
+        "  ExecSQLError := 'refused';\n"
+        "  Click(Form.btnDelCrewClick, '7', '', '', '', '');\n";
+    const testing::FpcRunResult result = testing::RunWithDriver(Generate(), Driver(steps));
+    ASSERT_TRUE(result.ok) << result.log;
+    const std::string expected =
+        Cp("新增成功\n") +
+        "[7|O'Brien|1,5||9007199254740993]\n"
+        "BeginTrans\n"
+        "set nocount on; insert into Crew(Name, Pay, Note, Big) values( 'O''Brien',  1.5,  NULL,  9007199254740993); "
+        "set nocount off; select scope_identity() as NewID; \n"
+        "CommitTrans\n" +
+        Cp("字段 Pay 的值“1.5x”不是有效的数值\n") +
+        "[|Ann|1.5x||]\n" +
+        Cp("字段 Big 的值“12e3”不是有效的整数\n") +
+        "[7|Ann|2|x|12e3]\n"
+        "[7|Ann|2,5||42]\n"
+        "select top 1 * from Crew where ID = '7'; \n" +
+        Cp("没有找到该记录\n") +
+        "[8||||]\n"
+        "select top 1 * from Crew where ID = '8'; \n" +
+        Cp("修改成功\n") +
+        "[7|Bob|-0,25|x|]\n"
+        "BeginTrans\n"
+        "update Crew set Name= 'Bob', Pay= -0.25, Note= 'x', Big= NULL where ID =  '7' ; \n"
+        "CommitTrans\n" +
+        Cp("删除成功\n") +
+        "[7||||]\n"
+        "BeginTrans\n"
+        "delete  from Crew where ID = '7'; \n"
+        "CommitTrans\n" +
+        Cp("删除失败\n") +
+        "[7||||]\n"
+        "BeginTrans\n"
+        "delete  from Crew where ID = '7'; \n"
+        "RollbackTrans\n";
+    EXPECT_EQ(result.output, expected);
+}
+
 }  // namespace
 }  // namespace scribant

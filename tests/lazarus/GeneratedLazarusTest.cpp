@@ -15,6 +15,7 @@
 #include "generate/Commands.h"
 #include "tests/core/SessionFixture.h"
 #include "tests/dataaccess/FixedColumns.h"
+#include "tests/support/ButtonHandlers.h"
 #include "tests/support/InputSets.h"
 #include "tests/support/RealTables.h"
 #include "tests/support/RegenerateScenario.h"
@@ -76,6 +77,18 @@ std::vector<LazarusCase> RealTableCases()
     return cases;
 }
 
+// Every case with a table, and every real table, with the table's buttons;
+// a table without a key among them.
+std::vector<LazarusCase> TableButtonCases()
+{
+    std::vector<LazarusCase> cases = Cases();
+    for (LazarusCase& real : RealTableCases()) cases.push_back(std::move(real));
+    cases.push_back({"Keyless", WithTable(Lazarus(0, 0, 0, 0, 0), "Log"), {}, TableColumns{StaffColumns(), {}}});
+    std::erase_if(cases, [](const LazarusCase& c) { return c.inputs.dataAccess.edtTabName.empty(); });
+    for (LazarusCase& c : cases) c.inputs.dataAccess.cbTableButtons = true;
+    return cases;
+}
+
 class LazarusGeneration : public SessionTest {
 protected:
     LazarusProject Generate(const MainWindowInputs& inputs, const std::vector<Column>& columns,
@@ -102,6 +115,20 @@ TEST_P(GeneratedLazarusProject, BuildsWithLazbuild)
 INSTANTIATE_TEST_SUITE_P(Lazarus, GeneratedLazarusProject, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
 INSTANTIATE_TEST_SUITE_P(RealTables, GeneratedLazarusProject, ::testing::ValuesIn(RealTableCases()),
+                         [](const auto& info) { return info.param.name; });
+
+class GeneratedLazarusButtons : public LazarusGeneration, public ::testing::WithParamInterface<LazarusCase> {};
+
+TEST_P(GeneratedLazarusButtons, BuildWithLazbuildAndEachHasItsHandler)
+{
+    const LazarusProject project = Generate(GetParam().inputs, GetParam().columns, GetParam().table);
+    EXPECT_EQ(EventHandlerFaults(project.pas, project.lfm, state.Names.FormClass), "");
+    EXPECT_NE(project.lfm.find("OnClick = "), std::string::npos);
+    const LazarusResult result = LazbuildProject(project);
+    EXPECT_TRUE(result.ok) << result.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(TableButtons, GeneratedLazarusButtons, ::testing::ValuesIn(TableButtonCases()),
                          [](const auto& info) { return info.param.name; });
 
 // The generated methods against the test server: a driver calls them with
@@ -182,6 +209,42 @@ TEST_F(GeneratedLazarusMethods, CarryExactNumbersWhole)
     EXPECT_EQ(run.output, "TRUE\nA'1|9.99|-1234.5678\n");
 }
 
+// The table buttons' handlers clicked as a user would, against the test
+// server: the database holds what the edits said after each click, a bad
+// number changes nothing and names its column, and show fills the edits.
+TEST_F(GeneratedLazarusMethods, ButtonHandlersWriteWhatTheEditsSay)
+{
+    MainWindowInputs inputs = WithTable(Lazarus(0, 0, 0, 0, 0), "Staff");
+    inputs.dataAccess.cbTableButtons = true;
+    const LazarusProject staff = Generate(inputs, {{"ID", "int"}, {"Name", "varchar", true}, {"Pay", "float", true}});
+    const std::string click = "  Form1.edtID.Text := '%1';\n  Form1.edtName.Text := '%2';\n  Form1.edtPay.Text := '%3';\n"
+                              "  Form1.%4(nil);\n"
+                              "  WriteLn('[', Form1.edtID.Text, '|', Form1.edtName.Text, '|', Form1.edtPay.Text, ']');\n";
+    const auto Click = [&](const std::string& handler, const std::string& id, const std::string& name,
+                           const std::string& pay) {
+        std::string body = click;
+        for (const auto& [mark, text] : {std::pair<std::string, std::string>{"%1", id}, {"%2", name}, {"%3", pay},
+                                         {"%4", handler}})
+            body.replace(body.find(mark), mark.size(), text);
+        return body;
+    };
+    const LazarusResult run =
+        Run(staff, "  DefaultFormatSettings.DecimalSeparator := ',';\n" +
+                       Click("btnInsertStaffClick", "7", "O''Brien", "") +
+                       Click("btnShowStaffClick", "7", "old", "old") +
+                       Click("btnUpdateStaffClick", "7", "", "0,125") + Click("btnUpdateStaffClick", "7", "x", "1.5x") +
+                       Click("btnShowStaffClick", "7", "old", "old") + Click("btnDelStaffClick", "7", "", "") +
+                       Click("btnShowStaffClick", "7", "old", "old"));
+    ASSERT_TRUE(run.ok) << run.log;
+    EXPECT_EQ(run.output, "新增成功\n[7|O'Brien|]\n"
+                          "[7|O'Brien|]\n"
+                          "修改成功\n[7||0,125]\n"
+                          "字段 Pay 的值“1.5x”不是有效的数值\n[7|x|1.5x]\n"
+                          "[7||0,125]\n"
+                          "删除成功\n[7||]\n"
+                          "没有找到该记录\n[7||]\n");
+    for (const std::string& sql : server_->ReceivedSql()) EXPECT_EQ(sql.find("N'x'"), std::string::npos) << sql;
+}
 
 // Regenerating an edited Lazarus project keeps the user's edits around the
 // new column, and the merged project still builds.

@@ -1,7 +1,10 @@
 // The database tab: connecting, the link editor, choosing a table, and the
 // two radio buttons.
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QRadioButton>
 
 #include "db/LinkFile.h"
@@ -89,6 +92,28 @@ TEST_F(WindowDatabase, SelectingATableChoosesIt)
     EXPECT_EQ(ChosenTable(), "员工");
     QTest::keyClick(List(), Qt::Key_Up);
     EXPECT_EQ(ChosenTable(), "Beta");
+}
+
+// The table-buttons box is off at first; checked, a generate gives the
+// chosen table's buttons, and the settings file keeps the choice for the
+// next window.
+TEST_F(WindowDatabase, TableButtonsAreAskedForAndRemembered)
+{
+    ShownWindow();
+    Find<QTabWidget>("pgc1")->setCurrentIndex(2);
+    auto* box = Find<QCheckBox>("cbTableButtons");
+    EXPECT_FALSE(box->isChecked());
+    ShowTables();
+    List()->setCurrentRow(0);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    EXPECT_TRUE(box->isChecked());
+    Click("btnUpdateCode");
+    ASSERT_TRUE(shown.empty()) << shown[0].text.toStdString();
+    EXPECT_NE(Find<QPlainTextEdit>("mmoPas")->toPlainText().indexOf("procedure btnShowAlphaClick(Sender: TObject);"), -1);
+    EXPECT_NE(ReadFile(DataPath("sbset.ini")).find("TableButtons=1\r\n"), std::string::npos);
+
+    window.reset();
+    EXPECT_TRUE(Find<QCheckBox>("cbTableButtons")->isChecked());
 }
 
 // Each radio button is the only choice of its group: neither a click nor

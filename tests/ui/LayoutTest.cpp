@@ -97,6 +97,7 @@ const Placement kLayout[] = {
     {"edtFuncQryName", "grpDBSet", {192, 20, 51, 20}},
     {"lbl27", "grpDBSet", {12, 58, 179, 13}},
     {"edtFuncConName", "grpDBSet", {192, 50, 51, 20}},
+    {"cbTableButtons", "grpDBSet", {12, 88, 232, 17}},
     {"grp1", "grpDBSet", {249, 15, 221, 136}},
     {"lbl25", "grpDBSet", {9, 171, 437, 13}},
     {"rbRecordOne", "grp1", {9, 33, 92, 15}},
@@ -133,7 +134,7 @@ TEST_F(WindowTest, TabOrderFollowsTheLayout)
         "seTLabelNum", "seLeft", "seTop", "edtLabelCaption", "seTEditNum", "seTEditLeftAdd", "edtEdtAppend",
         "seTButtonNum", "edtBtnAppend", "edtBtnCaption", "seTAdoConNum", "edtAdoConName", "seTAdoQryNum",
         "edtAdoQryName",
-        "rbMsSql", "rbRecordOne", "edtFuncQryName", "edtFuncConName", "edtTabName", "btnLinkDB", "btnDBLinkSet",
+        "rbMsSql", "rbRecordOne", "edtFuncQryName", "edtFuncConName", "cbTableButtons", "edtTabName", "btnLinkDB", "btnDBLinkSet",
         "mmoDpr", "mmoPas", "mmoDfm",
         "edtFileSavePath", "btnSaveFile", "btnUpdateCode", "BtnClose", "btnHelp",
     };

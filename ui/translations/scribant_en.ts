@@ -208,6 +208,10 @@
         <translation>Connection for transactions:</translation>
     </message>
     <message>
+        <source>生成查询、新增、修改、删除按钮</source>
+        <translation>Buttons that run the methods</translation>
+    </message>
+    <message>
         <source>注：生成数据库代码时, 会自动生成与字段对应的TLabel和TEdit控件</source>
         <translation>Note: the table&apos;s methods come with a TLabel and a TEdit for each column</translation>
     </message>

@@ -5,7 +5,8 @@
     joined with line breaks) and a line BeginTrans, CommitTrans or RollbackTrans
     for every transaction call, in order;
   - an opened query holds one record whose field texts are the Name=Text pairs
-    of FieldTexts; a field not listed there is not found, as in a real query;
+    of FieldTexts, or no record when FieldTexts is empty; a field not listed
+    there is not found, as in a real query;
   - when ExecSQLError is not empty, ExecSQL records its statement and then
     fails with that message, as a database that rejects the statement would. }
 unit ADODB;
@@ -113,7 +114,7 @@ end;
 
 function TADOQuery.GetRecordCount: Integer;
 begin
-  Result := Ord(Active);
+  Result := Ord(Active and (FieldTexts.Count > 0));
 end;
 
 function TADOQuery.GetFieldText(const FieldName: string): string;

@@ -5,7 +5,9 @@
   no monitor, so creating a form fails. Here the LCL's base widget set
   classes, which do nothing, stand for the controls a generated form holds,
   and one 96 dpi monitor answers the form's questions about its screen.
-  Nothing may be shown: a control that needs a window still fails. }
+  Nothing may be shown: a control that needs a window still fails, and a
+  message box (ShowMessage, MessageDlg) writes its message to standard output
+  and answers with its default button. }
 unit NoGuiForms;
 
 {$mode objfpc}{$H+}
@@ -29,6 +31,8 @@ type
     function MonitorFromPoint(ptScreenCoords: TPoint; dwFlags: DWord): HMONITOR; override;
     function MonitorFromRect(lprcScreenCoords: PRect; dwFlags: DWord): HMONITOR; override;
     function MonitorFromWindow(hWnd: HWND; dwFlags: DWord): HMONITOR; override;
+    function PromptUser(const DialogCaption: string; const DialogMessage: string; DialogType: LongInt;
+      Buttons: PLongInt; ButtonCount, DefaultIndex, EscapeResult: LongInt): LongInt; override;
   end;
 
 const
@@ -73,6 +77,16 @@ end;
 function TFormsWidgetSet.MonitorFromWindow(hWnd: HWND; dwFlags: DWord): HMONITOR;
 begin
   Result := TheMonitor;
+end;
+
+function TFormsWidgetSet.PromptUser(const DialogCaption: string; const DialogMessage: string;
+  DialogType: LongInt; Buttons: PLongInt; ButtonCount, DefaultIndex, EscapeResult: LongInt): LongInt;
+begin
+  WriteLn(DialogMessage);
+  if (DefaultIndex >= 0) and (DefaultIndex < ButtonCount) then
+    Result := Buttons[DefaultIndex]
+  else
+    Result := EscapeResult;
 end;
 
 initialization

@@ -1,0 +1,262 @@
+#include "dataaccess/TableButtons.h"
+
+#include "core/CodePage.h"
+#include "dataaccess/TextReaders.h"
+#include "fragments/ComponentWriters.h"
+#include "fragments/LineTemplate.h"
+#include "fragments/PascalNames.h"
+#include "fragments/PascalText.h"
+
+namespace scribant {
+
+namespace {
+
+// What a button says, and what its handler tells (UTF-8): show reports a
+// missing row and a failed statement, the change functions their result.
+struct ActionTexts {
+    std::string_view caption, succeeded, failed;
+};
+
+const ActionTexts& TextsOf(TableAction action)
+{
+    static const ActionTexts texts[] = {
+        {"查询", "没有找到该记录", "查询失败："},
+        {"新增", "新增成功", "新增失败"},
+        {"修改", "修改成功", "修改失败"},
+        {"删除", "删除成功", "删除失败"},
+    };
+    return texts[static_cast<int>(action)];
+}
+
+std::string MessageLiteral(std::string_view utf8) { return PascalLiteral(Utf8ToCodePage(utf8)); }
+
+const std::string& MethodOf(const TableCode& table, TableAction action)
+{
+    const std::string* methods[] = {&table.showMethod, &table.insertMethod, &table.updateMethod, &table.delMethod};
+    return *methods[static_cast<int>(action)];
+}
+
+// Buttons stand a little apart from what is left of them, one row each.
+constexpr int kColumnGap = 16;
+constexpr int kButtonStep = 30;
+
+const PreparedTemplate kHandlerHead{"procedure %s.%s(Sender: TObject);?"};
+const PreparedTemplate kLocal{"  %s: %s;?"};
+const PreparedTemplate kAssign{"%s%s := %s;?"};
+
+const PreparedTemplate kTryStart{
+    "begin?"
+    "  try?"};
+const PreparedTemplate kShowCall{
+    "    try?"
+    "      %s(%s);?"
+    "    finally?"};
+const PreparedTemplate kShowRestore{
+    "      if not %s then?"
+    "      begin?"};
+const PreparedTemplate kShowEnd{
+    "      end;?"
+    "    end;?"
+    "    if not %s then?"
+    "      ShowMessage(%s);?"
+    "  except?"
+    "    on E: EConvertError do?"
+    "      ShowMessage(E.Message);?"
+    "    on E: Exception do?"
+    "      ShowMessage(%s + E.Message);?"
+    "  end;?"
+    "end;?"};
+
+const PreparedTemplate kChangeOutcome{
+    "      ShowMessage(%s);?"
+    "    end?"
+    "    else?"
+    "      ShowMessage(%s);?"
+    "  except?"
+    "    on E: EConvertError do?"
+    "      ShowMessage(E.Message);?"
+    "  end;?"
+    "end;?"};
+
+// The names a handler's locals must not hide: everything its body names.
+PascalScope HandlerScope(const TableCode& table)
+{
+    PascalScope scope;
+    for (const std::string_view name : {"Sender", "Self", "Result", "E", "ShowMessage", "IntToStr", "Exception",
+                                        "EConvertError", "True", "False", "Null", "Boolean"})
+        scope.Reserve(name);
+    for (const std::string_view reader : kTextReaders) scope.Reserve(reader);
+    scope.Reserve(kSqlBinaryMethod);
+    for (const std::string* method : {&table.showMethod, &table.insertMethod, &table.updateMethod, &table.delMethod})
+        scope.Reserve(*method);
+    for (const ColumnCode& column : table.columns) scope.Reserve(column.edit);
+    return scope;
+}
+
+std::string EditText(const ColumnCode& column) { return column.edit + ".Text"; }
+
+const ColumnCode& KeyColumn(const TableCode& table, const KeyCode& key) { return table.columns[key.column]; }
+
+// The key's arguments, read from the key columns' edits.
+std::string KeyArguments(const TableCode& table)
+{
+    std::string args;
+    for (const KeyCode& key : table.key) {
+        if (!args.empty()) args += ", ";
+        const ColumnCode& column = KeyColumn(table, key);
+        args += KeyArgument(key, column, EditText(column));
+    }
+    return args;
+}
+
+// The written columns' arguments, read from their edits, after `first`.
+std::string ColumnArguments(const TableCode& table, std::string first)
+{
+    for (const ColumnCode& column : table.columns) {
+        if (!column.Written()) continue;
+        if (!first.empty()) first += ", ";
+        first += ColumnArgument(column, EditText(column));
+    }
+    return first;
+}
+
+class HandlerWriter {
+public:
+    HandlerWriter(FragmentBuffers& buffers, const MethodTarget& target)
+        : out_(buffers.FormFuncs), target_(target), table_(target.table), scope_(HandlerScope(table_))
+    {
+    }
+
+    void Write(const TableButton& button)
+    {
+        AddLineTemplate(out_, kHandlerHead, {target_.formClass, button.handler});
+        switch (button.action) {
+            case TableAction::Show: WriteShow(); break;
+            case TableAction::Insert: WriteInsert(button); break;
+            case TableAction::Update: WriteChange(button, ColumnArguments(table_, KeyArguments(table_)), {}); break;
+            case TableAction::Delete: WriteChange(button, KeyArguments(table_), {}); break;
+        }
+        out_.emplace_back();
+    }
+
+private:
+    // The key typed is kept in locals, the edits emptied, and show run; when
+    // it leaves the key edits empty no row was found, and the key goes back.
+    void WriteShow()
+    {
+        std::vector<std::string> keys;
+        out_.push_back("var");
+        for (const KeyCode& key : table_.key) {
+            keys.push_back(scope_.Claim(key.param));
+            AddLineTemplate(out_, kLocal, {keys.back(), "string"});
+        }
+        const std::string found = scope_.Claim("Found");
+        AddLineTemplate(out_, kLocal, {found, "Boolean"});
+        AddLineTemplate(out_, kTryStart, {});
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const ColumnCode& column = KeyColumn(table_, table_.key[i]);
+            AddSourceLine(out_, "    " + keys[i] + " := " + KeyArgument(table_.key[i], column, EditText(column)) + ";",
+                          "      ");
+        }
+        for (const ColumnCode& column : table_.columns) AddLineTemplate(out_, kAssign, {"    ", EditText(column), "''"});
+        AddLineTemplate(out_, kShowCall, {table_.showMethod, Joined(keys)});
+        AddFoundTest(found);
+        AddLineTemplate(out_, kShowRestore, {found});
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const KeyCode& key = table_.key[i];
+            const std::string shown =
+                key.kind == &kBinaryValue ? std::string(kSqlBinaryMethod) + "(" + keys[i] + ")" : keys[i];
+            AddLineTemplate(out_, kAssign, {"        ", EditText(KeyColumn(table_, key)), shown});
+        }
+        const ActionTexts& texts = TextsOf(TableAction::Show);
+        AddLineTemplate(out_, kShowEnd, {found, MessageLiteral(texts.succeeded), MessageLiteral(texts.failed)});
+    }
+
+    // Found := (edtA.Text <> '')
+    //   or (edtB.Text <> '');
+    void AddFoundTest(const std::string& found)
+    {
+        std::string line = "      " + found + " := ";
+        for (const KeyCode& key : table_.key) {
+            if (&key != &table_.key.front()) line = "        or ";
+            line += "(" + EditText(KeyColumn(table_, key)) + " <> '')";
+            if (&key == &table_.key.back()) line += ";";
+            out_.push_back(line);
+        }
+    }
+
+    void WriteInsert(const TableButton& button)
+    {
+        const ColumnCode* identity = table_.Identity();
+        if (!identity) {
+            WriteChange(button, ColumnArguments(table_, {}), {});
+            return;
+        }
+        const std::string newKey = scope_.Claim("NewKey");
+        out_.push_back("var");
+        AddLineTemplate(out_, kLocal, {newKey, identity->kind->pascalType});
+        std::string args = ColumnArguments(table_, {});
+        args += (args.empty() ? "" : ", ") + newKey;
+        const bool number = identity->kind == &kIntegerValue || identity->kind == &kInt64Value;
+        WriteChange(button, args, number ? "IntToStr(" + newKey + ")" : newKey);
+    }
+
+    // Calls the method and tells its outcome; `identityValue`, when given,
+    // goes into the identity column's edit first.
+    void WriteChange(const TableButton& button, const std::string& args, const std::string& identityValue)
+    {
+        AddLineTemplate(out_, kTryStart, {});
+        AddSourceLine(out_, "    if " + MethodOf(table_, button.action) + "(" + args + ") then", "      ");
+        out_.push_back("    begin");
+        if (!identityValue.empty()) AddLineTemplate(out_, kAssign, {"      ", EditText(*table_.Identity()), identityValue});
+        const ActionTexts& texts = TextsOf(button.action);
+        AddLineTemplate(out_, kChangeOutcome, {MessageLiteral(texts.succeeded), MessageLiteral(texts.failed)});
+    }
+
+    static std::string Joined(const std::vector<std::string>& names)
+    {
+        std::string joined;
+        for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+        return joined;
+    }
+
+    LineBuffer& out_;
+    const MethodTarget& target_;
+    const TableCode& table_;
+    PascalScope scope_;
+};
+
+}  // namespace
+
+std::vector<TableButton> NameTableButtons(const TableCode& table, FormScope& formScope)
+{
+    std::vector<TableAction> actions{TableAction::Show, TableAction::Insert};
+    if (table.HasUpdate()) actions.push_back(TableAction::Update);
+    if (table.HasDelete()) actions.push_back(TableAction::Delete);
+    std::vector<TableButton> buttons;
+    for (const TableAction action : actions) {
+        std::string name = formScope.Claim(PascalIdentifier("btn", MethodOf(table, action)));
+        std::string handler = formScope.Claim(PascalIdentifier(name, "Click"));
+        buttons.push_back({action, std::move(name), std::move(handler)});
+    }
+    return buttons;
+}
+
+void GenTableButtons(FragmentBuffers& buffers, const MethodTarget& target, const std::vector<TableButton>& buttons,
+                     const ButtonColumn& column, OutputProfile profile)
+{
+    const int left = column.rightOf + kColumnGap;
+    int top = column.top;
+    for (const TableButton& button : buttons) {
+        AddClickButton(buffers, left, top, button.name, Utf8ToCodePage(TextsOf(button.action).caption),
+                       button.handler, profile);
+        top += kButtonStep;
+    }
+    for (const TableButton& button : buttons)
+        buffers.ControlDecls.push_back("    procedure " + button.handler + "(Sender: TObject);");
+    HandlerWriter writer(buffers, target);
+    for (const TableButton& button : buttons) writer.Write(button);
+    GenTextReaders(buffers, target.table, target.formClass);
+}
+
+}  // namespace scribant
