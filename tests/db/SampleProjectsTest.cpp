@@ -1,9 +1,10 @@
 // Every table of SQL Server 2000's sample databases, read through the real
-// driver by scribant-gen, gives the project the engine generates from the same
-// catalogue: awkward names (Order Details, a column named type), alias types,
+// driver by scribant-gen --table-buttons, gives the project the engine
+// generates from the same catalogue: awkward names (Order Details, a column named type), alias types,
 // composite and missing keys, long column lists. The round-trip tests compile
 // and run each table's project.
 #include <sstream>
+#include <vector>
 
 #include "cli/Cli.h"
 #include "core/CodePage.h"
@@ -20,14 +21,15 @@ namespace {
 
 class SampleProjects : public testing::ServerTest {
 protected:
-    // scribant-gen --table <table> --out <dir>, with no components asked for:
-    // the query and connection the methods use are added by generate.
-    testing::DelphiProject GenerateWithCli(const std::string& table)
+    // scribant-gen [options] --table <table> --out <dir>, with no components
+    // asked for: the query and connection the methods use are added by
+    // generate.
+    testing::DelphiProject GenerateWithCli(const std::string& table, std::vector<std::string> options = {})
     {
         testing::TempDir out;
         std::ostringstream stdOut, stdErr;
-        const int status = cli::RunCli({"--link", LinkPath(), "--table", CodePageToUtf8(table), "--out", out.path()},
-                                       stdOut, stdErr);
+        options.insert(options.end(), {"--link", LinkPath(), "--table", CodePageToUtf8(table), "--out", out.path()});
+        const int status = cli::RunCli(options, stdOut, stdErr);
         EXPECT_EQ(status, 0) << table << ": " << stdErr.str();
         return {"Project1", "Unit1", testing::ReadFile(out.path() + "/Project1.dpr"),
                 testing::ReadFile(out.path() + "/Unit1.pas"), testing::ReadFile(out.path() + "/Unit1.dfm")};
@@ -43,9 +45,10 @@ TEST_F(SampleProjects, EveryTableOfTheSampleDatabasesGivesTheEnginesProject)
         ASSERT_EQ(state.TableNames, testing::FixtureTableNames(database));
         LinkedColumns columns(link, true);
         for (const std::string& table : state.TableNames) {
-            const testing::DelphiProject cli = GenerateWithCli(table);
+            const testing::DelphiProject cli = GenerateWithCli(table, {"--table-buttons"});
             MainWindowInputs inputs;
             inputs.dataAccess.edtTabName = table;
+            inputs.dataAccess.cbTableButtons = true;
             GeneratedProject engine;
             actGenCodeExecute(state, inputs, engine, &columns);
             EXPECT_EQ(cli.dpr, engine.tabs.mmoDpr) << database.name << "." << table;

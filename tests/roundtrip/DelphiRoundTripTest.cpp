@@ -1,13 +1,13 @@
 // Every table of the sample databases, read through the real driver and
-// generated in the Delphi profile, gives a project that Delphi 7 would
-// compile (program, unit and form file), and round-trips through its own
-// methods: a
-// driver calls them against the recording ADODB stand-in, and the statements
-// they send are then run on the TDS test server, which refuses what SQL
-// Server refuses. Row A is inserted (NULL wherever allowed), row B beside it
-// (sharing A's key but its last column), A is shown, updated, shown again and
-// deleted; B survives both, every value arrives whole, and every identity
-// value comes back from the insert.
+// generated in the Delphi profile with its buttons, gives a project that
+// Delphi 7 would compile (program, unit and form file) and whose buttons each
+// have their handler, and round-trips through its own methods: a driver calls
+// them against the recording ADODB stand-in, and the statements they send are
+// then run on the TDS test server, which refuses what SQL Server refuses. Row
+// A is inserted (NULL wherever allowed), row B beside it (sharing A's key but
+// its last column), A is shown, updated, shown again and deleted; B survives
+// both, every value arrives whole, and every identity value comes back from
+// the insert.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,6 +20,7 @@
 #include "tests/db/ServerFixture.h"
 #include "tests/fpc/FpcCheck.h"
 #include "tests/roundtrip/PascalValues.h"
+#include "tests/support/ButtonHandlers.h"
 #include "tests/support/TestText.h"
 
 namespace scribant {
@@ -170,6 +171,8 @@ TEST_P(DelphiRoundTrip, EveryTableRoundTripsThroughItsMethods)
     testing::TrialClient client(server->Port());
     const testing::FpcCheckResult checked = testing::CheckDelphiProjects(Projects(trials));
     EXPECT_TRUE(checked.ok) << checked.log;
+    for (const TableTrial& trial : trials)
+        EXPECT_EQ(testing::EventHandlerFaults(trial.pas, trial.form, "T" + trial.FormName()), "") << trial.listName;
 
     const testing::FpcRunResult inserts = testing::RunWithDriver(Projects(trials), Driver(trials, InsertBody));
     ASSERT_TRUE(inserts.ok) << inserts.log;

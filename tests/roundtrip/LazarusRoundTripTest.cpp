@@ -1,11 +1,12 @@
 // Every table of the sample databases, read through the real driver and
-// generated in the Lazarus profile, round-trips through its own methods: one
-// driver program over every table's unit, built with lazbuild for the nogui
-// widget set, calls them against the TDS test server through FreeTDS's
-// DB-Library. Row A is inserted (NULL wherever allowed), row B beside it
-// (sharing A's key but its last column), A is shown, updated, shown again and
-// deleted; B survives both, each edit shows its value, and the database
-// holds exactly what was written.
+// generated in the Lazarus profile with its buttons, round-trips through its
+// own methods: one driver program over every table's unit, built with
+// lazbuild for the nogui widget set, creates each form from its form file
+// (which finds every button's handler by name) and calls the methods against
+// the TDS test server through FreeTDS's DB-Library. Row A is inserted (NULL
+// wherever allowed), row B beside it (sharing A's key but its last column), A
+// is shown, updated, shown again and deleted; B survives both, each edit
+// shows its value, and the database holds exactly what was written.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,6 +19,7 @@
 #include "tests/db/SampleDatabases.h"
 #include "tests/db/ServerFixture.h"
 #include "tests/roundtrip/PascalValues.h"
+#include "tests/support/ButtonHandlers.h"
 
 namespace scribant {
 namespace {
@@ -73,18 +75,40 @@ std::string TrialBody(const TableTrial& trial)
     return body + "  F.Free;\n";
 }
 
-std::string Driver(const std::vector<TableTrial>& trials)
+// A driver over every trial's unit: `procedures` then `body` as its main block.
+std::string Driver(const std::vector<TableTrial>& trials, const std::string& procedures, const std::string& body)
 {
-    std::string units, procedures, calls;
+    std::string units;
+    for (const TableTrial& trial : trials) units += ", " + trial.UnitName();
+    return "program ScribantDriver;\n\n{$mode delphi}\n\nuses\n  {$IFDEF UNIX}cthreads,{$ENDIF}\n"
+           "  NoGuiForms, SysUtils, Variants" + units + ";\n\n" + procedures + "begin\n" + body + "end.\n";
+}
+
+std::string RoundTripDriver(const std::vector<TableTrial>& trials)
+{
+    std::string procedures, calls;
     for (const TableTrial& trial : trials) {
-        units += ", " + trial.UnitName();
         const std::string ids = trial.identity >= 0 ? "  IdA, IdB: " + testing::IdentityType(trial) + ";\n" : "";
         procedures += "procedure Trial" + Number(trial) + ";\nvar\n  F: T" + trial.FormName() + ";\n" + ids +
                       "begin\n" + TrialBody(trial) + "end;\n\n";
         calls += "  Trial" + Number(trial) + ";\n";
     }
-    return "program ScribantDriver;\n\n{$mode delphi}\n\nuses\n  {$IFDEF UNIX}cthreads,{$ENDIF}\n"
-           "  NoGuiForms, SysUtils, Variants" + units + ";\n\n" + procedures + "begin\n" + calls + "end.\n";
+    return Driver(trials, procedures, calls);
+}
+
+// Builds every trial's unit with the driver (the first trial's project
+// whole) and runs it.
+testing::LazarusResult BuildAndRun(const std::vector<TableTrial>& trials, const std::string& driver,
+                                   const std::vector<std::string>& environment)
+{
+    std::vector<testing::LazarusProject> more;
+    for (size_t i = 1; i < trials.size(); ++i)
+        more.push_back({"Project1", trials[i].UnitName(), "", "", trials[i].pas, trials[i].form});
+    const TableTrial& first = trials.front();
+    const testing::LazarusProject project{"Project1", first.UnitName(), first.program, first.lpi, first.pas, first.form};
+    for (const TableTrial& trial : trials)
+        EXPECT_EQ(testing::EventHandlerFaults(trial.pas, trial.form, "T" + trial.FormName()), "") << trial.listName;
+    return testing::RunWithLazarusDriver(project, driver, environment, std::chrono::seconds(120), more);
 }
 
 // What an edit shows of a value, where the text is the value's own: a
@@ -154,15 +178,9 @@ TEST_P(LazarusRoundTrip, EveryTableRoundTripsThroughItsMethods)
     const std::vector<TableTrial> trials = testing::PlanTrials(state, link, LinkPath(), OutputProfile::Lazarus,
                                                                {"127.0.0.1", database.name, "sa"});
     ASSERT_FALSE(trials.empty());
-    std::vector<testing::LazarusProject> more;
-    for (size_t i = 1; i < trials.size(); ++i)
-        more.push_back({"Project1", trials[i].UnitName(), "", "", trials[i].pas, trials[i].form});
-    const TableTrial& first = trials.front();
-    const testing::LazarusProject project{"Project1", first.UnitName(), first.program, first.lpi, first.pas, first.form};
     const std::vector<std::string> environment{"TDSPORT=" + std::to_string(server->Port()),
                                                "SCRIBANT_DB_PASSWORD=Secret#1"};
-    const testing::LazarusResult run =
-        testing::RunWithLazarusDriver(project, Driver(trials), environment, std::chrono::seconds(120), more);
+    const testing::LazarusResult run = BuildAndRun(trials, RoundTripDriver(trials), environment);
     ASSERT_TRUE(run.ok) << run.log;
     auto lines = Lines(run.output);
 
@@ -189,11 +207,26 @@ TEST_P(LazarusRoundTrip, EveryTableRoundTripsThroughItsMethods)
     }
 }
 
-// The odd tables' Chinese names do not yet reach the test server through
-// DB-Library (error 20018); their Lazarus projects are built, not run.
 INSTANTIATE_TEST_SUITE_P(SampleDatabases, LazarusRoundTrip,
                          ::testing::Values(testing::Northwind(), testing::Pubs(), testing::AdventureWorks()),
                          [](const auto& info) { return info.param.name; });
+
+// The odd tables' Chinese names do not yet reach the test server through
+// DB-Library (error 20018): their projects are built, and each form is
+// created from its form file, which finds every button's handler by name.
+class LazarusOddTables : public testing::ServerTest {};
+
+TEST_F(LazarusOddTables, BuildAndCreateEachForm)
+{
+    StartDatabase(testing::OddTables());
+    const std::vector<TableTrial> trials = testing::PlanTrials(state, link, LinkPath(), OutputProfile::Lazarus,
+                                                               {"127.0.0.1", testing::OddTables().name, "sa"});
+    ASSERT_FALSE(trials.empty());
+    std::string creates;
+    for (const TableTrial& trial : trials) creates += "  T" + trial.FormName() + ".Create(nil).Free;\n";
+    const testing::LazarusResult run = BuildAndRun(trials, Driver(trials, "", creates), {});
+    EXPECT_TRUE(run.ok) << run.log;
+}
 
 }  // namespace
 }  // namespace scribant

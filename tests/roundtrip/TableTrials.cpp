@@ -76,6 +76,9 @@ TableTrial Generate(SessionState& state, ColumnSource& source, int number, const
     inputs.project.cbProfile = profile;
     inputs.connection = connection;
     inputs.dataAccess.edtTabName = listName;
+    // With the buttons that run the methods, so that each table's project
+    // holds everything the program can generate for it.
+    inputs.dataAccess.cbTableButtons = true;
     GeneratedProject generated;
     actGenCodeExecute(state, inputs, generated, &source);
     CodeTabs& tabs = generated.tabs;
