@@ -21,7 +21,7 @@ finish() {
   local status=$?
   # What the screen showed when it failed: a message box, a missing window.
   ((status == 0)) || [[ ! -s $work/display ]] || timeout 10 import -window root "$work/screen.png" || true
-  # The program first, then the server it talks to, then the display.
+  # In the reverse order of their start: the program before its display and server.
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
   if ((status == 0)); then rm -rf "$work"; else echo "kept $work"; fi
