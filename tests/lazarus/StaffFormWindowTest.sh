@@ -69,16 +69,14 @@ caption=$(sed -n "s/^  Caption = '\(.*\)'$/\1/p" "$work/project/Unit1.lfm" | hea
 window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1) ||
   fail "no window \"$caption\" within 30 s"
 
-# spot NAME: a point inside the control NAME of Unit1.lfm, relative to the
-# window (without a window manager the client area is the whole window). A
-# point near the right end, since the control set's edits overlap the column
-# edits' left ends.
+# spot NAME: the middle of the control NAME of Unit1.lfm, relative to the
+# window (without a window manager the client area is the whole window).
 spot() {
   awk -v name="$1" '
     $1 == "object" { inside = ($2 == name ":") }
     inside && $1 == "Left" { left = $3 } inside && $1 == "Top" { top = $3 }
     inside && $1 == "Width" { width = $3 } inside && $1 == "Height" { height = $3 }
-    END { if (width) print left + width - 12, top + int(height / 2); else exit 1 }' "$work/project/Unit1.lfm" ||
+    END { if (width) print left + int(width / 2), top + int(height / 2); else exit 1 }' "$work/project/Unit1.lfm" ||
     fail "no control $1 in Unit1.lfm"
 }
 click() {
