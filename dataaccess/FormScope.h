@@ -14,6 +14,8 @@ namespace scribant {
 class FormScope {
 public:
     explicit FormScope(const PlacedComponents& placed) : placed_(placed) {}
+    // The scope keeps a reference to the components, so they must outlive it.
+    explicit FormScope(PlacedComponents&&) = delete;
 
     // Takes a name as it is used (a component the user named).
     void Reserve(std::string_view name) { scope_.Reserve(name); }

@@ -254,8 +254,9 @@ TEST_F(DataAccessStage, HandlersPassEachEditAsItsParametersType)
         {{"Logo", "image", true}, "TextToBytesOrNull(edtLogo.Text, 'Logo')"},
         {{"O'Brien", "int"}, "TextToInteger(edtO_Brien.Text, 'O''Brien')"},
     };
+    const PlacedComponents placed;
     for (const Case& c : cases) {
-        FormScope scope{PlacedComponents{}};
+        FormScope scope{placed};
         const TableCode code = NameTable("T", {{c.column}, {c.column.name}}, scope, "qry1", "con1");
         const ColumnCode& column = code.columns.front();
         EXPECT_EQ(ColumnArgument(column, column.edit + ".Text"), c.argument);
