@@ -23,13 +23,14 @@ packages=(
 )
 # Lazarus for the generated Lazarus projects: lazbuild, the LCL (whose units
 # bring the GTK 2 widget set) and its nogui widget set for the tests, SQLdb,
-# and FreeTDS's DB-Library as a user has it (libsybdb.so.5); a virtual X
-# server, xdotool, xclip and ImageMagick's import, which drive a generated
-# program's GTK 2 window and save it; and the checkers. These come without
-# their recommendations, which would bring the IDE and the Lazarus sources
-# (some 200 MB) and nothing the tests use.
+# the miscellaneous units the LCL's clipboard uses, and FreeTDS's DB-Library
+# as a user has it (libsybdb.so.5); a virtual X server, xdotool, xclip and
+# ImageMagick's import, which drive a generated program's GTK 2 window and
+# save it; and the checkers. These come without their recommendations, which
+# would bring the IDE and the Lazarus sources (some 200 MB) and nothing the
+# tests use.
 lean_packages=(
-  lcl-utils-2.2 lcl-units-2.2 lcl-nogui-2.2 fp-units-db libsybdb5
+  lcl-utils-2.2 lcl-units-2.2 lcl-nogui-2.2 fp-units-db fp-units-misc libsybdb5
   xvfb xdotool xclip imagemagick
   lintian appstream desktop-file-utils
 )
