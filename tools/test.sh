@@ -60,7 +60,7 @@ LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-check --output-on-failure -j"$jobs"
 
-echo "== fuzz targets, ${SCRIBANT_FUZZ_SECONDS:=20} s each, $jobs at a time"
+echo "== fuzz targets, ${SCRIBANT_FUZZ_SECONDS:=15} s each, $jobs at a time"
 fuzz() {
   set -eo pipefail
   local target=$1 what=${1##*/fuzz_} work

@@ -139,14 +139,16 @@ std::string UnitFaults(const DelphiProject& project) {
   return DelphiLimitFaults(project.unitName + ".pas", project.pas);
 }
 
-// The program file with the project's unit, form and form class names masked,
-// to tell whether two programs differ in anything but those names.
+// The program file with the project's program, unit, form and form class
+// names masked, to tell whether two programs differ in anything but those
+// names.
 std::string ProgramShape(const DelphiProject& project) {
   static const std::regex topObject(R"(^\s*object\s+(\w+)\s*:)", std::regex::icase);
   std::smatch m;
   std::string form = "<no form>";
   if (std::regex_search(project.dfm, m, topObject)) form = m[1];
-  const std::regex names("\\b(" + project.unitName + "|T?" + form + ")\\b", std::regex::icase);
+  const std::regex names("\\b(" + project.prgName + "|" + project.unitName + "|T?" + form + ")\\b",
+                         std::regex::icase);
   return std::regex_replace(project.dpr, names, "<name>");
 }
 

@@ -161,19 +161,23 @@ INSTANTIATE_TEST_SUITE_P(Generated, GeneratedProject, ::testing::ValuesIn(Cases(
 INSTANTIATE_TEST_SUITE_P(RealTables, GeneratedProject, ::testing::ValuesIn(RealTableCases()),
                          [](const auto& info) { return info.param.name; });
 
-class GeneratedButtons : public ProjectGeneration, public ::testing::WithParamInterface<ProjectCase> {};
-
-TEST_P(GeneratedButtons, PassTheFreePascalChecksAndEachHasItsHandler)
+// The table-button cases under names of their own (U1/F1, U2/F2, ...), so
+// that they pass the Free Pascal checks together, and the events and handlers
+// of each agree.
+TEST_F(ProjectGeneration, TableButtonsPassTheFreePascalChecksAndEachHasItsHandler)
 {
-    const testing::DelphiProject project = Generate(GetParam());
-    const testing::FpcCheckResult result = testing::CheckDelphiProject(project);
+    std::vector<testing::DelphiProject> projects;
+    for (ProjectCase c : TableButtonCases()) {
+        const std::string number = std::to_string(projects.size() + 1);
+        c.inputs.project.edtUnitName = "U" + number;
+        c.inputs.project.edtFormName = "F" + number;
+        projects.push_back(Generate(c));
+        EXPECT_EQ(testing::EventHandlerFaults(projects.back().pas, projects.back().dfm, "TF" + number), "") << c.name;
+        EXPECT_NE(projects.back().dfm.find("OnClick = "), std::string::npos) << c.name;
+    }
+    const testing::FpcCheckResult result = testing::CheckDelphiProjects(projects);
     EXPECT_TRUE(result.ok) << result.log;
-    EXPECT_EQ(testing::EventHandlerFaults(project.pas, project.dfm, state.Names.FormClass), "");
-    EXPECT_NE(project.dfm.find("OnClick = "), std::string::npos);
 }
-
-INSTANTIATE_TEST_SUITE_P(TableButtons, GeneratedButtons, ::testing::ValuesIn(TableButtonCases()),
-                         [](const auto& info) { return info.param.name; });
 
 // The form file's literal reads back as the caption that was typed.
 TEST_F(ProjectGeneration, FormCaptionReadsBackAsTyped)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,19 +118,30 @@ INSTANTIATE_TEST_SUITE_P(Lazarus, GeneratedLazarusProject, ::testing::ValuesIn(C
 INSTANTIATE_TEST_SUITE_P(RealTables, GeneratedLazarusProject, ::testing::ValuesIn(RealTableCases()),
                          [](const auto& info) { return info.param.name; });
 
-class GeneratedLazarusButtons : public LazarusGeneration, public ::testing::WithParamInterface<LazarusCase> {};
-
-TEST_P(GeneratedLazarusButtons, BuildWithLazbuildAndEachHasItsHandler)
+// The table-button cases under names of their own (U1/F1, U2/F2, ...), so
+// that their units build together with one lazbuild: each form is created from
+// its form file, which finds every handler by name, and the events and
+// handlers of each agree.
+TEST_F(LazarusGeneration, TableButtonsBuildAndEachHasItsHandler)
 {
-    const LazarusProject project = Generate(GetParam().inputs, GetParam().columns, GetParam().table);
-    EXPECT_EQ(EventHandlerFaults(project.pas, project.lfm, state.Names.FormClass), "");
-    EXPECT_NE(project.lfm.find("OnClick = "), std::string::npos);
-    const LazarusResult result = LazbuildProject(project);
+    std::vector<LazarusProject> projects;
+    std::string uses, creates;
+    for (LazarusCase c : TableButtonCases()) {
+        const std::string number = std::to_string(projects.size() + 1);
+        c.inputs.project.edtUnitName = "U" + number;
+        c.inputs.project.edtFormName = "F" + number;
+        projects.push_back(Generate(c.inputs, c.columns, c.table));
+        EXPECT_EQ(EventHandlerFaults(projects.back().pas, projects.back().lfm, "TF" + number), "") << c.name;
+        EXPECT_NE(projects.back().lfm.find("OnClick = "), std::string::npos) << c.name;
+        uses += ", U" + number;
+        creates += "  TF" + number + ".Create(nil).Free;\n";
+    }
+    const std::string driver = "program ScribantDriver;\n\n{$mode delphi}\n\nuses\n  {$IFDEF UNIX}cthreads,{$ENDIF}\n"
+                               "  NoGuiForms" + uses + ";\n\nbegin\n" + creates + "end.\n";
+    const std::vector<LazarusProject> more(projects.begin() + 1, projects.end());
+    const LazarusResult result = RunWithLazarusDriver(projects.front(), driver, {}, std::chrono::seconds(120), more);
     EXPECT_TRUE(result.ok) << result.log;
 }
-
-INSTANTIATE_TEST_SUITE_P(TableButtons, GeneratedLazarusButtons, ::testing::ValuesIn(TableButtonCases()),
-                         [](const auto& info) { return info.param.name; });
 
 // The generated methods against the test server: a driver calls them with
 // awkward values and prints what the show method reads back.
