@@ -136,8 +136,7 @@ TEST_F(LazarusGeneration, TableButtonsBuildAndEachHasItsHandler)
         uses += ", U" + number;
         creates += "  TF" + number + ".Create(nil).Free;\n";
     }
-    const std::string driver = "program ScribantDriver;\n\n{$mode delphi}\n\nuses\n  {$IFDEF UNIX}cthreads,{$ENDIF}\n"
-                               "  NoGuiForms" + uses + ";\n\nbegin\n" + creates + "end.\n";
+    const std::string driver = LazarusDriverProgram(uses, "", creates);
     const std::vector<LazarusProject> more(projects.begin() + 1, projects.end());
     const LazarusResult result = RunWithLazarusDriver(projects.front(), driver, {}, std::chrono::seconds(120), more);
     EXPECT_TRUE(result.ok) << result.log;
@@ -161,10 +160,8 @@ protected:
     // host 127.0.0.1 as generated, and FreeTDS takes the port from TDSPORT.
     LazarusResult Run(const LazarusProject& project, const std::string& body)
     {
-        const std::string driver = "program ScribantDriver;\n\n{$mode delphi}\n\nuses\n"
-                                   "  {$IFDEF UNIX}cthreads,{$ENDIF}\n  NoGuiForms, SysUtils, Variants, Unit1;\n\n"
-                                   "begin\n  Form1 := TForm1.Create(nil);\n" +
-                                   body + "  Form1.Free;\nend.\n";
+        const std::string driver = LazarusDriverProgram(", SysUtils, Variants, Unit1", "",
+                                                        "  Form1 := TForm1.Create(nil);\n" + body + "  Form1.Free;\n");
         return RunWithLazarusDriver(project, driver,
                                     {"TDSPORT=" + std::to_string(server_->Port()), "SCRIBANT_DB_PASSWORD=Secret#1"});
     }

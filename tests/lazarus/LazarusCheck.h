@@ -52,6 +52,11 @@ LazarusResult RunWithLazarusDriver(const LazarusProject& project, const std::str
                                    std::chrono::milliseconds timeLimit = std::chrono::seconds(60),
                                    const std::vector<LazarusProject>& moreUnits = {});
 
+// A driver program in Delphi mode over NoGuiForms: `uses` follows NoGuiForms
+// in its uses clause (", SysUtils, Unit1"), `declarations` stand before its
+// main block, and `body` is that block's statements.
+std::string LazarusDriverProgram(const std::string& uses, const std::string& declarations, const std::string& body);
+
 // `moreUnits` are further projects (generated with their own unit and form
 // names) whose units and form files are built into the driver too, so one
 // build serves many tables.

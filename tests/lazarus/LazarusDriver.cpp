@@ -21,6 +21,11 @@ std::string RunLine(const std::vector<std::string>& environment, const std::stri
 
 }  // namespace
 
+std::string LazarusDriverProgram(const std::string& uses, const std::string& declarations, const std::string& body) {
+  return "program ScribantDriver;\n\n{$mode delphi}\n\nuses\n  {$IFDEF UNIX}cthreads,{$ENDIF}\n  NoGuiForms" + uses +
+         ";\n\n" + declarations + "begin\n" + body + "end.\n";
+}
+
 LazarusResult RunWithLazarusDriver(const LazarusProject& project, const std::string& driverProgram,
                                    const std::vector<std::string>& environment, std::chrono::milliseconds timeLimit,
                                    const std::vector<LazarusProject>& moreUnits) {

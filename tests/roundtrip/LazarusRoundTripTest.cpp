@@ -80,8 +80,7 @@ std::string Driver(const std::vector<TableTrial>& trials, const std::string& pro
 {
     std::string units;
     for (const TableTrial& trial : trials) units += ", " + trial.UnitName();
-    return "program ScribantDriver;\n\n{$mode delphi}\n\nuses\n  {$IFDEF UNIX}cthreads,{$ENDIF}\n"
-           "  NoGuiForms, SysUtils, Variants" + units + ";\n\n" + procedures + "begin\n" + body + "end.\n";
+    return testing::LazarusDriverProgram(", SysUtils, Variants" + units, procedures, body);
 }
 
 std::string RoundTripDriver(const std::vector<TableTrial>& trials)
