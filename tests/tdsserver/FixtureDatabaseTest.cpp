@@ -107,6 +107,15 @@ INSTANTIATE_TEST_SUITE_P(UserTables, Fixtures,
                              return name.substr(0, name.find('.'));
                          });
 
+// A script given by path is read as the same script given by name: a
+// ".tsql" one as T-SQL DDL, whose tables then stand in the catalogue.
+TEST(FixtureFiles, ReadTheSameByPathAsByName)
+{
+    for (const char* name : {"staff.sql", "shop.tsql"})
+        EXPECT_EQ(LoadFixtureFile(std::string(SCRIBANT_TDS_FIXTURE_DIR) + "/" + name), LoadFixture(name)) << name;
+    EXPECT_THROW(LoadFixtureFile(std::string(SCRIBANT_TDS_FIXTURE_DIR) + "/missing.tsql"), std::runtime_error);
+}
+
 TEST(SqlEngine, PicksTheNarrowestWireTypeThatHoldsEveryValue)
 {
     SqlEngine engine({LoadFixture("catalogue.sql"), LoadFixture("staff.sql")});

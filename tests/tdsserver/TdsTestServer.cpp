@@ -180,15 +180,19 @@ std::vector<std::string> TdsTestServer::ReceivedSql() const
     return impl_->context ? impl_->context->ReceivedSql() : std::vector<std::string>{};
 }
 
-std::string LoadFixture(const std::string& name)
+std::string LoadFixtureFile(const std::string& path)
 {
-    std::string path = std::string(SCRIBANT_TDS_FIXTURE_DIR) + "/" + name;
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("cannot open fixture " + path);
     std::ostringstream text;
-    if (name.ends_with(".tsql")) text << kTsqlFixtureMarker;
+    if (path.ends_with(".tsql")) text << kTsqlFixtureMarker;
     text << file.rdbuf();
     return text.str();
+}
+
+std::string LoadFixture(const std::string& name)
+{
+    return LoadFixtureFile(std::string(SCRIBANT_TDS_FIXTURE_DIR) + "/" + name);
 }
 
 }  // namespace scribant::tds

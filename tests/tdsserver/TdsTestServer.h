@@ -86,9 +86,13 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The text of a script in this directory's fixtures/ folder, e.g.
-// LoadFixture("catalogue.sql"); a ".tsql" file's text comes after
-// kTsqlFixtureMarker. Throws std::runtime_error when missing.
+// The text of the script at `path`, as the server takes it: a ".tsql" file's
+// text comes after kTsqlFixtureMarker. Throws std::runtime_error when it
+// cannot be read.
+std::string LoadFixtureFile(const std::string& path);
+
+// The same for a script in this directory's fixtures/ folder, e.g.
+// LoadFixture("catalogue.sql").
 std::string LoadFixture(const std::string& name);
 
 }  // namespace scribant::tds

@@ -5,9 +5,8 @@
 #include <signal.h>
 
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -17,14 +16,11 @@ constexpr char kUsage[] =
     "  --port 0 (the default) picks a free port; the port is printed on stdout.\n"
     "  --fixture takes a path, or a name from tests/tdsserver/fixtures (catalogue.sql first).\n";
 
-// A script by path, or by name from the server's own fixtures directory.
+// A script by path, or by name from the server's own fixtures directory; a
+// ".tsql" script is read as T-SQL DDL either way.
 std::string ReadFixture(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return scribant::tds::LoadFixture(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return std::filesystem::exists(path) ? scribant::tds::LoadFixtureFile(path) : scribant::tds::LoadFixture(path);
 }
 
 scribant::tds::ServerOptions Parse(int argc, char** argv)
