@@ -78,8 +78,8 @@ int Main()
     OdbcConnection& connection = database.Connection();
     const double read = Seconds([&] {
         const TableList list = TableList::Load(connection);
-        connection.Query(sql::kAllColumns);
-        connection.Query(sql::kAllKeys);
+        connection.Query(sql::TextForAll(sql::kSqlServer2000.columns));
+        connection.Query(sql::TextForAll(sql::kSqlServer2000.keys));
     });
     const double perTable = Seconds([&] {
         for (const std::string& table : LoadTableList(connection)) ReadTableColumns(connection, table);

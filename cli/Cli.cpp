@@ -60,7 +60,11 @@ int Generate(SessionState& state, const CliOptions& options, std::ostream& out, 
         columns = std::make_unique<OfflineColumns>(*options.columns, options.keyColumns);
     } else if (NamesATable(options)) {
         if (!Connect(state, link, options, err)) return options.diff ? 2 : 1;
-        columns = std::make_unique<LinkedColumns>(link, options.SeveralTables());
+        auto linked = std::make_unique<LinkedColumns>(link, options.SeveralTables());
+        // Many tables are read at once, before the first is generated: a
+        // catalogue that cannot be read ends the run with one message.
+        linked->LoadCatalogue();
+        columns = std::move(linked);
     }
     const std::vector<std::string>& tables = options.allTables ? state.TableNames : options.tables;
     if (options.inputs.project.cbProfile != OutputProfile::Lazarus)

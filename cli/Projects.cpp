@@ -45,6 +45,16 @@ std::string Joined(const std::vector<std::string>& texts, const char* separator)
     return joined;
 }
 
+// A list of names to read at a glance: the first few, then how many more.
+std::string FirstFew(std::vector<std::string> names)
+{
+    constexpr size_t kShown = 5;
+    if (names.size() <= kShown + 1) return Joined(names, ", ");
+    const size_t more = names.size() - kShown;
+    names.resize(kShown);
+    return Joined(names, ", ") + " and " + std::to_string(more) + " more";
+}
+
 class ProjectRun {
 public:
     ProjectRun(SessionState& state, const CliOptions& options, std::ostream& out, std::ostream& err, bool progress)
@@ -244,7 +254,7 @@ private:
         if (!options_.SeveralTables()) return;
         const auto failed = Failed();
         err_ << "scribant-gen: " << projects_.size() << " tables: " << done << ", " << failed.size() << " failed";
-        if (!failed.empty()) err_ << " (" << CodePageToUtf8(Joined(failed, ", ")) << ")";
+        if (!failed.empty()) err_ << " (" << CodePageToUtf8(FirstFew(failed)) << ")";
         err_ << "\n";
     }
 

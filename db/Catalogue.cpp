@@ -1,77 +1,125 @@
 #include "db/Catalogue.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/Error.h"
 #include "core/Text.h"
+#include "db/CatalogueRows.h"
 #include "db/CatalogueSql.h"
 
 namespace scribant {
 
 namespace {
 
-// The schema a bare name reaches first: schema_name() from SQL Server 2005
-// on; before, the user's own name, as owners were users.
-std::string DefaultSchema(OdbcConnection& connection)
-{
-    try {
-        auto rows = connection.Query("select schema_name()");
-        if (!rows.empty() && !rows.front().at(0).empty()) return rows.front().at(0);
-    } catch (const ScribantError&) {
-    }
-    auto rows = connection.Query("select user_name()");
-    return rows.empty() || rows.front().at(0).empty() ? "dbo" : rows.front().at(0);
-}
-
 bool SameName(std::string_view a, std::string_view b) { return EqualsIgnoringAsciiCase(a, b); }
 
-// Column rows: schema, table, column, type, isnullable, IsIdentity, IsComputed.
-Column ColumnOf(Row& row)
+// The dialect of the server's catalogue: SQL Server 2000's (version 8) or
+// the catalogue views of any later server, which is also the guess for a
+// server that gives no version.
+const sql::CatalogueDialect& DialectOf(const std::vector<Row>& version)
 {
-    return {std::move(row.at(2)), std::move(row.at(3)), row.at(4) == "1", row.at(5) == "1", row.at(6) == "1"};
+    const std::string text = version.empty() ? "" : version.front().at(0);
+    const size_t digits = text.find_first_not_of("0123456789");
+    const std::string major = text.substr(0, digits);
+    return !major.empty() && major.size() <= 2 && std::stoi(major) < 9 ? sql::kSqlServer2000 : sql::kCatalogueViews;
 }
 
-// Key rows: schema, table, rank, key name, column, position; in key order.
-// The first key (by rank, then name) whose columns all exist and are NOT
-// NULL; a primary key always qualifies.
-std::vector<std::string> ChooseKey(const std::vector<Column>& columns, const std::vector<Row>& keys)
+// Runs one catalogue read; a failure names the read, the catalogue it
+// reads, and the driver's message with its SQLSTATE.
+std::vector<Row> ReadRows(OdbcConnection& connection, const std::string& what, std::string_view dialect,
+                      const std::string& text, const std::vector<std::string>& parameters = {},
+                      std::optional<int> timeoutSeconds = {})
 {
-    auto usable = [&](const std::string& name, bool primary) {
-        auto column = std::find_if(columns.begin(), columns.end(), [&](const Column& c) { return c.name == name; });
-        return column != columns.end() && (primary || !column->nullable);
-    };
-    for (size_t first = 0; first < keys.size();) {
-        size_t end = first;
-        while (end < keys.size() && keys[end].at(2) == keys[first].at(2) && keys[end].at(3) == keys[first].at(3)) ++end;
-        std::vector<std::string> key;
-        bool ok = true;
-        for (size_t i = first; i < end; ++i) {
-            ok = ok && usable(keys[i].at(4), keys[i].at(2) == "0");
-            key.push_back(keys[i].at(4));
-        }
-        if (ok && !key.empty()) return key;
-        first = end;
+    try {
+        return connection.Query(text, parameters, timeoutSeconds);
+    } catch (const OdbcError& error) {
+        const std::string from = dialect.empty() ? "" : " from the " + std::string(dialect);
+        throw ScribantError("Cannot read " + what + from + ": " + error.Described());
     }
-    return {};
+}
+
+int WholeCatalogueTimeout(const OdbcConnection& connection)
+{
+    return connection.QueryTimeoutSeconds() * kWholeCatalogueTimeoutFactor;
+}
+
+// The read for one table: by name parameters, or by its object id, which
+// goes into the text only as the number it is.
+std::string OneOf(const sql::CatalogueRead& read, const std::string& objectId = {})
+{
+    const bool byId = read.oneTable.ends_with("= ");
+    if (byId && (objectId.empty() || objectId.find_first_not_of("-0123456789") != std::string::npos))
+        throw ScribantError("The server gave no object id for the table, but \"" + objectId + "\"");
+    return sql::TextForOne(read, byId ? objectId : "");
+}
+
+// A table's schema and name as one text, for DeclaredSpelling.
+std::string Qualified(std::string_view schema, std::string_view name)
+{
+    return std::string(schema) + '\0' + std::string(name);
+}
+
+// Each table named as declared, where the list's view gave another case.
+void UseDeclaredTableNames(std::vector<CatalogueTable>& tables, const std::vector<Row>& declared)
+{
+    std::unordered_map<std::string, std::vector<std::string>> spellings;
+    for (const Row& row : declared) {
+        std::string qualified = Qualified(row.at(0), row.at(1));
+        spellings[FoldedName(qualified)].push_back(std::move(qualified));
+    }
+    for (CatalogueTable& table : tables) {
+        const std::string qualified = Qualified(table.schema, table.name);
+        auto found = spellings.find(FoldedName(qualified));
+        if (found == spellings.end()) continue;
+        const std::string spelling = DeclaredSpelling(qualified, found->second);
+        const size_t separator = spelling.find('\0');
+        table.schema = spelling.substr(0, separator);
+        table.name = spelling.substr(separator + 1);
+    }
+}
+
+// Each column named as declared: `declared` rows are schema, table, column.
+void UseDeclaredColumnNames(TableRowsById& rows, const std::vector<CatalogueTable>& tables,
+                            const std::vector<Row>& declared)
+{
+    std::unordered_map<std::string, std::vector<std::string>> spellings;
+    for (const Row& row : declared) spellings[FoldedName(Qualified(row.at(0), row.at(1)))].push_back(row.at(2));
+    for (const CatalogueTable& table : tables) {
+        auto names = spellings.find(FoldedName(Qualified(table.schema, table.name)));
+        auto columns = rows.find(table.id);
+        if (names == spellings.end() || columns == rows.end()) continue;
+        for (Column& column : columns->second.columns) column.name = DeclaredSpelling(column.name, names->second);
+    }
 }
 
 }  // namespace
 
-TableList TableList::Load(OdbcConnection& connection) { return Read(connection, sql::kTableList, {}); }
+TableList TableList::Load(OdbcConnection& connection) { return Read(connection, {}); }
 
 TableList TableList::LoadFor(OdbcConnection& connection, std::string_view name)
 {
     const size_t dot = name.find('.');
     const std::string afterDot(dot == std::string_view::npos ? name : name.substr(dot + 1));
-    return Read(connection, sql::kTablesNamed, {std::string(name), afterDot});
+    return Read(connection, {std::string(name), afterDot});
 }
 
-TableList TableList::Read(OdbcConnection& connection, const char* sql, const std::vector<std::string>& parameters)
+// `names` empty: every table; else the tables whose own name is either.
+TableList TableList::Read(OdbcConnection& connection, const std::vector<std::string>& names)
 {
     TableList list;
-    list.defaultSchema_ = DefaultSchema(connection);
-    for (Row& row : connection.Query(sql, parameters))
-        list.tables_.push_back({std::move(row.at(0)), std::move(row.at(1))});
+    const sql::CatalogueDialect& dialect = DialectOf(ReadRows(connection, "the server's version", "",
+                                                              std::string(sql::kProductVersion)));
+    list.dialect_ = &dialect;
+    auto rows = ReadRows(connection, "the login's default schema", dialect.name, std::string(dialect.defaultSchema));
+    list.defaultSchema_ = rows.empty() || rows.front().at(0).empty() ? "dbo" : rows.front().at(0);
+    auto text = [&](const sql::CatalogueRead& read) { return names.empty() ? sql::TextForAll(read) : OneOf(read); };
+    const int timeout = WholeCatalogueTimeout(connection);
+    for (Row& row : ReadRows(connection, "the table list", dialect.name, text(dialect.tables), names, timeout))
+        list.tables_.push_back({std::move(row.at(0)), std::move(row.at(1)), std::move(row.at(2))});
+    if (!dialect.declaredTables.select.empty())
+        UseDeclaredTableNames(list.tables_, ReadRows(connection, "the declared table names", dialect.name,
+                                                     text(dialect.declaredTables), names, timeout));
     // The default schema's tables first, as the names they are shown by are
     // the shortest; then by schema and name, as the query gives them.
     std::stable_partition(list.tables_.begin(), list.tables_.end(),
@@ -111,10 +159,10 @@ bool TableList::SharesItsName(const CatalogueTable& table) const
 }
 
 TableColumns TableList::Describe(const CatalogueTable& table, std::vector<Column> columns,
-                                 const std::vector<Row>& keys) const
+                                 std::vector<std::string> keyColumns) const
 {
     TableColumns described;
-    described.keyColumns = ChooseKey(columns, keys);
+    described.keyColumns = std::move(keyColumns);
     described.columns = std::move(columns);
     described.name = table.name;
     const bool shared = SharesItsName(table);
@@ -125,33 +173,55 @@ TableColumns TableList::Describe(const CatalogueTable& table, std::vector<Column
     return described;
 }
 
+TableColumns TableList::ReadColumns(OdbcConnection& connection, const CatalogueTable& table) const
+{
+    const sql::CatalogueDialect& dialect = *dialect_;
+    const std::string of = " of table " + NameOf(table);
+    TableRowsById rows;
+    AddColumnRows(rows, ReadRows(connection, "the columns" + of, dialect.name, OneOf(dialect.columns, table.id)));
+    auto found = rows.find(table.id);
+    if (found == rows.end()) return {};
+    if (!dialect.declaredColumns.select.empty())
+        UseDeclaredColumnNames(rows, {table},
+                               ReadRows(connection, "the declared column names" + of, dialect.name,
+                                        OneOf(dialect.declaredColumns), {table.schema, table.name}));
+    AddKeyRows(rows, ReadRows(connection, "the keys" + of, dialect.name, OneOf(dialect.keys, table.id)));
+    return Describe(table, std::move(found->second.columns), ChooseKey(found->second));
+}
+
+std::map<std::string, TableColumns> TableList::ReadAllColumns(OdbcConnection& connection) const
+{
+    const sql::CatalogueDialect& dialect = *dialect_;
+    const int timeout = WholeCatalogueTimeout(connection);
+    TableRowsById rows;
+    AddColumnRows(rows, ReadRows(connection, "the columns of every table", dialect.name, sql::TextForAll(dialect.columns), {},
+                                 timeout));
+    if (!dialect.declaredColumns.select.empty())
+        UseDeclaredColumnNames(rows, tables_,
+                               ReadRows(connection, "the declared column names of every table", dialect.name,
+                                        sql::TextForAll(dialect.declaredColumns), {}, timeout));
+    AddKeyRows(rows, ReadRows(connection, "the keys of every table", dialect.name, sql::TextForAll(dialect.keys), {}, timeout));
+    std::map<std::string, TableColumns> tables;
+    for (const CatalogueTable& table : tables_) {
+        auto found = rows.find(table.id);
+        if (found == rows.end()) continue;
+        tables.emplace(NameOf(table), Describe(table, std::move(found->second.columns), ChooseKey(found->second)));
+    }
+    return tables;
+}
+
 std::vector<std::string> LoadTableList(OdbcConnection& connection) { return TableList::Load(connection).Names(); }
 
 TableColumns ReadTableColumns(OdbcConnection& connection, const std::string& tableName)
 {
     const TableList list = TableList::LoadFor(connection, tableName);
     const CatalogueTable* table = list.Find(tableName);
-    if (!table) return {};
-    std::vector<Column> columns;
-    for (Row& row : connection.Query(sql::kColumns, {table->schema, table->name})) columns.push_back(ColumnOf(row));
-    if (columns.empty()) return {};
-    const auto keys = connection.Query(sql::kKeys, {table->schema, table->name, table->schema, table->name});
-    return list.Describe(*table, std::move(columns), keys);
+    return table ? list.ReadColumns(connection, *table) : TableColumns{};
 }
 
 std::map<std::string, TableColumns> ReadAllTableColumns(OdbcConnection& connection, const TableList& list)
 {
-    std::map<std::pair<std::string, std::string>, std::vector<Column>> columns;
-    for (Row& row : connection.Query(sql::kAllColumns)) columns[{row.at(0), row.at(1)}].push_back(ColumnOf(row));
-    std::map<std::pair<std::string, std::string>, std::vector<Row>> keys;
-    for (Row& row : connection.Query(sql::kAllKeys)) keys[{row.at(0), row.at(1)}].push_back(std::move(row));
-    std::map<std::string, TableColumns> tables;
-    for (const CatalogueTable& table : list.Tables()) {
-        auto found = columns.find({table.schema, table.name});
-        if (found == columns.end()) continue;
-        tables.emplace(list.NameOf(table), list.Describe(table, std::move(found->second), keys[{table.schema, table.name}]));
-    }
-    return tables;
+    return list.ReadAllColumns(connection);
 }
 
 }  // namespace scribant

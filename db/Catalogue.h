@@ -10,18 +10,35 @@
 
 namespace scribant {
 
-// A user table: its schema (the owner on SQL Server 2000) and its own name.
+namespace sql {
+struct CatalogueDialect;
+}
+
+// A user table: its schema (the owner on SQL Server 2000) and its own name,
+// as declared, and its object id (decimal text, as the server gave it).
 struct CatalogueTable {
     std::string schema;
     std::string name;
+    std::string id;
 };
+
+// A read of the catalogue over every table may take many times one small
+// query: it is bounded by this many times the connection's query limit.
+inline constexpr int kWholeCatalogueTimeoutFactor = 10;
 
 // The user tables a login sees, and how each is named: bare when it is in
 // the login's default schema (dbo for sa), else as schema.table. Two schemas'
 // tables of one name are always told apart.
+//
+// Which catalogue is read follows from the server's version: SQL Server 2000's
+// system tables, or the catalogue views of every later server. Names come in
+// the case they were declared in, also from servers whose catalogue views
+// give them in lower case. A failed read throws ScribantError naming the read
+// and the table, with the driver's message and SQLSTATE.
 class TableList {
 public:
-    // Reads the login's default schema and the tables: two queries.
+    // Reads the server's version, the login's default schema and the tables:
+    // three or four queries, whatever the number of tables.
     static TableList Load(OdbcConnection& connection);
     // The same for the tables a name may reach, and those that share their
     // name: enough to find and describe that table without listing them all.
@@ -35,18 +52,23 @@ public:
     // server compares names, without regard to case), or schema.table.
     // Null for a name that reaches none.
     const CatalogueTable* Find(std::string_view name) const;
-    // The table's columns and keys as the generator takes them, from
-    // catalogue rows already read; fills in how statements and methods
-    // name the table.
-    TableColumns Describe(const CatalogueTable& table, std::vector<Column> columns,
-                          const std::vector<std::vector<std::string>>& keys) const;
+    // One table's columns and key, as the generator takes them: three or
+    // four queries. No columns when the table has gone since the list was read.
+    TableColumns ReadColumns(OdbcConnection& connection, const CatalogueTable& table) const;
+    // Every table's, by the names the list shows, in three or four queries.
+    std::map<std::string, TableColumns> ReadAllColumns(OdbcConnection& connection) const;
 
     const std::vector<CatalogueTable>& Tables() const { return tables_; }
 
 private:
-    static TableList Read(OdbcConnection& connection, const char* sql, const std::vector<std::string>& parameters);
+    static TableList Read(OdbcConnection& connection, const std::vector<std::string>& names);
+    // The columns and key as the generator takes them; fills in how
+    // statements and methods name the table.
+    TableColumns Describe(const CatalogueTable& table, std::vector<Column> columns,
+                          std::vector<std::string> keyColumns) const;
     bool SharesItsName(const CatalogueTable& table) const;
 
+    const sql::CatalogueDialect* dialect_ = nullptr;
     std::string defaultSchema_;
     std::vector<CatalogueTable> tables_;
 };

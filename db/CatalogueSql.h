@@ -1,89 +1,129 @@
 #pragma once
 
-// Every SQL text Scribant sends, in one place. They read SQL Server 2000's
-// catalogue and still work on every later version, where tables live in
-// schemas (an owner on SQL Server 2000 plays the same part).
+#include <string>
+#include <string_view>
+
+// Every SQL text the catalogue sends, in one place, in two dialects: SQL
+// Server 2000's system tables, and the catalogue views every later server has
+// (SQL Server 2005 to today, Azure SQL, and T-SQL servers built on other
+// engines, such as Babelfish). Each fact comes from a view the server is sure
+// to have, never from a compatibility view a server may lack.
 //
-// A table is named by its schema and its name, both read from
-// INFORMATION_SCHEMA, which gives the owner on SQL Server 2000 and the schema
-// from 2005 on. Its object id comes from object_id of the bracketed two-part
-// name, built in the statement from those two texts with "]" doubled, never
-// with quotename (which some T-SQL servers make differently).
-//
-// Each catalogue read comes in two forms: for every table at once (a constant
-// number of round trips whatever the number of tables) and for one table,
-// whose schema and name are the parameters.
+// The reads join nothing they can avoid: tables, columns and keys come back
+// with their object and column ids, and the program puts them together, so
+// a read over many tables stays one pass over one or two views. Every text
+// column is cast to nvarchar(128), so no server can hand back a type the
+// driver cannot read (a union typed varchar(max), say).
 
 namespace scribant::sql {
 
-// The bracketed two-part name of INFORMATION_SCHEMA row `t`.
-#define SCRIBANT_SQL_TABLE_ID(t)                                                               \
-    "object_id('[' + replace(" t ".TABLE_SCHEMA, ']', ']]') + '].[' + replace(" t ".TABLE_NAME, " \
-    "']', ']]') + ']')"
+// A read of the catalogue: its text for every table at once, and for one
+// table, where `oneTable` comes between `select` and `order` (followed by the
+// table's object id where it ends in "= ", else with name parameters).
+struct CatalogueRead {
+    std::string_view select;
+    std::string_view oneTable;
+    std::string_view order;
+};
 
-// The user tables, dbo's first and then by schema, without the diagram tables
-// SQL Server creates (dtproperties up to 2000, sysdiagrams from 2005 on).
-#define SCRIBANT_SQL_USER_TABLES(t)                                          \
-    "where " t ".TABLE_TYPE = 'BASE TABLE' and not (" t ".TABLE_SCHEMA = 'dbo' " \
-    "and " t ".TABLE_NAME in ('dtproperties', 'sysdiagrams'))"
+struct CatalogueDialect {
+    std::string_view name;           // for messages: which catalogue was read
+    std::string_view defaultSchema;  // the schema a bare name reaches
+    // Schema, name, object id; dbo's tables first, then by schema and name.
+    // For one table: the tables whose own name is either parameter.
+    CatalogueRead tables;
+    // Columns: object id, column id, name, base type, nullable, identity,
+    // computed; in the order each table declares them.
+    CatalogueRead columns;
+    // Columns: object id, rank (0 primary key, 1 unique constraint, 2 unique
+    // index), key name, column id, position; in key order.
+    CatalogueRead keys;
+    // Where the views above give names in another case than declared: the
+    // declared names, as schema, table (and column). Empty when they agree.
+    CatalogueRead declaredTables;
+    CatalogueRead declaredColumns;
+};
 
-#define SCRIBANT_SQL_TABLE_LIST(filter)                                                            \
-    "select t.TABLE_SCHEMA, t.TABLE_NAME from INFORMATION_SCHEMA.TABLES t " SCRIBANT_SQL_USER_TABLES("t") \
-    filter " order by case when t.TABLE_SCHEMA = 'dbo' then 0 else 1 end, t.TABLE_SCHEMA, t.TABLE_NAME"
+// The server's version, which chooses the dialect: 8.x is SQL Server 2000.
+inline constexpr std::string_view kProductVersion = "select cast(serverproperty('ProductVersion') as nvarchar(128))";
 
-inline constexpr const char* kTableList = SCRIBANT_SQL_TABLE_LIST("");
-// The tables whose own name is either parameter: those a name such as
-// Staff or Sales.Store may reach, and every other schema's table of that name.
-inline constexpr const char* kTablesNamed =
-    SCRIBANT_SQL_TABLE_LIST(" and (t.TABLE_NAME = ? or t.TABLE_NAME = ?)");
+// The user tables without the diagram tables SQL Server creates (dtproperties
+// up to 2000, sysdiagrams from 2005 on).
+#define SCRIBANT_SQL_NOT_DIAGRAMS(schema, name) \
+    " and not (" schema " = 'dbo' and " name " in ('dtproperties', 'sysdiagrams'))"
+#define SCRIBANT_SQL_DBO_FIRST(schema, name) \
+    " order by case when " schema " = 'dbo' then 0 else 1 end, " schema ", " name
 
-// One row per column, in the order each table declares them: colorder, then
-// colid, since colorder is 0 for every column from SQL Server 2005 on.
+// SQL Server 2000: owners play the part of schemas, and a table's owner is
+// the user its sysobjects row names. Columns in colorder, then colid: colorder is
+// 0 for every column on later servers that still read this dialect.
 // systypes joins on xusertype = the column's base type, so alias types and
-// sysname read as their base type and each column comes once; CLR types
-// (hierarchyid, geometry, geography) share one base type that has no row of
-// its own, so they are named by their own type instead.
-// Columns: schema, table, column, type, isnullable, IsIdentity, IsComputed.
-#define SCRIBANT_SQL_COLUMNS(filter)                                                                    \
-    "select t.TABLE_SCHEMA, t.TABLE_NAME, c.name, coalesce(ty.name, type_name(c.xusertype)), c.isnullable, " \
-    "columnproperty(c.id, c.name, 'IsIdentity'), columnproperty(c.id, c.name, 'IsComputed') "              \
-    "from INFORMATION_SCHEMA.TABLES t "                                                                   \
-    "join syscolumns c on c.id = " SCRIBANT_SQL_TABLE_ID("t") " "                                        \
-    "left join systypes ty on ty.xusertype = c.xtype " SCRIBANT_SQL_USER_TABLES("t") filter             \
-    " order by t.TABLE_SCHEMA, t.TABLE_NAME, c.colorder, c.colid"
+// sysname read as their base type and each column comes once. sysindexes'
+// status marks keys made by a PRIMARY KEY (2048) or UNIQUE (4096) constraint.
+inline constexpr CatalogueDialect kSqlServer2000{
+    "SQL Server 2000",
+    "select cast(user_name() as nvarchar(128))",
+    {"select cast(u.name as nvarchar(128)), cast(o.name as nvarchar(128)), o.id "
+     "from sysobjects o join sysusers u on u.uid = o.uid where o.xtype = 'U'" SCRIBANT_SQL_NOT_DIAGRAMS("u.name",
+                                                                                                   "o.name"),
+     " and (o.name = ? or o.name = ?)", SCRIBANT_SQL_DBO_FIRST("u.name", "o.name")},
+    {"select c.id, c.colid, cast(c.name as nvarchar(128)), "
+     "cast(coalesce(ty.name, type_name(c.xusertype)) as nvarchar(128)), c.isnullable, "
+     "columnproperty(c.id, c.name, 'IsIdentity'), columnproperty(c.id, c.name, 'IsComputed') "
+     "from syscolumns c join sysobjects o on o.id = c.id left join systypes ty on ty.xusertype = c.xtype "
+     "where o.xtype = 'U'",
+     " and c.id = ", " order by c.id, c.colorder, c.colid"},
+    {"select i.id, case when (i.status & 2048) <> 0 then 0 when (i.status & 4096) <> 0 then 1 else 2 end, "
+     "cast(i.name as nvarchar(128)), k.colid, k.keyno "
+     "from sysindexes i join sysindexkeys k on k.id = i.id and k.indid = i.indid join sysobjects o on o.id = i.id "
+     "where o.xtype = 'U' and i.indid between 1 and 254 and indexproperty(i.id, i.name, 'IsUnique') = 1",
+     " and i.id = ", " order by 1, 2, 3, 5"},
+    {},
+    {},
+};
 
-inline constexpr const char* kAllColumns = SCRIBANT_SQL_COLUMNS("");
-inline constexpr const char* kColumns = SCRIBANT_SQL_COLUMNS(" and t.TABLE_SCHEMA = ? and t.TABLE_NAME = ?");
+// SQL Server 2005 and later: sys.tables, sys.columns, sys.indexes. The base
+// type is the sys.types row of the column's system type; CLR types
+// (hierarchyid, geometry, geography) share a system type that has no row of
+// its own, so they are named by their own type. Some servers give names in
+// these views in lower case; INFORMATION_SCHEMA keeps them as declared.
+inline constexpr CatalogueDialect kCatalogueViews{
+    "catalogue views",
+    "select cast(schema_name() as nvarchar(128))",
+    {"select cast(s.name as nvarchar(128)), cast(t.name as nvarchar(128)), t.object_id "
+     "from sys.tables t join sys.schemas s on s.schema_id = t.schema_id "
+     "where t.is_ms_shipped = 0" SCRIBANT_SQL_NOT_DIAGRAMS("s.name", "t.name"),
+     " and (t.name = ? or t.name = ?)", SCRIBANT_SQL_DBO_FIRST("s.name", "t.name")},
+    {"select c.object_id, c.column_id, cast(c.name as nvarchar(128)), "
+     "cast(coalesce(ty.name, type_name(c.user_type_id)) as nvarchar(128)), c.is_nullable, c.is_identity, "
+     "c.is_computed from sys.columns c join sys.tables t on t.object_id = c.object_id "
+     "left join sys.types ty on ty.user_type_id = c.system_type_id where t.is_ms_shipped = 0",
+     " and c.object_id = ", " order by c.object_id, c.column_id"},
+    {"select i.object_id, case when i.is_primary_key = 1 then 0 when i.is_unique_constraint = 1 then 1 else 2 end, "
+     "cast(i.name as nvarchar(128)), ic.column_id, ic.key_ordinal "
+     "from sys.indexes i join sys.index_columns ic on ic.object_id = i.object_id and ic.index_id = i.index_id "
+     "join sys.tables t on t.object_id = i.object_id "
+     "where t.is_ms_shipped = 0 and i.is_unique = 1 and ic.key_ordinal > 0",
+     " and i.object_id = ", " order by 1, 2, 3, 5"},
+    {"select cast(t.TABLE_SCHEMA as nvarchar(128)), cast(t.TABLE_NAME as nvarchar(128)) "
+     "from INFORMATION_SCHEMA.TABLES t where t.TABLE_TYPE = 'BASE TABLE'",
+     " and (t.TABLE_NAME = ? or t.TABLE_NAME = ?)", ""},
+    {"select cast(c.TABLE_SCHEMA as nvarchar(128)), cast(c.TABLE_NAME as nvarchar(128)), "
+     "cast(c.COLUMN_NAME as nvarchar(128)) from INFORMATION_SCHEMA.COLUMNS c",
+     " where c.TABLE_SCHEMA = ? and c.TABLE_NAME = ?", ""},
+};
 
-// The columns of every key a method may find its row by, in key order: the
-// primary key (rank 0), the unique constraints (1), then every unique index
-// (2; those that back a constraint come again, which does no harm).
-// Columns: schema, table, rank, key name, column, position.
-#define SCRIBANT_SQL_KEYS(filterTc, filterT)                                                              \
-    "select tc.TABLE_SCHEMA, tc.TABLE_NAME, "                                                           \
-    "case when tc.CONSTRAINT_TYPE = 'PRIMARY KEY' then 0 else 1 end, tc.CONSTRAINT_NAME, "              \
-    "k.COLUMN_NAME, k.ORDINAL_POSITION "                                                                 \
-    "from INFORMATION_SCHEMA.TABLE_CONSTRAINTS tc "                                                      \
-    "join INFORMATION_SCHEMA.KEY_COLUMN_USAGE k on k.CONSTRAINT_SCHEMA = tc.CONSTRAINT_SCHEMA "           \
-    "and k.CONSTRAINT_NAME = tc.CONSTRAINT_NAME and k.TABLE_SCHEMA = tc.TABLE_SCHEMA "                   \
-    "and k.TABLE_NAME = tc.TABLE_NAME "                                                                  \
-    "where tc.CONSTRAINT_TYPE in ('PRIMARY KEY', 'UNIQUE')" filterTc " "                                 \
-    "union all "                                                                                         \
-    "select t.TABLE_SCHEMA, t.TABLE_NAME, 2, i.name, col_name(i.id, ik.colid), ik.keyno "               \
-    "from INFORMATION_SCHEMA.TABLES t "                                                                   \
-    "join sysindexes i on i.id = " SCRIBANT_SQL_TABLE_ID("t") " "                                        \
-    "join sysindexkeys ik on ik.id = i.id and ik.indid = i.indid "                                       \
-    "where i.indid between 1 and 254 and indexproperty(i.id, i.name, 'IsUnique') = 1" filterT             \
-    " order by 1, 2, 3, 4, 6"
+// A read's text for every table.
+inline std::string TextForAll(const CatalogueRead& read) { return std::string(read.select) + std::string(read.order); }
 
-inline constexpr const char* kAllKeys = SCRIBANT_SQL_KEYS("", "");
-inline constexpr const char* kKeys = SCRIBANT_SQL_KEYS(" and tc.TABLE_SCHEMA = ? and tc.TABLE_NAME = ?",
-                                                       " and t.TABLE_SCHEMA = ? and t.TABLE_NAME = ?");
+// A read's text for one table: `objectId` (a number the server gave) ends
+// the filter of a read by id; a read by name takes parameters instead.
+inline std::string TextForOne(const CatalogueRead& read, std::string_view objectId = {})
+{
+    return std::string(read.select) + std::string(read.oneTable) + std::string(objectId) + std::string(read.order);
+}
 
-#undef SCRIBANT_SQL_KEYS
-#undef SCRIBANT_SQL_TABLE_LIST
-#undef SCRIBANT_SQL_COLUMNS
-#undef SCRIBANT_SQL_USER_TABLES
-#undef SCRIBANT_SQL_TABLE_ID
+#undef SCRIBANT_SQL_NOT_DIAGRAMS
+#undef SCRIBANT_SQL_DBO_FIRST
 
 }  // namespace scribant::sql

@@ -15,6 +15,8 @@ namespace {
 constexpr const char* kTdsVersion = "7.1";
 constexpr int kDefaultLoginTimeout = 15;
 constexpr int kMaxLoginTimeout = 300;
+constexpr int kDefaultCommandTimeout = 60;
+constexpr int kMaxCommandTimeout = 3600;
 
 bool IsSqlServerProvider(std::string_view provider)
 {
@@ -34,13 +36,16 @@ bool UsesIntegratedSecurity(const InitString& link)
     return (value && EqualsIgnoringAsciiCase(*value, "SSPI")) || link.IsTrue("Integrated Security");
 }
 
-int LoginTimeout(const InitString& link)
+// A time-out property in seconds: a positive number, at most `most`; any
+// other value (ADO's 0, "wait for ever", among them) gives `fallback`, so no
+// call waits without bound.
+int Seconds(const InitString& link, const char* property, int fallback, int most)
 {
-    auto text = link.Get("Connect Timeout");
+    auto text = link.Get(property);
     int seconds = 0;
     if (!text || std::from_chars(text->data(), text->data() + text->size(), seconds).ec != std::errc() || seconds <= 0)
-        return kDefaultLoginTimeout;
-    return std::min(seconds, kMaxLoginTimeout);
+        return fallback;
+    return std::min(seconds, most);
 }
 
 }  // namespace
@@ -98,7 +103,8 @@ OdbcLogin MapLinkToOdbc(const InitString& link, const std::string& driver)
         cs += ";DATABASE=" + OdbcValue(*database);
     cs += ";UID=" + OdbcValue(user) + ";PWD=" + OdbcValue(password.value_or(""));
     cs += std::string(";TDS_Version=") + kTdsVersion + ";ClientCharset=GB18030";
-    return {cs, LoginTimeout(link)};
+    return {cs, Seconds(link, "Connect Timeout", kDefaultLoginTimeout, kMaxLoginTimeout),
+            Seconds(link, "Command Timeout", kDefaultCommandTimeout, kMaxCommandTimeout)};
 }
 
 std::string FreeTdsDriver()

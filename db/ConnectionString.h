@@ -19,7 +19,8 @@ ServerAddress ParseDataSource(std::string_view dataSource);
 
 struct OdbcLogin {
     std::string connectionString;  // holds the password: never shown, logged or passed on a command line
-    int loginTimeoutSeconds = 15;
+    int loginTimeoutSeconds = 15;   // the link's "Connect Timeout"
+    int queryTimeoutSeconds = 60;   // the link's "Command Timeout", for each query
 };
 
 // Maps a link's init string onto a DSN-less FreeTDS connection string. Every

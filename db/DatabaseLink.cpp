@@ -12,7 +12,8 @@ std::unique_ptr<OdbcConnection> OpenConnection(const InitString& link, const Dat
 {
     OdbcLogin login = MapLinkToOdbc(link, FreeTdsDriver());
     if (timeouts.loginSeconds) login.loginTimeoutSeconds = *timeouts.loginSeconds;
-    return std::make_unique<OdbcConnection>(std::move(login), timeouts.querySeconds);
+    if (timeouts.querySeconds) login.queryTimeoutSeconds = *timeouts.querySeconds;
+    return std::make_unique<OdbcConnection>(std::move(login));
 }
 
 void DatabaseLink::Open(const std::string& linkFilePath)
@@ -24,7 +25,7 @@ void DatabaseLink::Open(const std::string& linkFilePath)
 
 OdbcConnection& DatabaseLink::Connection()
 {
-    if (connection_) return *connection_;
+    if (connection_ && !connection_->Broken()) return *connection_;
     if (!lastLinkFile_) throw ScribantError("Not connected to a database");
     Open(*lastLinkFile_);
     return *connection_;
@@ -33,12 +34,16 @@ OdbcConnection& DatabaseLink::Connection()
 TableColumns LinkedColumns::ReadColumns(const std::string& tableName)
 {
     if (!wholeCatalogue_) return ReadTableColumns(link_.Connection(), tableName);
-    if (!tables_) {
-        OdbcConnection& connection = link_.Connection();
-        tables_ = ReadAllTableColumns(connection, TableList::Load(connection));
-    }
+    LoadCatalogue();
     auto found = tables_->find(tableName);
     return found == tables_->end() ? ReadTableColumns(link_.Connection(), tableName) : found->second;
+}
+
+void LinkedColumns::LoadCatalogue()
+{
+    if (!wholeCatalogue_ || tables_) return;
+    OdbcConnection& connection = link_.Connection();
+    tables_ = ReadAllTableColumns(connection, TableList::Load(connection));
 }
 
 }  // namespace scribant

@@ -11,9 +11,12 @@
 
 namespace scribant {
 
+// Limits that override the link's own (tests, and callers that must answer
+// sooner): otherwise each query is bounded by the link's "Command Timeout"
+// and the login by its "Connect Timeout".
 struct DatabaseTimeouts {
-    int querySeconds = 60;
-    std::optional<int> loginSeconds;  // overrides the link's "Connect Timeout" (tests)
+    std::optional<int> querySeconds;
+    std::optional<int> loginSeconds;
 };
 
 // Opens a connection with the link's settings through the FreeTDS driver,
@@ -33,8 +36,9 @@ public:
     void Close() { connection_.reset(); }
     bool Connected() const { return connection_ != nullptr; }
 
-    // The open connection; when closed, opens it again with the link file of
-    // the last Open. Throws when that fails or nothing was ever opened.
+    // The open connection; when closed, or broken by a failed query (lost,
+    // timed out), opens it again with the link file of the last Open. Throws
+    // when that fails or nothing was ever opened.
     OdbcConnection& Connection();
 
 private:
@@ -54,6 +58,10 @@ public:
     {
     }
     TableColumns ReadColumns(const std::string& tableName) override;
+    // Reads every table's columns and keys now (with `wholeCatalogue`), so a
+    // run over many tables can stop at once, with one message, when the
+    // catalogue cannot be read. Throws CatalogueError.
+    void LoadCatalogue();
 
 private:
     DatabaseLink& link_;

@@ -10,15 +10,15 @@ namespace scribant {
 
 namespace {
 
-// The first diagnostic record of a handle, as "[SQLSTATE] message".
-std::string Diagnostic(SQLSMALLINT type, SQLHANDLE handle)
+// The first diagnostic record of a handle.
+OdbcError Diagnostic(SQLSMALLINT type, SQLHANDLE handle)
 {
     SQLCHAR state[6] = {};
     SQLCHAR text[1024] = {};
     SQLINTEGER native = 0;
     SQLSMALLINT length = 0;
     if (!SQL_SUCCEEDED(SQLGetDiagRec(type, handle, 1, state, &native, text, sizeof text, &length)))
-        return "unknown database error";
+        return {"unknown database error", ""};
     std::string message(reinterpret_cast<char*>(text));
     // The driver puts "[vendor][driver][server]" before the server's own
     // message, which may hold brackets of its own ('a]b'): only the leading
@@ -29,12 +29,12 @@ std::string Diagnostic(SQLSMALLINT type, SQLHANDLE handle)
         if (bracket == std::string::npos) break;
         start = bracket + 1;
     }
-    return start < message.size() ? message.substr(start) : message;
+    return {start < message.size() ? message.substr(start) : message, reinterpret_cast<char*>(state)};
 }
 
 void Check(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle)
 {
-    if (!SQL_SUCCEEDED(rc)) throw ScribantError(Diagnostic(type, handle));
+    if (!SQL_SUCCEEDED(rc)) throw Diagnostic(type, handle);
 }
 
 struct Statement {
@@ -65,7 +65,21 @@ std::string ColumnText(const Statement& stmt, SQLUSMALLINT column)
     return Utf16ToCodePage(units);
 }
 
+// Whether a failure leaves the connection in doubt: the link is lost (class
+// 08), a time-out struck mid-reply (HYT00, HYT01; FreeTDS's cancel may not be
+// answered), or the driver could not read the reply (HY000, "Unknown error").
+// The server's own refusals (42S02, 23000, ...) leave it as it was.
+bool LeavesLinkInDoubt(const std::string& state)
+{
+    return state.starts_with("08") || state == "HYT00" || state == "HYT01" || state == "HY000" || state.empty();
+}
+
 }  // namespace
+
+std::string OdbcError::Described() const
+{
+    return sqlState_.empty() ? what() : std::string(what()) + " (SQLSTATE " + sqlState_ + ")";
+}
 
 struct OdbcConnection::Handles {
     SQLHENV env = SQL_NULL_HENV;
@@ -79,8 +93,8 @@ struct OdbcConnection::Handles {
     }
 };
 
-OdbcConnection::OdbcConnection(OdbcLogin login, int queryTimeoutSeconds)
-    : handles_(std::make_unique<Handles>()), queryTimeoutSeconds_(queryTimeoutSeconds)
+OdbcConnection::OdbcConnection(OdbcLogin login)
+    : handles_(std::make_unique<Handles>()), queryTimeoutSeconds_(login.queryTimeoutSeconds)
 {
     Handles& h = *handles_;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h.env)))
@@ -106,10 +120,22 @@ OdbcConnection::OdbcConnection(OdbcLogin login, int queryTimeoutSeconds)
 
 OdbcConnection::~OdbcConnection() = default;
 
-std::vector<Row> OdbcConnection::Query(std::string_view sql, const std::vector<std::string>& parameters)
+std::vector<Row> OdbcConnection::Query(std::string_view sql, const std::vector<std::string>& parameters,
+                                       std::optional<int> timeoutSeconds)
+{
+    try {
+        return Run(sql, parameters, timeoutSeconds.value_or(queryTimeoutSeconds_));
+    } catch (const OdbcError& error) {
+        broken_ = broken_ || LeavesLinkInDoubt(error.SqlState());
+        throw;
+    }
+}
+
+std::vector<Row> OdbcConnection::Run(std::string_view sql, const std::vector<std::string>& parameters,
+                                     int timeoutSeconds)
 {
     Statement stmt(handles_->dbc);
-    const auto timeout = static_cast<SQLULEN>(queryTimeoutSeconds_);
+    const auto timeout = static_cast<SQLULEN>(timeoutSeconds);
     SQLSetStmtAttr(stmt.handle, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(timeout), 0);
 
     // Parameters travel as UTF-16, never in the server's own narrow code page.

@@ -119,7 +119,7 @@ TEST_F(Catalogue, ColumnQueryErrorStopsTheGenerate)
     MainWindowInputs inputs;
     inputs.dataAccess.edtTabName = "Staff";
     EXPECT_EQ(testing::ThrownMessage<ScribantError>([&] { actGenCodeExecute(state, inputs, generated, &fromServer); }),
-              "Query rejected by the test server.");
+              "Cannot read the server's version: Query rejected by the test server. (SQLSTATE 42000)");
     EXPECT_EQ(generated.tabs.mmoPas, "");
 }
 

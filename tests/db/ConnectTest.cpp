@@ -24,7 +24,7 @@ TEST_F(Connect, ListsUserTablesByNameWithoutDtproperties)
     EXPECT_FALSE(outcome.editLink);
     // The catalogue query is sent exactly as written.
     auto sent = server->ReceivedSql();
-    EXPECT_NE(std::find(sent.begin(), sent.end(), sql::kTableList), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), sql::TextForAll(sql::kSqlServer2000.tables)), sent.end());
 }
 
 TEST_F(Connect, DatabaseWithoutUserTablesCountsZero)
@@ -105,7 +105,7 @@ TEST_F(Connect, CatalogueErrorAfterConnectIsThrownWithAnEmptyList)
 {
     const std::pair<Fault, const char*> cases[] = {
         {Fault::DropMidResult, nullptr},
-        {Fault::RejectQueries, "Query rejected by the test server."},
+        {Fault::RejectQueries, "Cannot read the server's version: Query rejected by the test server. (SQLSTATE 42000)"},
         {Fault::MalformedPacket, nullptr},
     };
     for (const auto& [fault, message] : cases) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,48 +30,76 @@ protected:
         return result;
     }
 
+    std::string Id(const std::string& schema, const std::string& table)
+    {
+        for (const auto& row : Run(sql::TextForAll(sql::kSqlServer2000.tables)).rows)
+            if (row.at(0) == schema && row.at(1) == table) return row.at(2).value_or("");
+        ADD_FAILURE() << "no table " << schema << "." << table;
+        return "0";
+    }
+    // Name, type, nullable, identity, computed.
+    std::vector<Row> ColumnsOf(const std::string& schema, const std::string& table)
+    {
+        std::vector<Row> columns;
+        for (const auto& row : Run(sql::TextForOne(sql::kSqlServer2000.columns, Id(schema, table))).rows)
+            columns.push_back({row.begin() + 2, row.end()});
+        return columns;
+    }
+    // Rank, key name, column name, position.
+    std::vector<Row> KeysOf(const std::string& schema, const std::string& table)
+    {
+        const std::string id = Id(schema, table);
+        std::map<Cell, Cell> names;
+        for (const auto& row : Run(sql::TextForOne(sql::kSqlServer2000.columns, id)).rows) names[row.at(1)] = row.at(2);
+        std::vector<Row> keys;
+        for (const auto& row : Run(sql::TextForOne(sql::kSqlServer2000.keys, id)).rows)
+            keys.push_back({row.at(1), row.at(2), names[row.at(3)], row.at(4)});
+        return keys;
+    }
+
     TdsTestServer server_{{.fixtureSql = {LoadFixture("catalogue.sql"), LoadFixture("shop.tsql")}}};
     OdbcConnection odbc_;
 };
 
+// The catalogue reads of SQL Server 2000's dialect, which this server speaks
+// by default. Rows come with object and column ids; `Id` and `Named` turn
+// them back into names to compare.
 TEST_F(RealTables, ListTablesByTheirSchemas)
 {
-    EXPECT_EQ(Run(sql::kTableList).rows,
-              Rows({{"dbo", "Odd]Name"}, {"dbo", "Order"}, {"Sales", "Order"}, {"Sales", "Order Line"}}));
+    std::vector<Row> names;
+    for (const auto& row : Run(sql::TextForAll(sql::kSqlServer2000.tables)).rows) {
+        EXPECT_TRUE(row.at(2)) << *row.at(1);
+        names.push_back({row.at(0), row.at(1)});
+    }
+    EXPECT_EQ(names, Rows({{"dbo", "Odd]Name"}, {"dbo", "Order"}, {"Sales", "Order"}, {"Sales", "Order Line"}}));
 }
 
 TEST_F(RealTables, DescribeColumnsAsSqlServerDoes)
 {
     // Alias types read as their base type, CLR types by their own name; the
     // computed column's type is unknown to the server.
-    EXPECT_EQ(Run(sql::kColumns, {"Sales", "Order"}).rows,
-              Rows({{"Sales", "Order", "OrderID", "int", "0", "1", "0"},
-                    {"Sales", "Order", "Customer", "nvarchar", "0", "0", "0"},
-                    {"Sales", "Order", "Quantity", "smallint", "0", "0", "0"},
-                    {"Sales", "Order", "Price", "money", "1", "0", "0"},
-                    {"Sales", "Order", "Total", "sql_variant", "1", "0", "1"},
-                    {"Sales", "Order", "Stamp", "timestamp", "0", "0", "0"},
-                    {"Sales", "Order", "Picture", "varbinary", "1", "0", "0"}}));
-    EXPECT_EQ(Run(sql::kColumns, {"dbo", "Odd]Name"}).rows,
-              Rows({{"dbo", "Odd]Name", "Tag]s", "varchar", "0", "0", "0"},
-                    {"dbo", "Odd]Name", "Node", "hierarchyid", "1", "0", "0"}}));
-    size_t columns = Run(sql::kAllColumns).rows.size();
-    EXPECT_EQ(columns, 2u + 3 + 7 + 4);  // dtproperties left out
+    EXPECT_EQ(ColumnsOf("Sales", "Order"), Rows({{"OrderID", "int", "0", "1", "0"},
+                                                 {"Customer", "nvarchar", "0", "0", "0"},
+                                                 {"Quantity", "smallint", "0", "0", "0"},
+                                                 {"Price", "money", "1", "0", "0"},
+                                                 {"Total", "sql_variant", "1", "0", "1"},
+                                                 {"Stamp", "timestamp", "0", "0", "0"},
+                                                 {"Picture", "varbinary", "1", "0", "0"}}));
+    EXPECT_EQ(ColumnsOf("dbo", "Odd]Name"),
+              Rows({{"Tag]s", "varchar", "0", "0", "0"}, {"Node", "hierarchyid", "1", "0", "0"}}));
+    size_t columns = Run(sql::TextForAll(sql::kSqlServer2000.columns)).rows.size();
+    EXPECT_EQ(columns, 2u + 3 + 7 + 4 + 7);  // dtproperties' too: the table list leaves it out
 }
 
 TEST_F(RealTables, ListEveryKeyARowCanBeFoundBy)
 {
-    // The primary key, then the unique indexes: the constraint's own index
-    // comes again, with AK_Order_Line_Item; IX_Order_Line_Item is not unique.
-    EXPECT_EQ(Run(sql::kKeys, {"Sales", "Order Line", "Sales", "Order Line"}).rows,
-              Rows({{"Sales", "Order Line", "0", "PK_Order_Line", "OrderID", "1"},
-                    {"Sales", "Order Line", "0", "PK_Order_Line", "LineNo", "2"},
-                    {"Sales", "Order Line", "2", "AK_Order_Line_Item", "OrderID", "1"},
-                    {"Sales", "Order Line", "2", "AK_Order_Line_Item", "Item", "2"},
-                    {"Sales", "Order Line", "2", "PK_Order_Line", "OrderID", "1"},
-                    {"Sales", "Order Line", "2", "PK_Order_Line", "LineNo", "2"}}));
-    EXPECT_EQ(Run(sql::kKeys, {"dbo", "Order", "dbo", "Order"}).rows[1], Rows({{"dbo", "Order", "1", "UQ_Order_Guid", "Guid", "1"}})[0]);
-    EXPECT_FALSE(Run(sql::kAllKeys).rows.empty());
+    // The primary key, then the unique indexes; IX_Order_Line_Item is not unique.
+    EXPECT_EQ(KeysOf("Sales", "Order Line"), Rows({{"0", "PK_Order_Line", "OrderID", "1"},
+                                                   {"0", "PK_Order_Line", "LineNo", "2"},
+                                                   {"2", "AK_Order_Line_Item", "OrderID", "1"},
+                                                   {"2", "AK_Order_Line_Item", "Item", "2"}}));
+    EXPECT_EQ(KeysOf("dbo", "Order").at(1), Rows({{"1", "UQ_Order_Guid", "Guid", "1"}})[0]);
+    EXPECT_FALSE(Run(sql::TextForAll(sql::kSqlServer2000.keys)).rows.empty());
 }
 
 TEST_F(RealTables, IndexTheClusteredIndexFirst)
