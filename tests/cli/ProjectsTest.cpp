@@ -36,5 +36,21 @@ TEST_F(Projects, AnyFailureOfOneTableLeavesTheOthersAndTheSummary)
     EXPECT_NE(err.str().find("scribant-gen: 2 tables: 1 saved, 1 failed (Bad)\n"), std::string::npos) << err.str();
 }
 
+// A run over many tables that all fail names the first few, not all of them.
+TEST_F(Projects, TheSummaryNamesTheFirstFailuresAndCountsTheRest)
+{
+    SessionState state;
+    InitSession(state);
+    state.DataDir = dataDir + "/";
+    state.PersistSettings = false;
+    std::vector<std::string> args{"--out", dir.path()};
+    for (int i = 1; i <= 40; ++i) args.insert(args.end(), {"--table", "Bad"});
+    const CliOptions options = ParseCliOptions(args);
+    FailingForBad columns;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunProjects(state, options, options.tables, &columns, out, err, false), 1);
+    EXPECT_TRUE(err.str().ends_with("40 tables: 0 saved, 40 failed (Bad, Bad, Bad, Bad, Bad and 35 more)\n")) << err.str();
+}
+
 }  // namespace
 }  // namespace scribant::cli

@@ -56,6 +56,15 @@ TEST(OdbcMapping, BoundsTheLoginTime)
                   seconds);
 }
 
+// ADO's "Command Timeout" bounds each query; 0, ADO's "for ever", is not
+// taken, so no read waits without bound.
+TEST(OdbcMapping, BoundsEachQueryByTheCommandTimeout)
+{
+    for (auto [text, seconds] : {std::pair{"", 60}, {"0", 60}, {"-1", 60}, {"soon", 60}, {"300", 300}, {"99999", 3600}})
+        EXPECT_EQ(MapLinkToOdbc(Link({{"Data Source", "h"}, {"Command Timeout", text}}), "d").queryTimeoutSeconds,
+                  seconds);
+}
+
 TEST(OdbcMapping, RefusesWhatCannotConnect)
 {
     const std::string noWindowsLogin =
