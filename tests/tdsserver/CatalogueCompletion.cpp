@@ -17,6 +17,19 @@ void ListTables(sqlite3* db)
              "from sysobjects o join sysusers u on u.uid = o.uid where o.type in ('U', 'V') order by o.id");
 }
 
+// Alias types show as their base type, CLR types (whose base type has no
+// row) by their own name, as in SQL Server's view.
+void ListColumns(sqlite3* db)
+{
+    FirstRow(db, "COLUMNS",
+             "insert into INFORMATION_SCHEMA.COLUMNS (TABLE_SCHEMA, TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, "
+             "DATA_TYPE, IS_NULLABLE) "
+             "select u.name, o.name, c.name, c.colid, coalesce(t.name, type_name(c.xusertype)), "
+             "case when c.isnullable <> 0 then 'YES' else 'NO' end "
+             "from sysobjects o join sysusers u on u.uid = o.uid join syscolumns c on c.id = o.id "
+             "left join systypes t on t.xusertype = c.xtype where o.type in ('U', 'V') order by o.id, c.colid");
+}
+
 std::vector<std::string> ConstraintColumns(sqlite3* db, const std::string& schema, const std::string& name)
 {
     StatementPtr statement = PrepareBound(db,
@@ -54,6 +67,7 @@ void IndexConstraints(sqlite3* db)
 void CompleteCatalogue(sqlite3* db)
 {
     ListTables(db);
+    ListColumns(db);
     IndexConstraints(db);
 }
 

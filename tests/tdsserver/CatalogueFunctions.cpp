@@ -1,5 +1,6 @@
 #include "CatalogueFunctions.h"
 
+#include "ServerIdentity.h"
 #include "SqliteCall.h"
 #include "TokenWriter.h"
 
@@ -141,10 +142,21 @@ bool SameName(std::string_view a, std::string_view b)
     return a.size() == b.size() && sqlite3_strnicmp(a.data(), b.data(), static_cast<int>(a.size())) == 0;
 }
 
-// The database user the login works as: sa is dbo.
+// What the functions share: the database user the login works as (sa is
+// dbo) and what the server says it is.
+struct FunctionContext {
+    std::string loginUser;
+    const ServerIdentity& identity;
+};
+
+const FunctionContext& Context(sqlite3_context* context)
+{
+    return *static_cast<const FunctionContext*>(sqlite3_user_data(context));
+}
+
 const std::string& LoginUser(sqlite3_context* context)
 {
-    return *static_cast<const std::string*>(sqlite3_user_data(context));
+    return Context(context).loginUser;
 }
 
 void QuoteNameFunction(sqlite3_context* context, int, sqlite3_value** arguments)
@@ -250,23 +262,35 @@ void ColNameFunction(sqlite3_context* context, int count, sqlite3_value** argume
     TextLookup(context, "col_name", "select name from syscolumns where id = ?1 and colid = ?2", count, arguments);
 }
 
-// serverproperty('ProductVersion') and its kin, as SQL Server 2000 SP4
+// serverproperty('ProductVersion') and its kin, as the server's version
 // answers them; NULL for any other property.
 void ServerPropertyFunction(sqlite3_context* context, int, sqlite3_value** arguments)
 {
-    static const std::pair<std::string_view, std::string> kProperties[] = {
-        {"ProductVersion", std::to_string(kServerVersionMajor) + ".0" + std::to_string(kServerVersionMinor) + "." +
-                               std::to_string(kServerBuild)},
-        {"ProductLevel", "SP4"},
-        {"Edition", "Developer Edition"},
+    const ServerIdentity& identity = Context(context).identity;
+    const std::pair<std::string_view, std::string_view> properties[] = {
+        {"ProductVersion", identity.productVersion},
+        {"ProductLevel", identity.productLevel},
+        {"Edition", identity.edition},
         {"ServerName", kServerName},
         {"MachineName", kServerName},
     };
     std::string_view property = TextArgument(arguments[0]).value_or("");
     std::optional<std::string> value;
-    for (const auto& [name, text] : kProperties)
-        if (SameName(name, property)) value = text;
+    for (const auto& [name, text] : properties)
+        if (SameName(name, property)) value = std::string(text);
     ResultText(context, value);
+}
+
+// scribant_version() and scribant_microsoftversion(): @@version and
+// @@microsoftversion.
+void VersionFunction(sqlite3_context* context, int, sqlite3_value**)
+{
+    ResultText(context, Context(context).identity.versionText);
+}
+
+void MicrosoftVersionFunction(sqlite3_context* context, int, sqlite3_value**)
+{
+    sqlite3_result_int64(context, Context(context).identity.MicrosoftVersion());
 }
 
 // user_name(): the login's database user; user_name(uid): that user's name.
@@ -280,42 +304,56 @@ void UserNameFunction(sqlite3_context* context, int count, sqlite3_value** argum
     });
 }
 
-void DeleteUser(void* user)
+// schema_name(): the login's default schema, its own user's (dbo for sa);
+// schema_name(id): that schema's name, from sys.schemas.
+void SchemaNameFunction(sqlite3_context* context, int count, sqlite3_value** arguments)
 {
-    delete static_cast<std::string*>(user);
+    if (count == 0) return ResultText(context, LoginUser(context));
+    TextLookup(context, "schema_name", "select name from \"sys.schemas\" where schema_id = ?1", count, arguments);
+}
+
+void DeleteContext(void* context)
+{
+    delete static_cast<FunctionContext*>(context);
 }
 
 }  // namespace
 
-void AddCatalogueFunctions(sqlite3* db, const std::string& loginUser)
+void AddCatalogueFunctions(sqlite3* db, const std::string& loginUser, CatalogueMode mode)
 {
     bool isSa = sqlite3_stricmp(loginUser.c_str(), "sa") == 0;
-    // Shared by the functions that need the login; SQLite frees it through
-    // DeleteUser with the last of them, or at once when registering fails.
-    auto* user = new std::string(isSa ? "dbo" : loginUser);
+    // Shared by all the functions; SQLite frees it through DeleteContext with
+    // the last of them, or at once when registering fails.
+    auto* shared = new FunctionContext{isSa ? "dbo" : loginUser, IdentityOf(mode)};
     struct Function {
         const char* name;
         int arguments;
         void (*body)(sqlite3_context*, int, sqlite3_value**);
         bool deterministic;
+        bool systemViewsOnly;  // a function SQL Server 2000 lacks
     };
     static constexpr Function kFunctions[] = {
-        {"object_id", 1, ObjectIdFunction, false},
-        {"quotename", 1, QuoteNameFunction, true},
-        {"objectproperty", 2, ObjectPropertyFunction, false},
-        {"indexproperty", 3, IndexPropertyFunction, false},
-        {"columnproperty", 3, ColumnPropertyFunction, false},
-        {"type_name", 1, TypeNameFunction, false},
-        {"col_name", 2, ColNameFunction, false},
-        {"serverproperty", 1, ServerPropertyFunction, true},
-        {"user_name", 0, UserNameFunction, false},
-        {"user_name", 1, UserNameFunction, false},
+        {"object_id", 1, ObjectIdFunction, false, false},
+        {"quotename", 1, QuoteNameFunction, true, false},
+        {"objectproperty", 2, ObjectPropertyFunction, false, false},
+        {"indexproperty", 3, IndexPropertyFunction, false, false},
+        {"columnproperty", 3, ColumnPropertyFunction, false, false},
+        {"type_name", 1, TypeNameFunction, false, false},
+        {"col_name", 2, ColNameFunction, false, false},
+        {"serverproperty", 1, ServerPropertyFunction, true, false},
+        {"scribant_version", 0, VersionFunction, true, false},
+        {"scribant_microsoftversion", 0, MicrosoftVersionFunction, true, false},
+        {"user_name", 0, UserNameFunction, false, false},
+        {"user_name", 1, UserNameFunction, false, false},
+        {"schema_name", 0, SchemaNameFunction, false, true},
+        {"schema_name", 1, SchemaNameFunction, false, true},
     };
     bool first = true;
     for (const Function& f : kFunctions) {
+        if (f.systemViewsOnly && mode != CatalogueMode::SystemViews) continue;
         int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
-        int rc = sqlite3_create_function_v2(db, f.name, f.arguments, flags, user, f.body, nullptr, nullptr,
-                                            first ? DeleteUser : nullptr);
+        int rc = sqlite3_create_function_v2(db, f.name, f.arguments, flags, shared, f.body, nullptr, nullptr,
+                                            first ? DeleteContext : nullptr);
         first = false;
         if (rc != SQLITE_OK)
             throw std::runtime_error(std::string("cannot add the catalogue function ") + f.name + ": " +

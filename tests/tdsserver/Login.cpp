@@ -38,14 +38,16 @@ uint32_t U32At(std::span<const uint8_t> record, size_t at)
 
 }  // namespace
 
-std::vector<uint8_t> PreloginResponse()
+std::vector<uint8_t> PreloginResponse(const ServerIdentity& identity)
 {
     struct Option {
         uint8_t token;
         std::vector<uint8_t> data;
     };
     const Option options[] = {
-        {kVersion, {kServerVersionMajor, kServerVersionMinor, kServerBuild >> 8, kServerBuild & 0xFF, 0, 0}},
+        {kVersion,
+         {identity.major, identity.minor, static_cast<uint8_t>(identity.build >> 8),
+          static_cast<uint8_t>(identity.build & 0xFF), 0, 0}},
         {kEncryption, {kEncryptNotSupported}},
         {kInstance, {0}},
         {kMars, {0}},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ServerIdentity.h"
 #include "TdsVersion.h"
 
 #include <cstdint>
@@ -9,9 +10,9 @@
 
 namespace scribant::tds {
 
-// The PRELOGIN reply: server version 8.0.2039, no encryption, no MARS.
-// The client's PRELOGIN options are not needed for that answer.
-std::vector<uint8_t> PreloginResponse();
+// The PRELOGIN reply: the server's version, no encryption, no MARS. The
+// client's PRELOGIN options are not needed for that answer.
+std::vector<uint8_t> PreloginResponse(const ServerIdentity& identity);
 
 // The fields of a LOGIN7 record that the server acts on.
 struct LoginRequest {

@@ -7,6 +7,7 @@
 #include "RequestParser.h"
 #include "SqlTranslator.h"
 #include "TextCodec.h"
+#include "UnionTyping.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -130,19 +131,26 @@ TEST(Login7, RejectsRecordsThatDoNotHoldTogether)
 
 TEST(Prelogin, AnswersVersionAndNoEncryption)
 {
-    std::vector<uint8_t> reply = PreloginResponse();
-    // Walk the option table: token, offset, length ... 0xFF.
-    std::map<uint8_t, std::vector<uint8_t>> options;
-    ByteReader table(reply);
-    for (uint8_t token = table.U8(); token != 0xFF; token = table.U8()) {
-        size_t offset = table.U16BE();
-        size_t length = table.U16BE();
-        ASSERT_LE(offset + length, reply.size());
-        options[token].assign(reply.begin() + static_cast<long>(offset), reply.begin() + static_cast<long>(offset + length));
+    const std::pair<CatalogueMode, std::vector<uint8_t>> versions[] = {
+        {CatalogueMode::SqlServer2000, {8, 0, 0x07, 0xF7, 0, 0}},  // 8.0.2039
+        {CatalogueMode::SystemViews, {12, 0, 0x07, 0xD0, 0, 0}},   // 12.0.2000
+    };
+    for (const auto& [mode, version] : versions) {
+        std::vector<uint8_t> reply = PreloginResponse(IdentityOf(mode));
+        // Walk the option table: token, offset, length ... 0xFF.
+        std::map<uint8_t, std::vector<uint8_t>> options;
+        ByteReader table(reply);
+        for (uint8_t token = table.U8(); token != 0xFF; token = table.U8()) {
+            size_t offset = table.U16BE();
+            size_t length = table.U16BE();
+            ASSERT_LE(offset + length, reply.size());
+            options[token].assign(reply.begin() + static_cast<long>(offset),
+                                  reply.begin() + static_cast<long>(offset + length));
+        }
+        EXPECT_EQ(options[0], version);
+        EXPECT_EQ(options[1], std::vector<uint8_t>{2});  // encryption not supported
+        EXPECT_EQ(options[4], std::vector<uint8_t>{0});  // no MARS
     }
-    EXPECT_EQ(options[0], (std::vector<uint8_t>{8, 0, 0x07, 0xF7, 0, 0}));  // 8.0.2039
-    EXPECT_EQ(options[1], std::vector<uint8_t>{2});                          // encryption not supported
-    EXPECT_EQ(options[4], std::vector<uint8_t>{0});                          // no MARS
 }
 
 // ---------------------------------------------------------------- requests
@@ -419,9 +427,11 @@ TEST(SqlTranslator, RewritesOnlyWhatSqliteSpellsDifferently)
         {"select c.name from syscolumns c where c.id = @P1", "select c.name from syscolumns c where c.id = @P1"},
         {"select quotename(s) + N'.' +quotename(t), 'a'+'b', a + 1, '1' -- +",
          "select quotename(s) || '.' ||quotename(t), 'a'||'b', a + 1, '1' -- +"},
+        {"select t.name from sys.tables t join master.SYS.Schemas s on s.schema_id = t.schema_id",
+         "select t.name from \"sys.tables\" t join \"SYS.Schemas\" s on s.schema_id = t.schema_id"},
+        {"select @@version, @@MicrosoftVersion", "select scribant_version(), scribant_microsoftversion()"},
     };
     for (const Case& c : cases) EXPECT_EQ(TranslateToSqlite(c.tsql), c.sqlite) << c.tsql;
-    EXPECT_NE(TranslateToSqlite("select @@version").find("Microsoft SQL Server  2000 - 8.00.2039"), std::string::npos);
 }
 
 TEST(SqlTranslator, ClassifiesStatementsByTheirLeadingKeywords)
@@ -452,6 +462,29 @@ TEST(SqlTranslator, SplitsBatchesAtSemicolonsOutsideLiterals)
               (std::vector<std::string>{"set nocount on", " select 'a;b' "}));
     EXPECT_EQ(DeclaredParameterNames("@P1 NVARCHAR(128),@P2 decimal(10,2), @p3 int"),
               (std::vector<std::string>{"@P1", "@P2", "@p3"}));
+}
+
+TEST(UnionTyping, LeavesOpenWhatTheBranchesDoNotAllCastToOneType)
+{
+    struct Case {
+        const char* sql;
+        std::vector<bool> open;
+    };
+    const Case cases[] = {
+        {"select a, b from t", {}},
+        {"select cast(a as nvarchar(128)), b from t union all select cast(c as nvarchar(128)), d from u",
+         {false, true}},
+        {"select cast(a as nvarchar(128)) x from t union select cast(b as NVARCHAR( 128 )) as y from u order by 1",
+         {false}},
+        {"select cast(a as nvarchar(128)) from t union select cast(b as nvarchar(50)) from u", {true}},
+        {"select cast(a as int) + 1 from t union select cast(2 as int)", {true}},
+        {"select cast(a as varchar(9)) from t union all select cast(b as varchar(9)) union all select c", {true}},
+        {"select distinct cast(cast(a as int) as varchar(9)), f(b, c) from t union select cast(x as varchar(9)), 1",
+         {false, true}},
+        {"select (select a from t union select b from u), 'x' from v", {}},
+        {"with w as (select 1 as a) select cast(a as int) from w union select cast(2 as int)", {false}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(OpenUnionColumns(c.sql), c.open) << c.sql;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ServerIdentity.h"
 #include "SqlEngine.h"
 #include "TdsTestServer.h"
 
@@ -15,17 +16,32 @@ class ServerContext {
 public:
     explicit ServerContext(const ServerOptions& options)
         : user(options.user), password(options.password), rowDelayMs(options.rowDelayMs),
-          engine(options.fixtureSql, options.user), fault_(options.fault)
+          identity(IdentityOf(options.catalogueMode)), stalledAttention(options.stalledAttention),
+          engine(options.fixtureSql, options.user, options.catalogueMode), fault_(options.fault),
+          stallSql_(options.stallSqlContaining), stallsLeft_(options.stallRequests)
     {
     }
 
     const std::string user;
     const std::string password;
     const int rowDelayMs;
+    const ServerIdentity& identity;
+    const StalledAttention stalledAttention;
     SqlEngine engine;
 
     Fault CurrentFault() const { return fault_.load(); }
     void SetFault(Fault fault) { fault_.store(fault); }
+
+    // Whether a request with this SQL text is to stall; each stall it takes
+    // leaves one fewer for later requests.
+    bool TakeStall(const std::string& sql)
+    {
+        if (stallSql_.empty() || sql.find(stallSql_) == std::string::npos) return false;
+        int left = stallsLeft_.load();
+        while (left > 0 && !stallsLeft_.compare_exchange_weak(left, left - 1)) {
+        }
+        return left > 0;
+    }
 
     void RecordSql(std::string sql)
     {
@@ -41,6 +57,8 @@ public:
 
 private:
     std::atomic<Fault> fault_;
+    const std::string stallSql_;
+    std::atomic<int> stallsLeft_;
     mutable std::mutex sqlMutex_;
     std::vector<std::string> receivedSql_;
 };

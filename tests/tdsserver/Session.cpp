@@ -58,7 +58,7 @@ bool Session::Handle(const Message& message)
 {
     if (Is(message, PacketType::PreLogin) && !loggedIn_) {
         ResponseStream stream(channel_, packetSize_);
-        stream.Write(PreloginResponse());
+        stream.Write(PreloginResponse(context_.identity));
         stream.Finish();
         return true;
     }
@@ -104,7 +104,7 @@ void Session::AcceptLogin(const LoginRequest& login)
     reply.tokens.EnvChangeDatabase(database, "master");
     reply.tokens.EnvChangeCollation();
     reply.tokens.EnvChangePacketSize(packetSize, static_cast<uint32_t>(kDefaultPacketSize));
-    reply.tokens.LoginAck();
+    reply.tokens.LoginAck(context_.identity);
     reply.tokens.Done(DoneKind::Done, kDoneFinal);
     reply.Finish();
     statements_.SetDatabase(database);

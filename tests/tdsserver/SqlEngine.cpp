@@ -2,9 +2,11 @@
 
 #include "CatalogueCompletion.h"
 #include "CatalogueFunctions.h"
+#include "CatalogueModes.h"
 #include "DdlLoader.h"
 #include "SqliteCall.h"
 #include "TdsTestServer.h"
+#include "UnionTyping.h"
 #include "WriteTriggers.h"
 
 #include <sqlite3.h>
@@ -130,9 +132,26 @@ std::string After(std::string_view text, std::string_view prefix)
     return std::string(text.substr(prefix.size()));
 }
 
+// Column names, compared as SQL Server compares them: without regard to case.
+struct NoCase {
+    bool operator()(const std::string& a, const std::string& b) const
+    {
+        return sqlite3_stricmp(a.c_str(), b.c_str()) < 0;
+    }
+};
+using ColumnSet = std::set<std::string, NoCase>;
+
+bool SameColumns(const ColumnSet& a, const ColumnSet& b)
+{
+    return std::ranges::equal(a, b, [](const std::string& x, const std::string& y) {
+        return sqlite3_stricmp(x.c_str(), y.c_str()) == 0;
+    });
+}
+
 }  // namespace
 
-SqlEngine::SqlEngine(const std::vector<std::string>& fixtureScripts, const std::string& loginUser)
+SqlEngine::SqlEngine(const std::vector<std::string>& fixtureScripts, const std::string& loginUser, CatalogueMode mode)
+    : mode_(mode)
 {
     if (sqlite3_open(":memory:", &db_) != SQLITE_OK) throw std::runtime_error("cannot open SQLite in memory");
     try {
@@ -145,7 +164,7 @@ SqlEngine::SqlEngine(const std::vector<std::string>& fixtureScripts, const std::
 
 void SqlEngine::LoadFixtures(const std::vector<std::string>& fixtureScripts, const std::string& loginUser)
 {
-    AddCatalogueFunctions(db_, loginUser);
+    AddCatalogueFunctions(db_, loginUser, mode_);
     AddSessionFunctions(db_, state_);
     std::vector<std::string> scripts{"ATTACH DATABASE ':memory:' AS INFORMATION_SCHEMA"};
     scripts.insert(scripts.end(), fixtureScripts.begin(), fixtureScripts.end());
@@ -169,6 +188,7 @@ void SqlEngine::LoadFixtures(const std::vector<std::string>& fixtureScripts, con
     CompleteCatalogue(db_);
     std::vector<TableName> tables = UserTables(db_);
     AddWriteTriggers(db_, tables);
+    ApplyCatalogueMode(db_, mode_);
     names_ = ObjectNames(std::move(tables), sqlite3_stricmp(loginUser.c_str(), "sa") == 0 ? "dbo" : loginUser);
 }
 
@@ -218,6 +238,7 @@ std::optional<TableColumns> SqlEngine::WrittenColumns(std::string_view internalN
 
 EngineOutcome SqlEngine::ExecuteLocked(const std::string& sql, const std::vector<NamedValue>& params)
 {
+    if (std::optional<std::string> missing = MissingSystemTable(sql, mode_)) return InvalidObject(*missing);
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK)
         return Failure();
@@ -244,11 +265,17 @@ EngineOutcome SqlEngine::Step(sqlite3_stmt* statement)
     return result;
 }
 
+// In SystemViews mode a UNION's text column of open type goes out as
+// nvarchar(max), as Babelfish sends it (UnionTyping.h).
 std::vector<ResultColumn> SqlEngine::Columns(sqlite3_stmt* statement, const std::vector<ResultRow>& rows) const
 {
+    std::vector<bool> open =
+        mode_ == CatalogueMode::SystemViews ? OpenUnionColumns(sqlite3_sql(statement)) : std::vector<bool>{};
     std::vector<ResultColumn> columns;
     for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-        ColumnType type = WireType(rows, static_cast<size_t>(c), sqlite3_column_decltype(statement, c));
+        auto index = static_cast<size_t>(c);
+        ColumnType type = WireType(rows, index, sqlite3_column_decltype(statement, c));
+        if (type == ColumnType::Text && index < open.size() && open[index]) type = ColumnType::LongText;
         columns.push_back({sqlite3_column_name(statement, c), type});
     }
     return columns;
@@ -257,6 +284,7 @@ std::vector<ResultColumn> SqlEngine::Columns(sqlite3_stmt* statement, const std:
 EngineOutcome SqlEngine::Describe(const std::string& sql)
 {
     std::lock_guard lock(mutex_);
+    if (std::optional<std::string> missing = MissingSystemTable(sql, mode_)) return InvalidObject(*missing);
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK)
         return Failure();
@@ -278,7 +306,7 @@ ServerMessage SqlEngine::Failure() const
         return Message(std::stoi(std::string(rest.substr(0, colon))), 16, std::string(rest.substr(colon + 2)));
     }
     if (text.starts_with("UNIQUE constraint failed: ")) return DuplicateKey(text.substr(26));
-    if (text.starts_with("no such table: ")) return Message(208, 16, "Invalid object name '" + After(text, "no such table: ") + "'.");
+    if (text.starts_with("no such table: ")) return InvalidObject(After(text, "no such table: "));
     if (text.starts_with("no such column: ")) {
         std::string column = After(text, "no such column: ");
         column = column.substr(column.rfind('.') + 1);
@@ -295,12 +323,18 @@ ServerMessage SqlEngine::Failure() const
     return Message(102, 15, std::string(text));
 }
 
+ServerMessage SqlEngine::InvalidObject(const std::string& name)
+{
+    return Message(208, 16, "Invalid object name '" + name + "'.");
+}
+
 // SQLite names the columns of a broken unique index as "table.column, ...";
 // SQL Server names the constraint or index, found here by those columns.
+
 ServerMessage SqlEngine::DuplicateKey(std::string_view columns) const
 {
     std::string internal;
-    std::set<std::string> wanted;
+    ColumnSet wanted;
     for (size_t start = 0; start < columns.size();) {
         size_t end = std::min(columns.find(", ", start), columns.size());
         std::string_view item = columns.substr(start, end - start);
@@ -316,7 +350,7 @@ ServerMessage SqlEngine::DuplicateKey(std::string_view columns) const
                                           "k.id = i.id and k.indid = i.indid join syscolumns c on c.id = k.id and "
                                           "c.colid = k.colid where i.id = ?1 and (i.status & 2) <> 0",
                                           {table->id});
-    std::map<std::string, std::pair<int64_t, std::set<std::string>>> indexes;
+    std::map<std::string, std::pair<int64_t, ColumnSet>> indexes;
     while (sqlite3_step(statement.get()) == SQLITE_ROW) {
         auto& index = indexes[ColumnText(statement.get(), 0)];
         index.first = sqlite3_column_int64(statement.get(), 1);
@@ -324,7 +358,7 @@ ServerMessage SqlEngine::DuplicateKey(std::string_view columns) const
     }
     std::string object = table->schema + "." + table->name;
     for (const auto& [name, index] : indexes) {
-        if (index.second != wanted) continue;
+        if (!SameColumns(index.second, wanted)) continue;
         if (index.first & 2048)
             return Message(2627, 14, "Violation of PRIMARY KEY constraint '" + name + "'. Cannot insert duplicate key in object '" + object + "'.");
         if (index.first & 4096)

@@ -4,6 +4,7 @@
 #include "SessionFunctions.h"
 #include "SessionState.h"
 #include "SqlValue.h"
+#include "TdsTestServer.h"
 #include "TokenWriter.h"
 #include "WriteCheck.h"
 
@@ -43,20 +44,23 @@ using EngineOutcome = std::variant<StatementResult, ServerMessage>;
 //
 // A fixture is a SQLite script, or T-SQL DDL when it begins with
 // kTsqlFixtureMarker (see TdsTestServer.h). Once all have run, the catalogue
-// is completed (CatalogueCompletion.h) and every catalogued table gets its
-// write triggers (WriteTriggers.h).
+// is completed (CatalogueCompletion.h), every catalogued table gets its
+// write triggers (WriteTriggers.h), and the catalogue takes the form of
+// `mode` (CatalogueModes.h).
 class SqlEngine {
 public:
     // Throws std::runtime_error naming the script and SQLite's message when a
     // fixture fails.
-    explicit SqlEngine(const std::vector<std::string>& fixtureScripts, const std::string& loginUser = "sa");
+    explicit SqlEngine(const std::vector<std::string>& fixtureScripts, const std::string& loginUser = "sa",
+                       CatalogueMode mode = CatalogueMode::SqlServer2000);
     ~SqlEngine();
     SqlEngine(const SqlEngine&) = delete;
     SqlEngine& operator=(const SqlEngine&) = delete;
 
     // Runs one SQLite statement with named parameters. SQLite's failures come
     // back as SQL Server messages (208 unknown table, 207 unknown column,
-    // 137 undeclared variable, 102 otherwise).
+    // 137 undeclared variable, 102 otherwise); so does a system table the
+    // catalogue mode lacks (208).
     EngineOutcome Execute(const std::string& sql, const std::vector<NamedValue>& params);
 
     // Runs one statement for a session, already translated with Names():
@@ -79,9 +83,11 @@ private:
     std::vector<ResultColumn> Columns(sqlite3_stmt* statement, const std::vector<ResultRow>& rows) const;
     std::optional<TableColumns> WrittenColumns(std::string_view internalName) const;
     ServerMessage Failure() const;
+    static ServerMessage InvalidObject(const std::string& name);
     ServerMessage DuplicateKey(std::string_view columns) const;
 
     std::mutex mutex_;
+    const CatalogueMode mode_;
     sqlite3* db_ = nullptr;
     EngineState state_;
     ObjectNames names_;

@@ -34,11 +34,8 @@ bool IsName(const SqlToken& token)
 std::optional<std::string> ServerFunctionLiteral(const SqlToken& token)
 {
     static const std::pair<std::string_view, std::string> kLiterals[] = {
-        {"@@version",
-         "'Microsoft SQL Server  2000 - 8.00.2039 (Intel X86) \n\tMay  3 2005 23:18:38 \n\t"
-         "Copyright (c) 1988-2003 Microsoft Corporation\n\tDeveloper Edition on Windows NT 5.1 "
-         "(Build 2600: Service Pack 3)\n'"},
-        {"@@microsoftversion", "134219767"},  // 0x080007F7: 8.0, build 2039
+        {"@@version", "scribant_version()"},
+        {"@@microsoftversion", "scribant_microsoftversion()"},
         {"@@servername", "'" + std::string(kServerName) + "'"},
         {"@@servicename", "'MSSQLSERVER'"},
         {"@@spid", std::to_string(kServerProcessId)},
@@ -116,9 +113,10 @@ DottedName ReadDottedName(const Tokens& tokens, size_t first)
     return dotted;
 }
 
-// What a multi-part name becomes: a table's SQLite name, or the name with
-// its database and dbo parts dropped; nothing to leave it as written
-// (alias.column, INFORMATION_SCHEMA.TABLES).
+// What a multi-part name becomes: a table's SQLite name, a catalogue view's
+// (sys.tables is the view "sys.tables", which only some catalogue modes
+// have), or the name with its database and dbo parts dropped; nothing to
+// leave it as written (alias.column, INFORMATION_SCHEMA.TABLES).
 std::optional<Tokens> QualifiedReplacement(const Tokens& tokens, size_t first, const DottedName& dotted,
                                            const ObjectNames& names)
 {
@@ -129,6 +127,8 @@ std::optional<Tokens> QualifiedReplacement(const Tokens& tokens, size_t first, c
     const TableName* table = schema.empty() ? names.FindBare(parts.back()) : names.Find(schema, parts.back());
     if (table)
         return Tokens{table->Internal() == parts.back() ? last : SqliteName(*table)};
+    if (SqlToken{Kind::Word, schema}.IsWord("sys"))
+        return Tokens{{Kind::QuotedName, SqliteIdentifier(schema + "." + parts.back())}};
     bool dbo = SqlToken{Kind::Word, schema}.IsWord("dbo");
     if (schema.empty() || dbo) return Tokens{last};
     if (parts.size() == 3) return Tokens(tokens.begin() + static_cast<std::ptrdiff_t>(first) + 2,

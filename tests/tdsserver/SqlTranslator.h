@@ -34,8 +34,9 @@ std::vector<std::string> SplitStatements(std::string_view batch);
 // N'...' literals lose the N, a + beside a string literal becomes ||,
 // SELECT [DISTINCT] TOP n becomes LIMIT n, 0x literals become blobs, table
 // names become the SQLite tables `names` gives them (dbo. and database
-// qualifiers are dropped), @@version, @@spid and similar server functions
-// become literals, and @@identity and @@rowcount the session's values.
+// qualifiers are dropped) and sys.x the view "sys.x", @@spid and similar
+// server functions become literals, and @@version, @@microsoftversion,
+// @@identity and @@rowcount calls of the engine's functions.
 // @P1-style parameters are SQLite syntax already.
 std::string TranslateToSqlite(std::string_view tsql, const ObjectNames& names = {});
 

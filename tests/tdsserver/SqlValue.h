@@ -15,8 +15,9 @@ using Binary = std::vector<uint8_t>;
 using SqlValue = std::variant<std::monostate, int64_t, double, std::string, Binary>;
 
 // How a result column goes on the wire: INTN(4), INTN(8), FLTN(8),
-// NVARCHAR(4000) with the server collation, or VARBINARY(8000).
-enum class ColumnType { Int, BigInt, Float, Text, Binary };
+// NVARCHAR(4000) with the server collation, NVARCHAR(max) (values in PLP
+// chunks, whatever the protocol version), or VARBINARY(8000).
+enum class ColumnType { Int, BigInt, Float, Text, LongText, Binary };
 
 struct ResultColumn {
     std::string name;

@@ -29,6 +29,7 @@ ServerMessage DatabaseChanged(const std::string& database)
 StatementEnd StatementRunner::RunText(Reply& reply, const std::string& tsql, const std::vector<NamedValue>& params,
                                       DoneKind done, bool lastInRequest)
 {
+    if (context_.TakeStall(tsql)) return Stall();
     std::vector<std::string> statements = SplitStatements(tsql);
     if (statements.empty()) {
         reply.tokens.Done(done, lastInRequest ? kDoneFinal : kDoneMore);
@@ -139,11 +140,30 @@ StatementEnd StatementRunner::WaitBeforeRow()
     case Channel::Wait::Stopped: return StatementEnd::Dropped;
     case Channel::Wait::Ready: break;
     }
+    return AwaitAttention();
+}
+
+// Reads the client's next message, which while a request runs can only be
+// its ATTENTION.
+StatementEnd StatementRunner::AwaitAttention()
+{
     std::optional<Message> message = ReadMessage(channel_);
     if (!message) return StatementEnd::Dropped;
     if (message->type != static_cast<uint8_t>(PacketType::Attention))
-        throw ProtocolError("new request while a reply was being sent");
+        throw ProtocolError("new request while one was running");
     return StatementEnd::Cancelled;
+}
+
+// Answers nothing until the client cancels. Its ATTENTION is acknowledged,
+// or, when the options say so, met with silence until the client closes the
+// connection or the server stops.
+StatementEnd StatementRunner::Stall()
+{
+    StatementEnd end = AwaitAttention();
+    if (end != StatementEnd::Cancelled || context_.stalledAttention == StalledAttention::Acknowledge) return end;
+    while (ReadMessage(channel_)) {
+    }
+    return StatementEnd::Dropped;
 }
 
 // A reply packet whose header gives a length shorter than the header itself,

@@ -22,7 +22,7 @@ enum class StatementEnd {
 // ON|OFF decides whether DONE tokens carry row counts, other SET and
 // transaction statements are accepted without effect, USE reports a database
 // change, everything else is translated and run in SQLite. The fault modes
-// that concern queries act here.
+// that concern queries, and stalls, act here.
 class StatementRunner {
 public:
     StatementRunner(ServerContext& context, Channel& channel) : context_(context), channel_(channel) {}
@@ -44,6 +44,8 @@ private:
                               DoneKind done, uint16_t more);
     StatementEnd SendRows(Reply& reply, const StatementResult& result, DoneKind done, uint16_t more);
     StatementEnd WaitBeforeRow();
+    StatementEnd AwaitAttention();
+    StatementEnd Stall();
     void SendMalformedPacket();
     uint16_t CountBit() const { return session_.noCount ? 0 : kDoneCount; }
 

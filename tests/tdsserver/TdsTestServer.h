@@ -19,6 +19,30 @@ enum class Fault {
     SlowRows,           // wait rowDelayMs before each row
 };
 
+// Which SQL Server the catalogue answers as. Every mode keeps the SQL Server
+// 2000 system tables sysobjects, syscolumns, systypes, sysusers and
+// sysindexes, and INFORMATION_SCHEMA.TABLES, COLUMNS, TABLE_CONSTRAINTS and
+// KEY_COLUMN_USAGE.
+enum class CatalogueMode {
+    // SQL Server 2000 SP4 (8.00.2039): sysindexkeys as well, and no sys.*
+    // catalogue views (naming one is error 208).
+    SqlServer2000,
+    // A 2005-or-later server as Babelfish (T-SQL on PostgreSQL) shows it,
+    // reporting SQL Server 2014 (12.0.2000.8): the catalogue views
+    // sys.tables, sys.schemas, sys.columns, sys.types, sys.indexes and
+    // sys.index_columns, and schema_name(); no sysindexkeys (error 208).
+    // syscolumns, sys.columns and sys.tables give names in lower case (ASCII),
+    // INFORMATION_SCHEMA the declared case. A UNION's text column that not
+    // every branch casts to one type goes out as nvarchar(max), in PLP
+    // chunks, even to a TDS 7.1 client, which cannot read it.
+    SystemViews,
+};
+
+// How a stalled request meets the ATTENTION its client sends once its query
+// time-out passes: the acknowledgement (the default) ends the request and the
+// connection goes on; silence makes the client give the connection up.
+enum class StalledAttention { Acknowledge, Ignore };
+
 // The first line of a fixture text that holds T-SQL DDL rather than a SQLite
 // script. LoadFixture puts it before the text of every ".tsql" file, so a
 // fixture's kind follows from its file name.
@@ -42,6 +66,13 @@ struct ServerOptions {
     Fault fault = Fault::None;
     int rowDelayMs = 0;  // SlowRows: delay before each ROW token is sent
     int port = 0;        // 0: a free port chosen at Start()
+    CatalogueMode catalogueMode = CatalogueMode::SqlServer2000;
+    // The first stallRequests requests (batches or procedure calls) whose SQL
+    // text contains stallSqlContaining get no answer; the rest are served as
+    // usual, on their connection or another. Empty: nothing stalls.
+    std::string stallSqlContaining{};
+    int stallRequests = 1;
+    StalledAttention stalledAttention = StalledAttention::Acknowledge;
 };
 
 // A TDS 7.1-7.4 server on 127.0.0.1 that answers SQL Server clients (FreeTDS

@@ -29,6 +29,8 @@ constexpr uint16_t kColumnNullable = 0x0001;
 constexpr uint16_t kNVarCharMaxBytes = 8000;
 constexpr uint16_t kVarBinaryMaxBytes = 8000;
 constexpr uint16_t kNullTextLength = 0xFFFF;
+constexpr uint16_t kMaxTypeLength = 0xFFFF;  // the declared length of nvarchar(max)
+constexpr uint64_t kNullPlpLength = ~uint64_t{0};
 constexpr uint8_t kStatusOutput = 0x01;
 
 // Text with a one-byte length in characters, cut to what the byte can count.
@@ -112,16 +114,16 @@ void TokenWriter::EnvChangeCollation()
     EnvChange(kEnvCollation, collation, {0});
 }
 
-void TokenWriter::LoginAck()
+void TokenWriter::LoginAck(const ServerIdentity& identity)
 {
     constexpr uint8_t kInterfaceSql = 1;
     LengthPrefixed(out_, kLoginAck, [&] {
         out_.U8(kInterfaceSql);
         out_.U32BE(version_.value);
         ByteCountedText(out_, kProgramName);
-        out_.U8(kServerVersionMajor);
-        out_.U8(kServerVersionMinor);
-        out_.U16BE(kServerBuild);
+        out_.U8(identity.major);
+        out_.U8(identity.minor);
+        out_.U16BE(identity.build);
     });
 }
 
@@ -189,8 +191,9 @@ void TokenWriter::ColumnMetadata(const std::vector<ResultColumn>& columns)
             out_.U8(8);
             break;
         case ColumnType::Text:
+        case ColumnType::LongText:
             out_.U8(kNVarChar);
-            out_.U16(kNVarCharMaxBytes);
+            out_.U16(column.type == ColumnType::Text ? kNVarCharMaxBytes : kMaxTypeLength);
             out_.Append(kCollation);
             break;
         case ColumnType::Binary:
@@ -216,6 +219,25 @@ void TokenWriter::TextValue(const SqlValue& value)
     }
     out_.U16(static_cast<uint16_t>(text.size() * 2));
     out_.Utf16(text);
+}
+
+// An NVARCHAR(max) value as PLP: its total length in bytes (all ones for
+// NULL), the text in one chunk with its four-byte length, and a zero-length
+// chunk to end it.
+void TokenWriter::LongTextValue(const SqlValue& value)
+{
+    if (std::holds_alternative<std::monostate>(value)) {
+        out_.U64(kNullPlpLength);
+        return;
+    }
+    std::u16string text = Utf8ToUtf16(AsText(value));
+    auto bytes = static_cast<uint32_t>(text.size() * 2);
+    out_.U64(bytes);
+    if (bytes > 0) {
+        out_.U32(bytes);
+        out_.Utf16(text);
+    }
+    out_.U32(0);
 }
 
 // VARBINARY values: their two-byte length (0xFFFF for NULL), then the bytes,
@@ -263,6 +285,8 @@ void TokenWriter::Row(const std::vector<ResultColumn>& columns, const ResultRow&
     for (size_t i = 0; i < columns.size(); ++i) {
         if (columns[i].type == ColumnType::Text)
             TextValue(row.at(i));
+        else if (columns[i].type == ColumnType::LongText)
+            LongTextValue(row.at(i));
         else if (columns[i].type == ColumnType::Binary)
             BinaryValue(row.at(i));
         else

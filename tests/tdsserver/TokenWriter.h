@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bytes.h"
+#include "ServerIdentity.h"
 #include "SqlValue.h"
 #include "TdsVersion.h"
 
@@ -13,9 +14,6 @@ namespace scribant::tds {
 // What the server says about itself in LOGINACK and messages.
 inline constexpr char kServerName[] = "SCRIBANT-TDS";
 inline constexpr char kProgramName[] = "Microsoft SQL Server";
-inline constexpr uint8_t kServerVersionMajor = 8;
-inline constexpr uint8_t kServerVersionMinor = 0;
-inline constexpr uint16_t kServerBuild = 2039;
 
 // Chinese_PRC_CI_AS: locale 0x0804 with case, kana and width ignored.
 inline constexpr uint32_t kCollationLocale = 0x0804;
@@ -49,7 +47,7 @@ public:
     void EnvChangeDatabase(const std::string& newName, const std::string& oldName);
     void EnvChangePacketSize(uint32_t newSize, uint32_t oldSize);
     void EnvChangeCollation();
-    void LoginAck();
+    void LoginAck(const ServerIdentity& identity);
     void Error(const ServerMessage& message);
     void Info(const ServerMessage& message);
     void Done(DoneKind kind, uint16_t status, uint64_t rowCount = 0);
@@ -66,6 +64,7 @@ private:
     void EnvChange(uint8_t type, const std::vector<uint8_t>& newValue, const std::vector<uint8_t>& oldValue);
     void UserType();
     void TextValue(const SqlValue& value);
+    void LongTextValue(const SqlValue& value);
     void BinaryValue(const SqlValue& value);
     void NumberValue(ColumnType type, const SqlValue& value);
 

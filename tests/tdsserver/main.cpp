@@ -13,14 +13,23 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: scribant-tds-server [--port N] [--fixture FILE.sql]... [--user NAME] [--password TEXT]\n"
+    "                           [--catalogue sqlserver2000|systemviews]\n"
     "  --port 0 (the default) picks a free port; the port is printed on stdout.\n"
-    "  --fixture takes a path, or a name from tests/tdsserver/fixtures (catalogue.sql first).\n";
+    "  --fixture takes a path, or a name from tests/tdsserver/fixtures (catalogue.sql first).\n"
+    "  --catalogue systemviews answers as a 2005-or-later server with the sys.* views.\n";
 
 // A script by path, or by name from the server's own fixtures directory; a
 // ".tsql" script is read as T-SQL DDL either way.
 std::string ReadFixture(const std::string& path)
 {
     return std::filesystem::exists(path) ? scribant::tds::LoadFixtureFile(path) : scribant::tds::LoadFixture(path);
+}
+
+scribant::tds::CatalogueMode ParseMode(const std::string& value)
+{
+    if (value == "sqlserver2000") return scribant::tds::CatalogueMode::SqlServer2000;
+    if (value == "systemviews") return scribant::tds::CatalogueMode::SystemViews;
+    throw std::runtime_error("unknown catalogue " + value);
 }
 
 scribant::tds::ServerOptions Parse(int argc, char** argv)
@@ -38,6 +47,8 @@ scribant::tds::ServerOptions Parse(int argc, char** argv)
             options.user = value;
         else if (flag == "--password")
             options.password = value;
+        else if (flag == "--catalogue")
+            options.catalogueMode = ParseMode(value);
         else
             throw std::runtime_error("unknown option " + flag);
     }
