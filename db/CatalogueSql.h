@@ -61,7 +61,7 @@ inline constexpr std::string_view kProductVersion = "select cast(serverproperty(
 // sysname read as their base type and each column comes once. sysindexes'
 // status marks keys made by a PRIMARY KEY (2048) or UNIQUE (4096) constraint.
 inline constexpr CatalogueDialect kSqlServer2000{
-    "SQL Server 2000",
+    "SQL Server 2000 system tables",
     "select cast(user_name() as nvarchar(128))",
     {"select cast(u.name as nvarchar(128)), cast(o.name as nvarchar(128)), o.id "
      "from sysobjects o join sysusers u on u.uid = o.uid where o.xtype = 'U'" SCRIBANT_SQL_NOT_DIAGRAMS("u.name",

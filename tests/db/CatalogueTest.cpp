@@ -137,5 +137,26 @@ TEST_F(Catalogue, TableNameTravelsAsAParameterNotAsSqlText)
     EXPECT_EQ(Names(Read("Staff")).size(), 3u);
 }
 
+// A read that times out on a link its server then drops: the error names the
+// read and the table, and the next read opens a new connection and succeeds.
+TEST_F(Catalogue, AReadThatTimesOutLeavesALinkThatReconnects)
+{
+    tds::ServerOptions options;
+    options.fixtureSql = {tds::LoadFixture("catalogue.sql"), tds::LoadFixture("staff.sql")};
+    options.stallSqlContaining = "syscolumns";
+    options.stalledAttention = tds::StalledAttention::Ignore;
+    server = std::make_unique<tds::TdsTestServer>(options);
+    server->Start();
+    WriteLink(server->Port(), options.password);
+    DatabaseLink bounded{DatabaseTimeouts{1, 3}};
+    bounded.Open(LinkPath());
+    LinkedColumns fromServer(bounded);
+    const std::string message = testing::ThrownMessage<ScribantError>([&] { fromServer.ReadColumns("Staff"); });
+    EXPECT_TRUE(message.starts_with("Cannot read the columns of table Staff from the SQL Server 2000 system tables: "))
+        << message;
+    EXPECT_NE(message.find("(SQLSTATE HYT00)"), std::string::npos) << message;
+    EXPECT_EQ(Names(fromServer.ReadColumns("Staff")).size(), 3u);
+}
+
 }  // namespace
 }  // namespace scribant

@@ -18,11 +18,11 @@ struct CliRun {
     std::string out, err;
 };
 
-class CliTables : public testing::ServerTest {
+class CliTables : public testing::EachCatalogue {
 protected:
     void SetUp() override
     {
-        ServerTest::SetUp();
+        EachCatalogue::SetUp();
         testing::MakeDir(out);
     }
     CliRun Gen(std::vector<std::string> args, bool progress = false)
@@ -48,7 +48,7 @@ protected:
     std::string out = dir.path() + "out/";
 };
 
-TEST_F(CliTables, EachTableInItsOwnDirectoryAndAFailingOneDoesNotStopTheOthers)
+TEST_P(CliTables, EachTableInItsOwnDirectoryAndAFailingOneDoesNotStopTheOthers)
 {
     StartServer({"catalogue.sql", "staff.sql", "awkward.sql"});
     CliRun run = Gen({"--table", "Staff", "--table", "Hollow", "--table", "Sales/2024", "--table", "Sales_2024",
@@ -79,7 +79,7 @@ std::string KeylessNotes()
     return notes;
 }
 
-TEST_F(CliTables, AllTablesScaffoldsEveryTableAndEachProjectCompiles)
+TEST_P(CliTables, AllTablesScaffoldsEveryTableAndEachProjectCompiles)
 {
     StartServer({"catalogue.sql", "staff.sql"});
     CliRun run = Gen({"--all-tables", "--connections", "1", "--queries", "1"});
@@ -93,9 +93,47 @@ TEST_F(CliTables, AllTablesScaffoldsEveryTableAndEachProjectCompiles)
     }
 }
 
+// The catalogue is read in the same few queries whatever the number of
+// tables: five on Staff's database as on Northwind's thirteen tables.
+TEST_P(CliTables, AllTablesReadTheCatalogueInAFixedNumberOfQueries)
+{
+    std::vector<size_t> counts;
+    for (const auto& database : {testing::SampleDatabase{"Staff", {"catalogue.sql", "staff.sql"}}, testing::Northwind()}) {
+        StartDatabase(database);
+        const std::string into = out + database.name;
+        testing::MakeDir(into);
+        CliRun run = Gen({"--all-tables", "--out", into});
+        ASSERT_EQ(run.status, 0) << run.err;
+        counts.push_back(server->ReceivedSql().size());
+    }
+    EXPECT_EQ(counts[0], counts[1]);
+    EXPECT_LE(counts[1], 16u);  // the connect's list and the catalogue read, with the driver's own statements
+}
+
+// The read of every table's keys stalls past its time limit: the run stops
+// with one message naming the read, writes nothing, and fails no table one
+// by one.
+TEST_P(CliTables, AStalledCatalogueReadStopsTheRunWithOneMessage)
+{
+    tds::ServerOptions options = Options({"catalogue.sql", "staff.sql"});
+    options.stallSqlContaining = GetParam() == tds::CatalogueMode::SqlServer2000 ? "sysindexkeys" : "sys.index_columns";
+    options.stallRequests = 2;  // the catalogue read, and a retry should one come
+    server = std::make_unique<tds::TdsTestServer>(options);
+    server->Start();
+    WriteLink(server->Port(), options.password, options.user, "Staff", "1");
+    CliRun run;
+    const double seconds = testing::SecondsOf([&] { run = Gen({"--all-tables"}); });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.starts_with("scribant-gen: Cannot read the keys of every table from the ")) << run.err;
+    EXPECT_NE(run.err.find("(SQLSTATE HYT00)"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_TRUE(Entries(out).empty());
+    EXPECT_LT(seconds, 30.0);  // ten times the link's Command Timeout of 1 s, and no more
+}
+
 // Every project of the run is checked before anything is written: one edited
 // file keeps the whole run from writing, and --diff names what would change.
-TEST_F(CliTables, EditedFileInOneProjectStopsTheWholeRunUntilForced)
+TEST_P(CliTables, EditedFileInOneProjectStopsTheWholeRunUntilForced)
 {
     StartServer({"catalogue.sql", "staff.sql"});
     ASSERT_EQ(Gen({"--all-tables"}).status, 0);
@@ -120,7 +158,7 @@ TEST_F(CliTables, EditedFileInOneProjectStopsTheWholeRunUntilForced)
     EXPECT_EQ(Gen({"--all-tables", "--diff"}).status, 0);
 }
 
-TEST_F(CliTables, DiffWithAFailingTableIsTrouble)
+TEST_P(CliTables, DiffWithAFailingTableIsTrouble)
 {
     StartServer({"catalogue.sql", "awkward.sql"});
     CliRun run = Gen({"--all-tables", "--diff"});
@@ -130,13 +168,15 @@ TEST_F(CliTables, DiffWithAFailingTableIsTrouble)
     EXPECT_TRUE(Entries(out).empty());
 }
 
-TEST_F(CliTables, DatabaseWithoutTablesIsAnEmptyRun)
+TEST_P(CliTables, DatabaseWithoutTablesIsAnEmptyRun)
 {
     StartServer({"catalogue.sql", "empty.sql"});
     CliRun run = Gen({"--all-tables"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "scribant-gen: 0 tables: 0 saved, 0 failed\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, CliTables, testing::kEachCatalogue, testing::CatalogueName);
 
 }  // namespace
 }  // namespace scribant

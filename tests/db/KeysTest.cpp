@@ -7,17 +7,17 @@
 namespace scribant {
 namespace {
 
-class Keys : public testing::ServerTest {
+class Keys : public testing::EachCatalogue {
 protected:
     void SetUp() override
     {
-        ServerTest::SetUp();
+        EachCatalogue::SetUp();
         StartServer({"catalogue.sql", "keys.tsql"});
         link.Open(LinkPath());
     }
 };
 
-TEST_F(Keys, EachTableIsFoundByItsPrimaryKeyElseItsFirstUniqueKeyOfNotNullColumns)
+TEST_P(Keys, EachTableIsFoundByItsPrimaryKeyElseItsFirstUniqueKeyOfNotNullColumns)
 {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"Single", {"ID"}},
@@ -31,7 +31,7 @@ TEST_F(Keys, EachTableIsFoundByItsPrimaryKeyElseItsFirstUniqueKeyOfNotNullColumn
     for (const auto& [table, key] : cases) EXPECT_EQ(ReadTableColumns(link.Connection(), table).keyColumns, key) << table;
 }
 
-TEST_F(Keys, ServerFilledAndNullableColumnsAreMarked)
+TEST_P(Keys, ServerFilledAndNullableColumnsAreMarked)
 {
     const TableColumns single = ReadTableColumns(link.Connection(), "Single");
     ASSERT_EQ(single.columns.size(), 2u);
@@ -48,7 +48,7 @@ TEST_F(Keys, ServerFilledAndNullableColumnsAreMarked)
 // dbo's Single is named bare and qualified in statements, since Archive has a
 // table of that name too; Archive's is qualified and its methods carry the
 // schema.
-TEST_F(Keys, TablesOfOtherSchemasAreNamedApart)
+TEST_P(Keys, TablesOfOtherSchemasAreNamedApart)
 {
     EXPECT_EQ(LoadTableList(link.Connection()),
               (std::vector<std::string>{"ByConstraint", "ByIndex", "Composite", "Keyless", "NullableUnique", "Single",
@@ -62,6 +62,8 @@ TEST_F(Keys, TablesOfOtherSchemasAreNamedApart)
     EXPECT_EQ(archived.codeName, "Archive.Single");
     EXPECT_EQ(ReadTableColumns(link.Connection(), "Composite").schema, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, Keys, testing::kEachCatalogue, testing::CatalogueName);
 
 }  // namespace
 }  // namespace scribant

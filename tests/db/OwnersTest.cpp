@@ -9,9 +9,9 @@ namespace {
 
 const testing::SampleDatabase kLedgers{"Ledgers", {"catalogue.sql", "owners.sql"}};
 
-class Owners : public testing::ServerTest {};
+class Owners : public testing::EachCatalogue {};
 
-TEST_F(Owners, EachTableIsListedAndReadByItsOwnName)
+TEST_P(Owners, EachTableIsListedAndReadByItsOwnName)
 {
     struct Case {
         const char* login;
@@ -50,6 +50,8 @@ TEST_F(Owners, EachTableIsListedAndReadByItsOwnName)
         EXPECT_EQ(read.codeName, c.codeName) << where;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, Owners, testing::kEachCatalogue, testing::CatalogueName);
 
 }  // namespace
 }  // namespace scribant

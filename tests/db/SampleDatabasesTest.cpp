@@ -82,7 +82,7 @@ std::string Joined(const std::vector<std::string>& words)
     return text;
 }
 
-class SampleDatabases : public testing::ServerTest {
+class SampleDatabases : public testing::EachCatalogue {
 protected:
     // Connects to `database`, expects exactly the tables `declared` lists and
     // reads each one's columns and key as declared.
@@ -107,19 +107,19 @@ protected:
     }
 };
 
-TEST_F(SampleDatabases, NorthwindEveryTableWithItsColumnsAndKey)
+TEST_P(SampleDatabases, NorthwindEveryTableWithItsColumnsAndKey)
 {
     ExpectEveryTableAsDeclared(testing::Northwind(), kNorthwind);
 }
 
-TEST_F(SampleDatabases, PubsEveryTableWithItsColumnsAndKey)
+TEST_P(SampleDatabases, PubsEveryTableWithItsColumnsAndKey)
 {
     ExpectEveryTableAsDeclared(testing::Pubs(), kPubs);
 }
 
 // colorder is 0 for every column from SQL Server 2005 on, and the rows may
 // come in any order: colid still gives the declared order.
-TEST_F(SampleDatabases, ColumnsInDeclaredOrderWhenColorderIsZero)
+TEST_P(SampleDatabases, ColumnsInDeclaredOrderWhenColorderIsZero)
 {
     SampleDatabase northwind = testing::Northwind();
     northwind.fixtures.push_back("colorder-zero.sql");
@@ -128,6 +128,8 @@ TEST_F(SampleDatabases, ColumnsInDeclaredOrderWhenColorderIsZero)
     pubs.fixtures.push_back("colorder-zero.sql");
     ExpectEveryTableAsDeclared(pubs, kPubs);
 }
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, SampleDatabases, testing::kEachCatalogue, testing::CatalogueName);
 
 }  // namespace
 }  // namespace scribant

@@ -20,8 +20,7 @@ class ServerTest : public SessionTest {
 protected:
     void StartServer(std::vector<std::string> fixtures, tds::Fault fault = tds::Fault::None)
     {
-        tds::ServerOptions options;
-        options.fixtureSql = LoadFixtures(fixtures);
+        tds::ServerOptions options = Options(fixtures);
         options.fault = fault;
         Serve(std::move(options), "Staff");
     }
@@ -29,15 +28,29 @@ protected:
     // as that user and names the database as its Initial Catalog.
     void StartDatabase(const SampleDatabase& database, const std::string& user = "sa")
     {
-        tds::ServerOptions options;
-        options.fixtureSql = LoadFixtures(database.fixtures);
+        tds::ServerOptions options = Options(database.fixtures);
         options.user = user;
         Serve(std::move(options), database.name);
     }
+    // Options for a server of these fixtures that speaks this test's catalogue.
+    tds::ServerOptions Options(const std::vector<std::string>& fixtures) const
+    {
+        tds::ServerOptions options;
+        options.fixtureSql = LoadFixtures(fixtures);
+        options.catalogueMode = catalogueMode;
+        return options;
+    }
+    void Serve(tds::ServerOptions options, const std::string& catalog)
+    {
+        server = std::make_unique<tds::TdsTestServer>(options);
+        server->Start();
+        WriteLink(server->Port(), options.password, options.user, catalog);
+    }
     void WriteLink(int port, const std::string& password, const std::string& user = "sa",
-                   const std::string& catalog = "Staff")
+                   const std::string& catalog = "Staff", const std::string& commandTimeout = "")
     {
         InitString init;
+        if (!commandTimeout.empty()) init.Set("Command Timeout", commandTimeout);
         init.Set("Provider", "SQLOLEDB.1");
         init.Set("Persist Security Info", "True");
         init.Set("User ID", user);
@@ -49,6 +62,9 @@ protected:
     std::string LinkPath() const { return LinkFilePath(state); }
 
     std::unique_ptr<tds::TdsTestServer> server;
+    // The catalogue the server speaks: SQL Server 2000's, or the catalogue
+    // views of later servers (with names in lower case there).
+    tds::CatalogueMode catalogueMode = tds::CatalogueMode::SqlServer2000;
     // Short bounds so a silent server fails the test quickly.
     DatabaseLink link{DatabaseTimeouts{3, 3}};
 
@@ -59,13 +75,25 @@ private:
         for (const auto& name : names) scripts.push_back(tds::LoadFixture(name));
         return scripts;
     }
-    void Serve(tds::ServerOptions options, const std::string& catalog)
+};
+
+// A server test run once in each catalogue the test server speaks.
+class EachCatalogue : public ServerTest, public ::testing::WithParamInterface<tds::CatalogueMode> {
+protected:
+    void SetUp() override
     {
-        server = std::make_unique<tds::TdsTestServer>(options);
-        server->Start();
-        WriteLink(server->Port(), options.password, options.user, catalog);
+        ServerTest::SetUp();
+        catalogueMode = GetParam();
     }
 };
+
+inline const auto kEachCatalogue =
+    ::testing::Values(tds::CatalogueMode::SqlServer2000, tds::CatalogueMode::SystemViews);
+
+inline std::string CatalogueName(const ::testing::TestParamInfo<tds::CatalogueMode>& info)
+{
+    return info.param == tds::CatalogueMode::SqlServer2000 ? "SqlServer2000" : "CatalogueViews";
+}
 
 // Seconds a call took.
 template <typename F>
