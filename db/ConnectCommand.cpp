@@ -16,7 +16,7 @@ ConnectOutcome actLinkDBExecute(SessionState& state, DatabaseLink& link, const s
     }
     if (link.Connected()) {
         state.TableNames.clear();
-        state.TableNames = LoadTableList(link.Connection());
+        state.TableNames = link.Tables().Names();
         outcome.connected = true;
     } else {
         outcome.message = Utf8ToCodePage("连接失败");

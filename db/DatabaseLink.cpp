@@ -31,6 +31,12 @@ OdbcConnection& DatabaseLink::Connection()
     return *connection_;
 }
 
+const TableList& DatabaseLink::Tables()
+{
+    if (!tables_) tables_ = TableList::Load(Connection());
+    return *tables_;
+}
+
 TableColumns LinkedColumns::ReadColumns(const std::string& tableName)
 {
     if (!wholeCatalogue_) return ReadTableColumns(link_.Connection(), tableName);
@@ -42,8 +48,7 @@ TableColumns LinkedColumns::ReadColumns(const std::string& tableName)
 void LinkedColumns::LoadCatalogue()
 {
     if (!wholeCatalogue_ || tables_) return;
-    OdbcConnection& connection = link_.Connection();
-    tables_ = ReadAllTableColumns(connection, TableList::Load(connection));
+    tables_ = link_.Tables().ReadAllColumns(link_.Connection());
 }
 
 }  // namespace scribant

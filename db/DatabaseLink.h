@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dataaccess/TableColumns.h"
+#include "db/Catalogue.h"
 #include "db/LinkFile.h"
 #include "db/OdbcConnection.h"
 
@@ -33,17 +34,24 @@ public:
     // settings. Throws as OpenConnection, or LinkFileError when the file
     // cannot be read; the link is closed afterwards.
     void Open(const std::string& linkFilePath);
-    void Close() { connection_.reset(); }
+    void Close()
+    {
+        connection_.reset();
+        tables_.reset();
+    }
     bool Connected() const { return connection_ != nullptr; }
 
     // The open connection; when closed, or broken by a failed query (lost,
     // timed out), opens it again with the link file of the last Open. Throws
     // when that fails or nothing was ever opened.
     OdbcConnection& Connection();
+    // The database's tables, read once after each Open.
+    const TableList& Tables();
 
 private:
     DatabaseTimeouts timeouts_;
     std::unique_ptr<OdbcConnection> connection_;
+    std::optional<TableList> tables_;
     std::optional<std::string> lastLinkFile_;
 };
 
