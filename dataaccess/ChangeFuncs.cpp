@@ -35,13 +35,27 @@ const PreparedTemplate kChangeRun{
 const PreparedTemplate kReadIdentity{
     "    %s := %s;?"
     "    %s.Close;?"};
+// A failure reaches the caller with the server's message. The rollback runs
+// only while a transaction is open (the server may have ended it, with a
+// deadlock or a batch-aborting error), and its own failure never takes the
+// place of the first.
 const PreparedTemplate kChangeCommit{
     "    %s.CommitTrans; ?"
     "  except ?"
-    "    %s.RollbackTrans; ?"
-    "    Result := false; ?"
+    "    if %s.InTransaction then?"
+    "    try?"
+    "      %s.RollbackTrans; ?"
+    "    except?"
+    "      { the first error is the one to report }?"
+    "    end;?"
+    "    raise;?"
     "  end; ?"
     "end;?"};
+
+// Update and delete report whether a row had the key: ExecSQL gives the rows
+// touched (-1 when the server does not count them, which is taken as done).
+constexpr std::string_view kExecute = "ExecSql";
+constexpr std::string_view kExecuteCounted = "Result := ExecSql <> 0";
 
 // The statement of an insert that hands back the identity value: the count
 // of inserted rows is not reported, so the select's row is the first result
@@ -62,17 +76,18 @@ std::string IdentityValue(const TableCode& table, std::string_view query)
 }
 
 void AddChangeBody(FragmentBuffers& buffers, const MethodTarget& target, std::string_view method,
-                   std::string_view statement, std::string_view formatArgs, const ColumnCode* identity = nullptr)
+                   std::string_view statement, std::string_view formatArgs, std::string_view execute,
+                   const ColumnCode* identity = nullptr)
 {
     const std::string constant = AddStatementConst(buffers, method, statement);
     LineBuffer& out = buffers.FormFuncs;
     AddLineTemplate(out, kChangeBody, {});
     AddSourceLine(out, "  ExeSql := Format(" + constant + ", [" + std::string(formatArgs) + "]);", "    ");
-    AddLineTemplate(out, kChangeRun, {target.connectionName, target.queryName, identity ? "Open" : "ExecSql"});
+    AddLineTemplate(out, kChangeRun, {target.connectionName, target.queryName, identity ? "Open" : execute});
     if (identity)
         AddLineTemplate(out, kReadIdentity,
                         {identity->param, IdentityValue(target.table, target.queryName), target.queryName});
-    AddLineTemplate(out, kChangeCommit, {target.connectionName, target.connectionName});
+    AddLineTemplate(out, kChangeCommit, {target.connectionName, target.connectionName, target.connectionName});
     out.emplace_back();
 }
 
@@ -106,7 +121,7 @@ void GenInsertFunc(FragmentBuffers& buffers, const MethodTarget& target)
                    RenamedComment(table.insertMethod, "Insert", table.name));
     std::string statement = InsertStatement(table, lists);
     if (table.Identity()) statement = std::string(kIdentityHead) + statement + std::string(kIdentityTail);
-    AddChangeBody(buffers, target, table.insertMethod, statement, lists.formatArgs, table.Identity());
+    AddChangeBody(buffers, target, table.insertMethod, statement, lists.formatArgs, kExecute, table.Identity());
 }
 
 void GenUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target)
@@ -119,7 +134,7 @@ void GenUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target)
     AddChangeBody(buffers, target, table.updateMethod,
                   "update " + table.sqlName + " set " + lists.assignments + " where " +
                       KeyCondition(table, " =  ", "%s") + " ; ",
-                  lists.formatArgs);
+                  lists.formatArgs, kExecuteCounted);
 }
 
 void GenDelFunc(FragmentBuffers& buffers, const MethodTarget& target)
@@ -129,7 +144,7 @@ void GenDelFunc(FragmentBuffers& buffers, const MethodTarget& target)
                    RenamedComment(table.delMethod, "Del", table.name));
     AddChangeBody(buffers, target, table.delMethod,
                   "delete  from " + table.sqlName + " where " + KeyCondition(table, " = ", "%s") + "; ",
-                  KeyFormatArgs(table));
+                  KeyFormatArgs(table), kExecuteCounted);
 }
 
 }  // namespace scribant

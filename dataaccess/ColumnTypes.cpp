@@ -2,6 +2,8 @@
 
 #include "core/Text.h"
 
+#include <utility>
+
 namespace scribant {
 
 const ValueKind& ColumnTypeKind(std::string_view typeName)
@@ -20,6 +22,30 @@ std::string_view UnwritableTypeReason(std::string_view typeName)
     return {};
 }
 
-bool ReadsAsText(std::string_view typeName) { return EqualsIgnoringAsciiCase(typeName, "hierarchyid"); }
+std::string_view ServerTextOf(std::string_view typeName)
+{
+    // Style 126 is ISO 8601 (2024-05-01T10:11:12.123) for every date and
+    // time type from SQL Server 2000 on; money's style 2 keeps its four
+    // decimals, without thousands separators.
+    static constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
+        {"datetime", "convert(nvarchar(30), %s, 126)"},  {"smalldatetime", "convert(nvarchar(30), %s, 126)"},
+        {"datetime2", "convert(nvarchar(40), %s, 126)"}, {"date", "convert(nvarchar(30), %s, 126)"},
+        {"time", "convert(nvarchar(30), %s, 126)"},      {"datetimeoffset", "convert(nvarchar(40), %s, 126)"},
+        {"money", "convert(nvarchar(40), %s, 2)"},       {"smallmoney", "convert(nvarchar(40), %s, 2)"},
+        {"decimal", "convert(nvarchar(50), %s)"},        {"numeric", "convert(nvarchar(50), %s)"},
+        {"bit", "convert(nvarchar(1), %s)"},             {"uniqueidentifier", "convert(nvarchar(36), %s)"},
+        {"hierarchyid", "cast(%s as nvarchar(4000))"},
+    };
+    for (const auto& [type, text] : kTexts)
+        if (EqualsIgnoringAsciiCase(typeName, type)) return text;
+    return {};
+}
+
+bool IsNationalText(std::string_view typeName)
+{
+    for (std::string_view type : {"nchar", "nvarchar", "ntext", "sysname", "xml"})
+        if (EqualsIgnoringAsciiCase(typeName, type)) return true;
+    return false;
+}
 
 }  // namespace scribant

@@ -35,13 +35,19 @@ std::string KeyFormatArgs(const TableCode& table)
 std::string SelectList(const TableCode& table)
 {
     const bool listed = std::any_of(table.columns.begin(), table.columns.end(),
-                                    [](const ColumnCode& column) { return ReadsAsText(column.type); });
+                                    [](const ColumnCode& column) { return !ServerTextOf(column.type).empty(); });
     if (!listed) return "*";
     std::string list;
     for (const ColumnCode& column : table.columns) {
         if (!list.empty()) list += ", ";
-        list += ReadsAsText(column.type) ? "cast(" + column.sqlName + " as nvarchar(4000)) as " + column.sqlName
-                                         : column.sqlName;
+        const std::string_view text = ServerTextOf(column.type);
+        if (text.empty()) {
+            list += column.sqlName;
+            continue;
+        }
+        const size_t hole = text.find("%s");
+        list += std::string(text.substr(0, hole)) + column.sqlName + std::string(text.substr(hole + 2)) + " as " +
+                column.sqlName;
     }
     return list;
 }

@@ -44,7 +44,10 @@ int ColumnRowTop(OutputProfile profile, int row)
 
 std::string ShownValue(const ColumnCode& column, std::string_view field)
 {
-    if (column.kind == &kBinaryValue) return std::string(kBinaryTextMethod) + "(" + std::string(field) + ")";
+    const ValueKind* kind = column.kind;
+    if (kind == &kBinaryValue) return std::string(kBinaryTextMethod) + "(" + std::string(field) + ")";
+    if (kind == &kFloatValue) return std::string(kFloatShownMethod) + "(" + std::string(field) + ")";
+    if (kind == &kDecimalValue) return std::string(kDecimalShownMethod) + "(" + std::string(field) + ")";
     return std::string(field) + ".AsString";
 }
 

@@ -12,11 +12,15 @@ namespace scribant {
 // labels placed before; column k sits at ColumnRowTop(k).
 void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber);
 
-// What a column's edit shows of the query's field `field`: its text, and a
-// binary value as its 0x literal (an edit cannot hold every byte), NULL as
+// What a column's edit shows of the query's field `field`, in a form its
+// handler and method carry back unchanged: its text (the server's, for the
+// types the select list turns into text), a binary value as its 0x literal
+// (an edit cannot hold every byte), a floating value with every digit and an
+// exact number whole, both with the user's decimal separator; NULL as
 // nothing:
 //   edtName.Text := FieldByName('Name').AsString
 //   edtLogo.Text := BinaryText(FieldByName('Logo'))
+//   edtPay.Text := FloatShown(FieldByName('Pay'))
 std::string ShownValue(const ColumnCode& column, std::string_view field);
 
 // Where the column rows lie: the edits at kColumnEditLeft, row k (from 1) at

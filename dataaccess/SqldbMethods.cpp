@@ -39,17 +39,26 @@ const PreparedTemplate kBinaryParam{
     "%s%s.ParamByName(%s).DataType := ftBlob;?"
     "%s%s.ParamByName(%s).Value := %s;?"};
 const PreparedTemplate kExecute{"    %s.ExecSQL;?"};
+// Update and delete report whether a row had the key.
+const PreparedTemplate kRowsTouched{"    Result := %s.RowsAffected <> 0;?"};
 // An insert that hands back the identity value opens its statement, whose
 // one row holds it (SQLdb passes over the insert's own result).
 const PreparedTemplate kReadIdentity{
     "    %s.Open;?"
     "    %s := %s.FieldByName('NewID').%s;?"
     "    %s.Close;?"};
+// A failure reaches the caller with the server's message; a rollback that
+// fails (the server may have ended the transaction) never hides it.
 const PreparedTemplate kCommit{
     "    %s.Commit;?"
     "  except?"
-    "    %s.Rollback;?"
-    "    Result := False;?"
+    "    if %s.Active then?"
+    "    try?"
+    "      %s.Rollback;?"
+    "    except?"
+    "      { the first error is the one to report }?"
+    "    end;?"
+    "    raise;?"
     "  end;?"
     "end;?"};
 
@@ -129,7 +138,8 @@ void AddChangeBody(FragmentBuffers& buffers, const MethodTarget& target, std::st
                         {query, identity->param, query, identity->kind->paramSetter, query});
     else
         AddLineTemplate(buffers.FormFuncs, kExecute, {query});
-    AddLineTemplate(buffers.FormFuncs, kCommit, {transaction, transaction});
+    if (withKey) AddLineTemplate(buffers.FormFuncs, kRowsTouched, {query});
+    AddLineTemplate(buffers.FormFuncs, kCommit, {transaction, transaction, transaction});
     buffers.FormFuncs.emplace_back();
 }
 

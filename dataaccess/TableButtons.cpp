@@ -11,19 +11,21 @@ namespace scribant {
 
 namespace {
 
-// What a button says, and what its handler tells (UTF-8): show reports a
-// missing row and a failed statement, the change functions their result.
+// What a button says, and what its handler tells (UTF-8): what a method
+// that ran reports (show nothing but a missing row; update and delete that
+// no row had the key), and what comes before the server's message when the
+// method failed.
 struct ActionTexts {
-    std::string_view caption, succeeded, failed;
+    std::string_view caption, succeeded, notDone, failed;
 };
 
 const ActionTexts& TextsOf(TableAction action)
 {
     static const ActionTexts texts[] = {
-        {"查询", "没有找到该记录", "查询失败："},
-        {"新增", "新增成功", "新增失败"},
-        {"修改", "修改成功", "修改失败"},
-        {"删除", "删除成功", "删除失败"},
+        {"查询", "", "没有找到该记录", "查询失败："},
+        {"新增", "新增成功", "新增失败", "新增失败："},
+        {"修改", "修改成功", "没有找到该记录", "修改失败："},
+        {"删除", "删除成功", "没有找到该记录", "删除失败："},
     };
     return texts[static_cast<int>(action)];
 }
@@ -75,6 +77,8 @@ const PreparedTemplate kChangeOutcome{
     "  except?"
     "    on E: EConvertError do?"
     "      ShowMessage(E.Message);?"
+    "    on E: Exception do?"
+    "      ShowMessage(%s + E.Message);?"
     "  end;?"
     "end;?"};
 
@@ -169,7 +173,7 @@ private:
             AddLineTemplate(out_, kAssign, {"        ", EditText(KeyColumn(table_, key)), shown});
         }
         const ActionTexts& texts = TextsOf(TableAction::Show);
-        AddLineTemplate(out_, kShowEnd, {found, MessageLiteral(texts.succeeded), MessageLiteral(texts.failed)});
+        AddLineTemplate(out_, kShowEnd, {found, MessageLiteral(texts.notDone), MessageLiteral(texts.failed)});
     }
 
     // Found := (edtA.Text <> '')
@@ -210,7 +214,8 @@ private:
         out_.push_back("    begin");
         if (!identityValue.empty()) AddLineTemplate(out_, kAssign, {"      ", EditText(*table_.Identity()), identityValue});
         const ActionTexts& texts = TextsOf(button.action);
-        AddLineTemplate(out_, kChangeOutcome, {MessageLiteral(texts.succeeded), MessageLiteral(texts.failed)});
+        AddLineTemplate(out_, kChangeOutcome,
+                        {MessageLiteral(texts.succeeded), MessageLiteral(texts.notDone), MessageLiteral(texts.failed)});
     }
 
     static std::string Joined(const std::vector<std::string>& names)

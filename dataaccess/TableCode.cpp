@@ -82,7 +82,7 @@ void NameKey(TableCode& code, const TableColumns& table, PascalScope& params, Ou
     for (const Column* column : columns) {
         const std::string param = params.Claim(columns.size() == 1 ? "SID" : PascalIdentifier("S", column->name));
         code.key.push_back({StatementSqlName(column->name, profile), param, &ColumnTypeKind(column->type),
-                            static_cast<size_t>(column - table.columns.data())});
+                            static_cast<size_t>(column - table.columns.data()), IsNationalText(column->type)});
     }
 }
 
@@ -90,13 +90,15 @@ void NameKey(TableCode& code, const TableColumns& table, PascalScope& params, Ou
 
 std::string ColumnCode::FormatArg() const
 {
-    if (nullable) return std::string(kind->nullHelper) + "(" + param + ")";
-    return std::string(kind->argPrefix) + param + std::string(kind->argSuffix);
+    if (nullable) return std::string(national ? kNationalNullHelper : kind->nullHelper) + "(" + param + ")";
+    return std::string(national ? kNationalPrefix : "") + std::string(kind->argPrefix) + param +
+           std::string(kind->argSuffix);
 }
 
 std::string KeyCode::FormatArg() const
 {
-    return (kind == &kBinaryValue ? std::string(kSqlBinaryMethod) : std::string("QuotedStr")) + "(" + param + ")";
+    if (kind == &kBinaryValue) return std::string(kSqlBinaryMethod) + "(" + param + ")";
+    return std::string(national ? kNationalPrefix : "") + "QuotedStr(" + param + ")";
 }
 
 bool TableCode::HasWrittenColumns() const
@@ -121,7 +123,7 @@ TableCode NameTable(std::string_view tableName, const TableColumns& table, FormS
     for (const Column& column : table.columns) {
         if (column.identity && code.identity < 0) code.identity = static_cast<int>(code.columns.size());
         code.columns.push_back({column.name, column.type, &ColumnTypeKind(column.type), column.nullable,
-                                NotWrittenReason(column), StatementSqlName(column.name, profile),
+                                IsNationalText(column.type), NotWrittenReason(column), StatementSqlName(column.name, profile),
                                 params.Claim(PascalIdentifier("", column.name)),
                                 formScope.Claim(PascalIdentifier("edt", column.name))});
     }

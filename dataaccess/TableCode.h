@@ -18,6 +18,7 @@ struct ColumnCode {
     std::string type;
     const ValueKind* kind = nullptr;
     bool nullable = false;         // its parameter is a Variant that may be Null
+    bool national = false;         // text written N'...' (nchar, nvarchar, ntext)
     std::string_view notWritten;   // why insert and update leave it out; empty when they write it
     std::string sqlName;           // in a statement's Format text: [Order Date], "%" doubled
     std::string param;             // the insert and update parameter: Order_Date
@@ -38,9 +39,11 @@ struct KeyCode {
     std::string param;
     const ValueKind* kind = nullptr;
     size_t column = 0;  // its column's index in TableCode::columns
+    bool national = false;
 
-    // The parameter as a Format argument: QuotedStr(SID), or SqlBinary(SID)
-    // for a binary column, which the server will not convert from text.
+    // The parameter as a Format argument: QuotedStr(SID), 'N' + QuotedStr(SID)
+    // for national text, or SqlBinary(SID) for a binary column, which the
+    // server will not convert from text.
     std::string FormatArg() const;
 };
 

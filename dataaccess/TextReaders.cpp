@@ -38,6 +38,24 @@ const PreparedTemplate kBytesBody{
     "  HexToBin(PChar(Hex), PChar(Result), Length(Result));?"
     "end;?"};
 
+// An exact number as the statement carries it: the user's decimal separator
+// made ".", and nothing but a sign, digits and that point, so a thousands
+// separator cannot reach the server (which reads money's comma as one).
+const PreparedTemplate kDecimalBody{
+    "var?"
+    "  Valid: Boolean;?"
+    "  I: Integer;?"
+    "begin?"
+    "  Result := Trim(Value);?"
+    "  if DecimalSeparator <> '.' then?"
+    "    Result := StringReplace(Result, DecimalSeparator, '.', []);?"
+    "  Valid := Result <> '';?"
+    "  for I := 1 to Length(Result) do?"
+    "    Valid := Valid and ((Result[I] in ['0'..'9', '.']) or ((I = 1) and (Result[I] in ['+', '-'])));?"
+    "  if not Valid then?"
+    "    raise EConvertError.CreateFmt(%s, [Column, Value]);?"
+    "end;?"};
+
 const PreparedTemplate kOrNullBody{
     "begin?"
     "  if Value = '' then?"
@@ -67,6 +85,8 @@ const Reader kReaders[] = {
     {kTextReaders[6], &kFloatValue, true, "Variant", &kOrNullBody, "TextToFloat(Value, Column)", {}},
     {kTextReaders[7], &kTextValue, true, "Variant", &kOrNullBody, "Value", {}},
     {kTextReaders[8], &kBinaryValue, true, "Variant", &kOrNullBody, "TextToBytes(Value, Column)", {}},
+    {kTextReaders[9], &kDecimalValue, false, "string", &kDecimalBody, {}, "数值"},
+    {kTextReaders[10], &kDecimalValue, true, "Variant", &kOrNullBody, "TextToDecimal(Value, Column)", {}},
 };
 
 // The reader of a kind's values; none for text that is not nullable.
@@ -120,8 +140,8 @@ void GenTextReaders(FragmentBuffers& buffers, const TableCode& table, std::strin
                        std::string(reader.name) + "(const Value, Column: string): " + std::string(reader.type) + ";");
         if (reader.body == &kNumberBody)
             AddLineTemplate(buffers.FormFuncs, kNumberBody, {reader.first, MessageLiteral(reader.what)});
-        else if (reader.body == &kBytesBody)
-            AddLineTemplate(buffers.FormFuncs, kBytesBody, {MessageLiteral(reader.what)});
+        else if (reader.body == &kBytesBody || reader.body == &kDecimalBody)
+            AddLineTemplate(buffers.FormFuncs, *reader.body, {MessageLiteral(reader.what)});
         else
             AddLineTemplate(buffers.FormFuncs, kOrNullBody, {reader.first});
         buffers.FormFuncs.emplace_back();

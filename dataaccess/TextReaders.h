@@ -16,12 +16,14 @@ namespace scribant {
 //   TextToInteger, TextToInt64   TryStrToInt, TryStrToInt64
 //   TextToFloat                  TryStrToFloat: read in the user's locale
 //   TextToBytes                  the 0x literal show writes (the 0x may be left out)
+//   TextToDecimal                an exact number's text with "." for the user's separator
 // A column that allows NULL takes a Variant: the "OrNull" reader gives Null
-// for an empty text, else the value (TextOrNull for text). Exact numbers,
-// dates and the other texts go as typed: the methods take them as text.
+// for an empty text, else the value (TextOrNull for text). Dates and the
+// other texts go as typed: the methods take them as text.
 inline constexpr std::string_view kTextReaders[] = {
     "TextToInteger",       "TextToInt64",       "TextToFloat",  "TextToBytes",       "TextToIntegerOrNull",
-    "TextToInt64OrNull",   "TextToFloatOrNull", "TextOrNull",   "TextToBytesOrNull",
+    "TextToInt64OrNull",   "TextToFloatOrNull", "TextOrNull",   "TextToBytesOrNull", "TextToDecimal",
+    "TextToDecimalOrNull",
 };
 
 // The argument that passes the text `text` as the column's parameter:

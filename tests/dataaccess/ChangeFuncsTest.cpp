@@ -47,8 +47,8 @@ TEST(ChangeFuncs, StaffGolden)
          {"    function DelStaff(const SID: string): Boolean;"},
          testing::StaffDelLines()},
         {"float helper", [&](FragmentBuffers& b) { GenValueHelpers(b, staff, "TForm1", OutputProfile::Delphi7); },
-         {"    function SqlFloat(const Value: Double): string;"},
-         testing::SqlFloatLines()},
+         {"    function SqlFloat(const Value: Double): string;", "    function FloatShown(Field: TField): string;"},
+         testing::FloatHelperLines()},
     };
     for (const auto& c : cases) ExpectFunc(c);
 }
@@ -124,6 +124,22 @@ TEST(ChangeFuncs, EveryKindOfValueReachesTheStatementWhole)
 
 // A "%" in a name would start a Format directive; an apostrophe would end the
 // Pascal string.
+// National text goes as N'...', so no character is lost to a code page;
+// the key too, and a nullable column through its own helper.
+TEST(ChangeFuncs, NationalTextIsWrittenAsUnicodeLiterals)
+{
+    const TableCode table = CodeFor("N", {{{"K", "nvarchar"}, {"A", "nchar"}, {"B", "ntext", true}, {"C", "varchar"},
+                                           {"S", "sysname"}},
+                                          {"K"}});
+    FragmentBuffers b;
+    GenUpdateFunc(b, {"TForm1", "qry1", "con1", table});
+    EXPECT_EQ(b.FormFuncs[7], "  ExeSql := Format(voSql_UpdateN, ['N' + QuotedStr(K), 'N' + QuotedStr(A), "
+                              "SqlNullNational(B), QuotedStr(C), 'N' + QuotedStr(S), 'N' + QuotedStr(SID)]);");
+    GenValueHelpers(b, table, "TForm1", OutputProfile::Delphi7);
+    EXPECT_EQ(b.PrivateFuncs.back(), "    function SqlNullNational(const Value: Variant): string;");
+    EXPECT_EQ(b.FormFuncs[b.FormFuncs.size() - 3], "    Result := 'N' + QuotedStr(VarToStr(Value));");
+}
+
 TEST(ChangeFuncs, PercentAndApostropheInNamesAreEscaped)
 {
     const TableCode table = CodeFor("O'Brien 100%", {{{"Rate%", "int"}}, {"Rate%"}});

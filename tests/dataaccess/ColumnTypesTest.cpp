@@ -16,7 +16,8 @@ TEST(ColumnTypeKind, GivesEachTypeAKindThatKeepsItsValuesWhole)
         {"bigint", &kInt64Value}, {"BIGINT", &kInt64Value},
         {"float", &kFloatValue}, {"REAL", &kFloatValue}, {"real", &kFloatValue},
         // Exact numbers travel as their decimal text, never through Integer or a float.
-        {"decimal", &kTextValue}, {"numeric", &kTextValue}, {"money", &kTextValue}, {"smallmoney", &kTextValue},
+        {"decimal", &kDecimalValue}, {"numeric", &kDecimalValue}, {"money", &kDecimalValue},
+        {"smallmoney", &kDecimalValue},
         {"char", &kTextValue}, {"nchar", &kTextValue}, {"varchar", &kTextValue}, {"NVarChar", &kTextValue},
         {"text", &kTextValue}, {"smalldatetime", &kTextValue}, {"datetime", &kTextValue},
         {"bit", &kTextValue}, {"uniqueidentifier", &kTextValue}, {"ntext", &kTextValue},

@@ -89,7 +89,7 @@ TEST_F(DataAccessStage, WritesTheMethodsWithTrimmedNames)
     EXPECT_EQ(buffers.PrivateFuncs, testing::StaffPrivateFuncs());
     EXPECT_EQ(buffers.FormFuncs,
               testing::Joined({testing::StaffShowLines(), testing::StaffInsertLines(), testing::StaffUpdateLines(),
-                               testing::StaffDelLines(), testing::SqlFloatLines()}));
+                               testing::StaffDelLines(), testing::FloatHelperLines()}));
     EXPECT_EQ(buffers.ControlDecls.front(), "    lbl3: TLabel;");
 }
 
@@ -248,7 +248,8 @@ TEST_F(DataAccessStage, HandlersPassEachEditAsItsParametersType)
         {{"Pay", "real", true}, "TextToFloatOrNull(edtPay.Text, 'Pay')"},
         {{"Name", "varchar"}, "edtName.Text"},
         {{"Name", "nvarchar", true}, "TextOrNull(edtName.Text, 'Name')"},
-        {{"Price", "decimal"}, "edtPrice.Text"},
+        {{"Price", "decimal"}, "TextToDecimal(edtPrice.Text, 'Price')"},
+        {{"Price", "money", true}, "TextToDecimalOrNull(edtPrice.Text, 'Price')"},
         {{"Hired", "datetime"}, "edtHired.Text"},
         {{"Logo", "varbinary"}, "TextToBytes(edtLogo.Text, 'Logo')"},
         {{"Logo", "image", true}, "TextToBytesOrNull(edtLogo.Text, 'Logo')"},

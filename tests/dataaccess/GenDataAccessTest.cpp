@@ -16,7 +16,7 @@ TEST(GenDataAccess, ShowInsertUpdateDeleteInThisOrder)
     GenDataAccess(b, {"TForm1", "qry1", "con1", staff}, 1);
     EXPECT_EQ(b.PrivateFuncs, testing::StaffPrivateFuncs());
     EXPECT_EQ(b.FormFuncs, Joined({testing::StaffShowLines(), testing::StaffInsertLines(),
-                                   testing::StaffUpdateLines(), testing::StaffDelLines(), testing::SqlFloatLines()}));
+                                   testing::StaffUpdateLines(), testing::StaffDelLines(), testing::FloatHelperLines()}));
     EXPECT_EQ(b.ControlDecls.size(), 6u);  // a label and an edit per column, from the show method only
 }
 
@@ -34,14 +34,15 @@ TEST(GenDataAccess, TheKeyColumnIsTheTablesKey)
     EXPECT_EQ(f[del + 2], "  voSql_DelStaff = 'delete  from Staff where Name = %s; '; ");
 }
 
-// Without a float column there is no float helper.
+// Without a float column there is no float helper; an exact number gets the
+// helper that shows it.
 TEST(GenDataAccess, TheFloatHelperOnlyWhereAFloatColumnNeedsIt)
 {
     FragmentBuffers b;
     const TableCode table = testing::CodeFor("T", {{{"ID", "int"}, {"Rate", "decimal"}}, {"ID"}});
     GenDataAccess(b, {"TForm1", "qry1", "con1", table}, 1);
-    EXPECT_EQ(b.PrivateFuncs.size(), 4u);
-    EXPECT_EQ(b.PrivateFuncs.back(), "    function DelT(const SID: string): Boolean;");
+    EXPECT_EQ(b.PrivateFuncs.size(), 5u);
+    EXPECT_EQ(b.PrivateFuncs.back(), "    function DecimalShown(Field: TField): string;");
 }
 
 }  // namespace

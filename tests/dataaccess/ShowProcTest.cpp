@@ -114,6 +114,39 @@ TEST(ShowProc, OneAssignmentLinePerColumn)
 
 // Names that are not identifiers are spelled as identifiers, with the real
 // name in a comment; the SQL names the real table and key, bracketed.
+// Each value reaches its edit in a form its handler and method carry back
+// whole: the server writes dates, exact numbers, bits and ids as text
+// (dates in ISO 8601 with a T, which every date order reads alike), a float
+// keeps every digit, and both kinds of number take the user's separator.
+TEST(ShowProc, EachTypeIsShownInAFormThatWritesBackTheSame)
+{
+    struct Case {
+        const char* type;
+        const char* selected;  // in the select list
+        const char* shown;     // what the edit is given
+    } cases[] = {
+        {"int", "V", "FieldByName('V').AsString"},
+        {"nvarchar", "V", "FieldByName('V').AsString"},
+        {"float", "V", "FloatShown(FieldByName('V'))"},
+        {"datetime", "convert(nvarchar(30), V, 126) as V", "FieldByName('V').AsString"},
+        {"smalldatetime", "convert(nvarchar(30), V, 126) as V", "FieldByName('V').AsString"},
+        {"datetime2", "convert(nvarchar(40), V, 126) as V", "FieldByName('V').AsString"},
+        {"money", "convert(nvarchar(40), V, 2) as V", "DecimalShown(FieldByName('V'))"},
+        {"decimal", "convert(nvarchar(50), V) as V", "DecimalShown(FieldByName('V'))"},
+        {"bit", "convert(nvarchar(1), V) as V", "FieldByName('V').AsString"},
+        {"uniqueidentifier", "convert(nvarchar(36), V) as V", "FieldByName('V').AsString"},
+        {"varbinary", "V", "BinaryText(FieldByName('V'))"},
+    };
+    for (const Case& c : cases) {
+        const TableCode table = testing::CodeFor("T", {{{"K", "int"}, {"V", c.type}}, {"K"}});
+        FragmentBuffers b;
+        GenShowProc(b, {"TForm1", "qry1", "con1", table}, 1);
+        const std::string list = std::string(c.selected) == "V" ? "*" : std::string("K, ") + c.selected;
+        EXPECT_EQ(b.FormFuncs[2], "  voSql_ShowT = 'select top 1 " + list + " from T where K = %s; '; ") << c.type;
+        EXPECT_EQ(b.FormFuncs[16], "      edtV.Text :=  " + std::string(c.shown) + "; // " + c.type) << c.type;
+    }
+}
+
 TEST(ShowProc, AwkwardNamesBecomeIdentifiersAndBracketedSql)
 {
     FragmentBuffers b;

@@ -69,7 +69,8 @@ inline LineList GoldenMethod(std::string_view head) { return GoldenLines(head, "
 inline LineList StaffShowLines() { return GoldenMethod("procedure TForm1.ShowStaff("); }
 
 // An insert, update or delete function: its head, statement constant and
-// Format call around the body the three share.
+// Format call around the body the three share; update and delete report
+// whether a row was touched.
 inline LineList ChangeFunctionLines(const std::string& head, const std::string& statement,
                                     const std::string& formatCall, const std::string& query = "qry1",
                                     const std::string& connection = "con1")
@@ -90,12 +91,17 @@ inline LineList ChangeFunctionLines(const std::string& head, const std::string& 
         "      close;",
         "      sql.clear;",
         "      sql.add(ExeSql);",
-        "      ExecSql;",
+        statement.find("insert into") == std::string::npos ? "      Result := ExecSql <> 0;" : "      ExecSql;",
         "    end;",
         "    " + connection + ".CommitTrans; ",
         "  except ",
-        "    " + connection + ".RollbackTrans; ",
-        "    Result := false; ",
+        "    if " + connection + ".InTransaction then",
+        "    try",
+        "      " + connection + ".RollbackTrans; ",
+        "    except",
+        "      { the first error is the one to report }",
+        "    end;",
+        "    raise;",
         "  end; ",
         "end;",
         "",
@@ -105,7 +111,14 @@ inline LineList ChangeFunctionLines(const std::string& head, const std::string& 
 inline LineList StaffInsertLines() { return GoldenMethod("function TForm1.InsertStaff("); }
 inline LineList StaffUpdateLines() { return GoldenMethod("function TForm1.UpdateStaff("); }
 inline LineList StaffDelLines() { return GoldenMethod("function TForm1.DelStaff("); }
-inline LineList SqlFloatLines() { return GoldenMethod("function TForm1.SqlFloat("); }
+// The helpers of Staff's float column: SqlFloat writes it, FloatShown shows it.
+inline LineList FloatHelperLines()
+{
+    LineList lines = GoldenMethod("function TForm1.SqlFloat(");
+    LineList shown = GoldenMethod("function TForm1.FloatShown(");
+    lines.insert(lines.end(), shown.begin(), shown.end());
+    return lines;
+}
 
 // The private declarations of the golden unit: the methods' heads.
 inline LineList StaffPrivateFuncs()

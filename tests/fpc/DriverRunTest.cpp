@@ -59,21 +59,34 @@ void ExpectKeptAndRemove(const std::string& log) {
 constexpr const char* kPay0125 = "0.125";
 constexpr const char* kPayMinus35 = "-3.5";
 
+// A failure reaches the caller with the server's message, whether the
+// rollback runs, fails, or finds the transaction already ended; a delete of
+// a key no row has reports FALSE.
 TEST(DriverRun, StaffMethodsSendTheseStatements) {
   const FpcRunResult result = RunWithDriver(StaffGolden(), StaffDriver(
       "  WriteLn(Form.InsertStaff(1, 'O''Brien', 0.125));\n"
       "  WriteLn(Form.UpdateStaff('1', -2, 'x''; drop table Staff --', -3.5));\n"
       "  ExecSQLError := 'The DELETE statement conflicted with a REFERENCE constraint';\n"
-      "  WriteLn(Form.DelStaff('1'' or ''1''=''1'));\n"
+      "  try WriteLn(Form.DelStaff('1'' or ''1''=''1')); except on E: Exception do WriteLn('1: ', E.Message); end;\n"
+      "  RollbackError := 'the rollback failed too';\n"
+      "  try Form.DelStaff('2'); except on E: Exception do WriteLn('2: ', E.Message); end;\n"
+      "  RollbackError := '';\n"
+      "  ExecSQLEndsTransaction := True;\n"
+      "  try Form.DelStaff('3'); except on E: Exception do WriteLn('3: ', E.Message); end;\n"
+      "  ExecSQLError := '';\n"
+      "  ExecSQLRows := 0;\n"
+      "  WriteLn(Form.DelStaff('4'));\n"
       "  FieldTexts.Values['ID'] := '7';\n"
       "  FieldTexts.Values['Name'] := 'O''Brien';\n"
       "  FieldTexts.Values['Pay'] := '0.125';\n"
       "  Form.ShowStaff('7');\n"
       "  WriteLn(Form.edtID.Text, '|', Form.edtName.Text, '|', Form.edtPay.Text);\n"));
   ASSERT_TRUE(result.ok) << result.log;
-  EXPECT_EQ(result.output, std::string("TRUE\nTRUE\nFALSE\n7|O'Brien|0.125\n--- log\n"
-                                       "BeginTrans\n"
-                                       "insert into Staff(ID, Name, Pay) values( 1,  'O''Brien',  ") +
+  const std::string refused = "The DELETE statement conflicted with a REFERENCE constraint";
+  EXPECT_EQ(result.output, "TRUE\nTRUE\n1: " + refused + "\n2: " + refused + "\n3: " + refused +
+                               "\nFALSE\n7|O'Brien|0.125\n--- log\n"
+                               "BeginTrans\n"
+                               "insert into Staff(ID, Name, Pay) values( 1,  'O''Brien',  " +
                                kPay0125 + "); \n"
                                "CommitTrans\n"
                                "BeginTrans\n"
@@ -83,6 +96,14 @@ TEST(DriverRun, StaffMethodsSendTheseStatements) {
                                "BeginTrans\n"
                                "delete  from Staff where ID = '1'' or ''1''=''1'; \n"
                                "RollbackTrans\n"
+                               "BeginTrans\n"
+                               "delete  from Staff where ID = '2'; \n"
+                               "RollbackTrans\n"
+                               "BeginTrans\n"
+                               "delete  from Staff where ID = '3'; \n"
+                               "BeginTrans\n"
+                               "delete  from Staff where ID = '4'; \n"
+                               "CommitTrans\n"
                                "select top 1 * from Staff where ID = '7'; \n");
 }
 

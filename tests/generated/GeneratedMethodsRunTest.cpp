@@ -71,8 +71,9 @@ protected:
 TEST_F(GeneratedMethods, EveryValueArrivesWholeUnderEitherDecimalSeparator)
 {
     const testing::DelphiProject project = Generate();
-    const std::string expected =
-        "7|O'Brien|0.125|42\n"
+    // Show gives the float with the user's separator, and has the server
+    // write the exact numbers as text.
+    const std::string statements =
         "BeginTrans\n"
         "insert into Payroll(ID, Name, Pay, Rate, Price, Amount, Big) values( 1,  'O''Brien',  0.125,  1234567.891,  "
         "'9.99',  '1234.5678',  -9007199254740993); \n"
@@ -84,17 +85,20 @@ TEST_F(GeneratedMethods, EveryValueArrivesWholeUnderEitherDecimalSeparator)
         "BeginTrans\n"
         "delete  from Payroll where ID = ''';drop table Payroll--'; \n"
         "CommitTrans\n"
-        "select top 1 * from Payroll where ID = '7'; \n";
+        "select top 1 ID, Name, Pay, Rate, convert(nvarchar(50), Price) as Price, convert(nvarchar(40), Amount, 2) "
+        "as Amount, Big from Payroll where ID = '7'; \n";
     for (const char separator : {'.', ','}) {
         const testing::FpcRunResult result = testing::RunWithDriver(project, Driver(separator));
         ASSERT_TRUE(result.ok) << result.log;
-        EXPECT_EQ(result.output, expected) << "decimal separator " << separator;
+        EXPECT_EQ(result.output, "7|O'Brien|0" + std::string(1, separator) + "125|42\n" + statements)
+            << "decimal separator " << separator;
     }
 }
 
 // The table buttons' handlers, clicked with texts in the edits as a user
 // types them (under a decimal comma): each click sends one statement, or
-// none when a text is not a value of its column, and says what happened.
+// none when a text is not a value of its column, and says what happened:
+// no row for a key no row has, the server's message for a failure.
 class ButtonHandlers : public testing::SessionTest {
 protected:
     testing::DelphiProject Generate()
@@ -147,12 +151,15 @@ TEST_F(ButtonHandlers, SendOneStatementPerClickAndNoneForABadNumber)
         "  Click(Form.btnInsertCrewClick, '', 'O''Brien', '1,5', '', '9007199254740993');\n"
         "  Click(Form.btnInsertCrewClick, '', 'Ann', '1.5x', '', '');\n"
         "  Click(Form.btnUpdateCrewClick, '7', 'Ann', '2', 'x', '12e3');\n"
-        "  FieldTexts.Text := 'ID=7'#10'Name=Ann'#10'Pay=2,5'#10'Note='#10'Big=42';\n"
+        "  FieldTexts.Text := 'ID=7'#10'Name=Ann'#10'Pay=2.5'#10'Note='#10'Big=42';\n"
         "  Click(Form.btnShowCrewClick, '7', 'old', 'old', 'old', 'old');\n"
         "  FieldTexts.Clear;\n"
         "  Click(Form.btnShowCrewClick, '8', 'old', 'old', 'old', 'old');\n"
         "  Click(Form.btnUpdateCrewClick, '7', 'Bob', '-0,25', 'x', '');\n"
         "  Click(Form.btnDelCrewClick, '7', '', '', '', '');\n"
+        "  ExecSQLRows := 0;\n"
+        "  Click(Form.btnUpdateCrewClick, '9', 'Bob', '1', '', '');\n"
+        "  ExecSQLRows := 1;\n"
         "  ExecSQLError := 'refused';\n"
         "  Click(Form.btnDelCrewClick, '7', '', '', '', '');\n";
     const testing::FpcRunResult result = testing::RunWithDriver(Generate(), Driver(steps));
@@ -183,7 +190,12 @@ TEST_F(ButtonHandlers, SendOneStatementPerClickAndNoneForABadNumber)
         "BeginTrans\n"
         "delete  from Crew where ID = '7'; \n"
         "CommitTrans\n" +
-        Cp("删除失败\n") +
+        Cp("没有找到该记录\n") +
+        "[9|Bob|1||]\n"
+        "BeginTrans\n"
+        "update Crew set Name= 'Bob', Pay= 1, Note= NULL, Big= NULL where ID =  '9' ; \n"
+        "CommitTrans\n" +
+        Cp("删除失败：refused\n") +
         "[7||||]\n"
         "BeginTrans\n"
         "delete  from Crew where ID = '7'; \n"

@@ -1,6 +1,7 @@
 #include "SqlEngine.h"
 
 #include "CatalogueCompletion.h"
+#include "ConvertFunction.h"
 #include "CatalogueFunctions.h"
 #include "CatalogueModes.h"
 #include "DdlLoader.h"
@@ -166,6 +167,7 @@ void SqlEngine::LoadFixtures(const std::vector<std::string>& fixtureScripts, con
 {
     AddCatalogueFunctions(db_, loginUser, mode_);
     AddSessionFunctions(db_, state_);
+    AddConvertFunction(db_);
     std::vector<std::string> scripts{"ATTACH DATABASE ':memory:' AS INFORMATION_SCHEMA"};
     scripts.insert(scripts.end(), fixtureScripts.begin(), fixtureScripts.end());
     for (size_t i = 0; i < scripts.size(); ++i) {

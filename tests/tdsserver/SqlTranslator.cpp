@@ -62,6 +62,28 @@ void ReplaceServerFunctions(Tokens& tokens)
     }
 }
 
+// CONVERT(type, value[, style]) becomes tsql_convert('type', value[, style]):
+// SQLite has no CONVERT, and its first argument is a type, not a value.
+void CallConvertFunction(Tokens& tokens)
+{
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (!tokens[i].IsWord("convert")) continue;
+        const size_t open = NextSignificant(tokens, i + 1);
+        if (!IsSymbol(tokens, open, '(')) continue;
+        std::string type;
+        int depth = 0;
+        size_t at = open + 1;
+        for (; at < tokens.size() && !(depth == 0 && IsSymbol(tokens, at, ',')); ++at) {
+            depth += IsSymbol(tokens, at, '(') ? 1 : IsSymbol(tokens, at, ')') ? -1 : 0;
+            if (tokens[at].IsSignificant()) type += tokens[at].text;
+        }
+        if (at == tokens.size()) continue;
+        tokens[i].text = "tsql_convert";
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(open + 1), tokens.begin() + static_cast<std::ptrdiff_t>(at));
+        tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(open + 1), {Kind::String, "'" + type + "'"});
+    }
+}
+
 void DropNationalPrefix(Tokens& tokens)
 {
     for (SqlToken& token : tokens) {
@@ -269,6 +291,7 @@ std::string TranslateToSqlite(std::string_view tsql, const ObjectNames& names)
     JoinStringsWithBars(tokens);
     WriteBinaryAsBlobs(tokens);
     ReplaceServerFunctions(tokens);
+    CallConvertFunction(tokens);
     QualifyTableNames(tokens, names);
     MoveTopToLimit(tokens);
     return JoinTokens(tokens);

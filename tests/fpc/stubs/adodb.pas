@@ -8,7 +8,13 @@
     of FieldTexts, or no record when FieldTexts is empty; a field not listed
     there is not found, as in a real query;
   - when ExecSQLError is not empty, ExecSQL records its statement and then
-    fails with that message, as a database that rejects the statement would. }
+    fails with that message, as a database that rejects the statement would;
+  - when ExecSQLEndsTransaction is set too, the failure also ends the
+    connection's transaction, as a deadlock or a batch-aborting error does on
+    the server;
+  - RollbackTrans outside a transaction fails, as ADO's does, and so does
+    any rollback while RollbackError is not empty;
+  - else ExecSQL reports ExecSQLRows rows touched (1 unless a driver sets it). }
 unit ADODB;
 
 interface
@@ -55,6 +61,9 @@ var
   StatementLog: TStringList;
   FieldTexts: TStringList;
   ExecSQLError: string;
+  ExecSQLRows: Integer = 1;
+  ExecSQLEndsTransaction: Boolean;
+  RollbackError: string;
 
 implementation
 
@@ -74,7 +83,11 @@ end;
 procedure TADOConnection.RollbackTrans;
 begin
   StatementLog.Add('RollbackTrans');
+  if not FInTransaction then
+    raise EDatabaseError.Create('No transaction is active');
   FInTransaction := False;
+  if RollbackError <> '' then
+    raise EDatabaseError.Create(RollbackError);
 end;
 
 constructor TADOQuery.Create(AOwner: TComponent);
@@ -130,8 +143,12 @@ function TADOQuery.ExecSQL: Integer;
 begin
   StatementLog.Add(Statement);
   if ExecSQLError <> '' then
+  begin
+    if ExecSQLEndsTransaction and Assigned(FConnection) then
+      FConnection.FInTransaction := False;
     raise EDatabaseError.Create(ExecSQLError);
-  Result := 0;
+  end;
+  Result := ExecSQLRows;
 end;
 
 initialization

@@ -72,14 +72,22 @@ begin
   FText := IntToStr(Value);
 end;
 
+{ A number's text is its value as stored, with "." whatever the locale: a
+  real field holds the number itself, not a localised text of it. }
+function StoredNumbers: TFormatSettings;
+begin
+  Result := DefaultFormatSettings;
+  Result.DecimalSeparator := '.';
+end;
+
 function TField.GetAsFloat: Double;
 begin
-  Result := StrToFloatDef(FText, 0);
+  Result := StrToFloatDef(FText, 0, StoredNumbers);
 end;
 
 procedure TField.SetAsFloat(Value: Double);
 begin
-  FText := FloatToStr(Value);
+  FText := FloatToStr(Value, StoredNumbers);
 end;
 
 function TField.GetAsBoolean: Boolean;

@@ -27,6 +27,7 @@ type
     function UpdateStaff(const SID: string; const ID: Integer; Name: string; Pay: Double): Boolean;
     function DelStaff(const SID: string): Boolean;
     function SqlFloat(const Value: Double): string;
+    function FloatShown(Field: TField): string;
   public
     { Public declarations }
   end;
@@ -55,7 +56,7 @@ begin
     begin
       edtID.Text :=  FieldByName('ID').AsString; // int
       edtName.Text :=  FieldByName('Name').AsString; // varchar
-      edtPay.Text :=  FieldByName('Pay').AsString; // float
+      edtPay.Text :=  FloatShown(FieldByName('Pay')); // float
     end;
   end;
 end;
@@ -79,8 +80,13 @@ begin
     end;
     con1.CommitTrans; 
   except 
-    con1.RollbackTrans; 
-    Result := false; 
+    if con1.InTransaction then
+    try
+      con1.RollbackTrans; 
+    except
+      { the first error is the one to report }
+    end;
+    raise;
   end; 
 end;
 
@@ -99,12 +105,17 @@ begin
       close;
       sql.clear;
       sql.add(ExeSql);
-      ExecSql;
+      Result := ExecSql <> 0;
     end;
     con1.CommitTrans; 
   except 
-    con1.RollbackTrans; 
-    Result := false; 
+    if con1.InTransaction then
+    try
+      con1.RollbackTrans; 
+    except
+      { the first error is the one to report }
+    end;
+    raise;
   end; 
 end;
 
@@ -123,12 +134,17 @@ begin
       close;
       sql.clear;
       sql.add(ExeSql);
-      ExecSql;
+      Result := ExecSql <> 0;
     end;
     con1.CommitTrans; 
   except 
-    con1.RollbackTrans; 
-    Result := false; 
+    if con1.InTransaction then
+    try
+      con1.RollbackTrans; 
+    except
+      { the first error is the one to report }
+    end;
+    raise;
   end; 
 end;
 
@@ -141,6 +157,14 @@ begin
   if Back <> Value then
     Result := FloatToStrF(Value, ffGeneral, 17, 0);
   Result := StringReplace(Result, DecimalSeparator, '.', []);
+end;
+
+function TForm1.FloatShown(Field: TField): string;
+begin
+  if Field.IsNull then
+    Result := ''
+  else
+    Result := StringReplace(SqlFloat(Field.AsFloat), '.', DecimalSeparator, []);
 end;
 
 end.
