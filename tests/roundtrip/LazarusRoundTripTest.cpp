@@ -13,6 +13,8 @@
 #include <sstream>
 
 #include "LazarusCheck.h"
+#include "core/CodePage.h"
+#include "core/OutputProfile.h"
 #include "core/Text.h"
 #include "dataaccess/ColumnTypes.h"
 #include "fragments/PascalText.h"
@@ -30,6 +32,9 @@ using testing::TrialColumn;
 using testing::Value;
 
 std::string Number(const TableTrial& trial) { return std::to_string(trial.number); }
+
+// The table's name for a check's message (the list's name is code-page text).
+std::string Named(const TableTrial& trial) { return CodePageToUtf8(trial.listName); }
 
 // The identity value as the key's text.
 std::string IdentityText(const TableTrial& trial, const std::string& variable)
@@ -71,7 +76,10 @@ std::string TrialBody(const TableTrial& trial)
                 Show(trial, "showU", keyA);
     if (!trial.del.empty()) body += Call(trial, "delete", trial.del + "(" + keyA + ")") + Show(trial, "showGone", keyA);
     body += Show(trial, "showB", keyB);
-    body += "  except\n    on E: Exception do WriteLn('" + Number(trial) + " error ', E.Message);\n  end;\n";
+    // SQLdb's messages span lines (DB-Library's own text, then the server's):
+    // they are written on one so that the check shows them whole.
+    body += "  except\n    on E: Exception do WriteLn('" + Number(trial) +
+            " error ', StringReplace(E.Message, LineEnding, ' / ', [rfReplaceAll]));\n  end;\n";
     return body + "  F.Free;\n";
 }
 
@@ -96,18 +104,27 @@ std::string RoundTripDriver(const std::vector<TableTrial>& trials)
 }
 
 // Builds every trial's unit with the driver (the first trial's project
-// whole) and runs it.
+// whole) and runs it. The files hold what the program saves for Lazarus,
+// the engine's code-page texts in UTF-8 with LF line breaks: the statements
+// then reach DB-Library in UTF-8, the client character set SQLdb's
+// connection gives it. The driver's output is given back as code-page text,
+// as the values are.
 testing::LazarusResult BuildAndRun(const std::vector<TableTrial>& trials, const std::string& driver,
                                    const std::vector<std::string>& environment)
 {
+    const auto saved = [](const std::string& text) { return FileBytes(OutputProfile::Lazarus, text); };
     std::vector<testing::LazarusProject> more;
     for (size_t i = 1; i < trials.size(); ++i)
-        more.push_back({"Project1", trials[i].UnitName(), "", "", trials[i].pas, trials[i].form});
+        more.push_back({"Project1", trials[i].UnitName(), "", "", saved(trials[i].pas), saved(trials[i].form)});
     const TableTrial& first = trials.front();
-    const testing::LazarusProject project{"Project1", first.UnitName(), first.program, first.lpi, first.pas, first.form};
+    const testing::LazarusProject project{"Project1",       first.UnitName(), saved(first.program),
+                                          saved(first.lpi), saved(first.pas), saved(first.form)};
     for (const TableTrial& trial : trials)
-        EXPECT_EQ(testing::EventHandlerFaults(trial.pas, trial.form, "T" + trial.FormName()), "") << trial.listName;
-    return testing::RunWithLazarusDriver(project, driver, environment, std::chrono::seconds(120), more);
+        EXPECT_EQ(testing::EventHandlerFaults(trial.pas, trial.form, "T" + trial.FormName()), "") << Named(trial);
+    testing::LazarusResult run =
+        testing::RunWithLazarusDriver(project, saved(driver), environment, std::chrono::seconds(120), more);
+    run.output = Utf8ToCodePage(run.output);
+    return run;
 }
 
 // What an edit shows of a value, where the text is the value's own: a
@@ -152,20 +169,22 @@ protected:
 
     void ExpectShown(const TableTrial& trial, const std::vector<std::string>& shown, RowTag row, const char* step)
     {
-        ASSERT_EQ(shown.size(), trial.edits.size()) << trial.listName << " " << step;
+        ASSERT_EQ(shown.size(), trial.edits.size()) << Named(trial) << " " << step;
         for (size_t i = 0; i < trial.columns.size() && i < shown.size(); ++i) {
             const TrialColumn& column = trial.columns[i];
             const std::string text = shown[i].substr(shown[i].find('|') + 1);
             if (!column.written) continue;
             const Value value = trial.ValueIn(column, row);
-            const auto expected = ShownText(column, value);
+            auto expected = ShownText(column, value);
             std::string read = text;
+            // char(n) pads with spaces, after the value's own trailing ones.
             if (EqualsIgnoringAsciiCase(column.column.type, "char") || EqualsIgnoringAsciiCase(column.column.type, "nchar"))
-                while (!read.empty() && read.back() == ' ') read.pop_back();
+                for (std::string* padded : {&read, expected ? &*expected : nullptr})
+                    while (padded && !padded->empty() && padded->back() == ' ') padded->pop_back();
             if (expected)
-                EXPECT_EQ(read, *expected) << trial.listName << " " << step << " " << column.column.name;
+                EXPECT_EQ(read, *expected) << Named(trial) << " " << step << " " << CodePageToUtf8(column.column.name);
             else
-                EXPECT_EQ(read.empty(), !value) << trial.listName << " " << step << " " << column.column.name;
+                EXPECT_EQ(read.empty(), !value) << Named(trial) << " " << step << " " << CodePageToUtf8(column.column.name);
         }
     }
 };
@@ -186,46 +205,28 @@ TEST_P(LazarusRoundTrip, EveryTableRoundTripsThroughItsMethods)
     testing::TrialClient client(server->Port());
     for (const TableTrial& trial : trials) {
         const auto key = [&](const char* step) { return lines[{trial.number, step}]; };
-        EXPECT_TRUE(key("error").empty()) << trial.listName << ": " << key("error").front();
-        EXPECT_EQ(key("insertA"), std::vector<std::string>{"TRUE"}) << trial.listName;
-        EXPECT_EQ(key("insertB"), std::vector<std::string>{"TRUE"}) << trial.listName;
+        EXPECT_TRUE(key("error").empty()) << Named(trial) << ": " << CodePageToUtf8(key("error").front());
+        EXPECT_EQ(key("insertA"), std::vector<std::string>{"TRUE"}) << Named(trial);
+        EXPECT_EQ(key("insertB"), std::vector<std::string>{"TRUE"}) << Named(trial);
         ExpectShown(trial, key("showA"), RowTag::A, "after insert");
         if (!trial.update.empty()) {
-            EXPECT_EQ(key("update"), std::vector<std::string>{"TRUE"}) << trial.listName;
+            EXPECT_EQ(key("update"), std::vector<std::string>{"TRUE"}) << Named(trial);
             ExpectShown(trial, key("showU"), RowTag::U, "after update");
         }
         const auto rows = client.Run("select * from " + trial.bracketed);
         if (!trial.del.empty()) {
-            EXPECT_EQ(key("delete"), std::vector<std::string>{"TRUE"}) << trial.listName;
+            EXPECT_EQ(key("delete"), std::vector<std::string>{"TRUE"}) << Named(trial);
             for (const std::string& line : key("showGone"))
-                EXPECT_EQ(line.substr(line.find('|') + 1), "") << trial.listName << ": A is gone";
-            ASSERT_EQ(rows.rows.size(), 1u) << trial.listName << ": B alone is left";
-            EXPECT_EQ(testing::RowDifferences(trial, rows, 0, RowTag::B), "") << trial.listName << " in the database";
+                EXPECT_EQ(line.substr(line.find('|') + 1), "") << Named(trial) << ": A is gone";
+            ASSERT_EQ(rows.rows.size(), 1u) << Named(trial) << ": B alone is left";
+            EXPECT_EQ(testing::RowDifferences(trial, rows, 0, RowTag::B), "") << Named(trial) << " in the database";
         }
         ExpectShown(trial, key("showB"), RowTag::B, "B at the end");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleDatabases, LazarusRoundTrip,
-                         ::testing::Values(testing::Northwind(), testing::Pubs(), testing::AdventureWorks()),
+INSTANTIATE_TEST_SUITE_P(SampleDatabases, LazarusRoundTrip, ::testing::ValuesIn(testing::SampleDatabases()),
                          [](const auto& info) { return info.param.name; });
-
-// The odd tables' Chinese names do not yet reach the test server through
-// DB-Library (error 20018): their projects are built, and each form is
-// created from its form file, which finds every button's handler by name.
-class LazarusOddTables : public testing::ServerTest {};
-
-TEST_F(LazarusOddTables, BuildAndCreateEachForm)
-{
-    StartDatabase(testing::OddTables());
-    const std::vector<TableTrial> trials = testing::PlanTrials(state, link, LinkPath(), OutputProfile::Lazarus,
-                                                               {"127.0.0.1", testing::OddTables().name, "sa"});
-    ASSERT_FALSE(trials.empty());
-    std::string creates;
-    for (const TableTrial& trial : trials) creates += "  T" + trial.FormName() + ".Create(nil).Free;\n";
-    const testing::LazarusResult run = BuildAndRun(trials, Driver(trials, "", creates), {});
-    EXPECT_TRUE(run.ok) << run.log;
-}
 
 }  // namespace
 }  // namespace scribant

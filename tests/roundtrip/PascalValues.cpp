@@ -5,12 +5,47 @@
 
 namespace scribant::testing {
 
+namespace {
+
+// The literal of a binary value: every byte outside printable ASCII as its
+// "#" code, so that the bytes stay as they are whatever the source file's
+// encoding (a Lazarus source is UTF-8, where a lone byte 255 is no
+// character).
+std::string BytesLiteral(const std::string& bytes)
+{
+    std::string literal;
+    bool quoted = false;
+    for (const unsigned char byte : bytes) {
+        const bool printable = byte >= 32 && byte < 127;
+        if (printable != quoted) {
+            literal += '\'';
+            quoted = printable;
+        }
+        if (!printable) {
+            literal += "#" + std::to_string(byte);
+            continue;
+        }
+        literal += static_cast<char>(byte);
+        if (byte == '\'') literal += '\'';
+    }
+    if (quoted) literal += '\'';
+    return literal.empty() ? "''" : literal;
+}
+
+// A value as a Pascal string literal.
+std::string TextLiteral(const TrialColumn& column, const std::string& value)
+{
+    return &ColumnTypeKind(column.column.type) == &kBinaryValue ? BytesLiteral(value) : PascalLiteral(value);
+}
+
+}  // namespace
+
 std::string PascalArgument(const TrialColumn& column, const Value& value)
 {
     if (!value) return "Null";
     const ValueKind& kind = ColumnTypeKind(column.column.type);
     if (&kind == &kIntegerValue || &kind == &kInt64Value || &kind == &kFloatValue) return *value;
-    return PascalLiteral(*value);
+    return TextLiteral(column, *value);
 }
 
 std::string WrittenArguments(const TableTrial& trial, RowTag row)
@@ -26,7 +61,7 @@ std::string KeyArguments(const TableTrial& trial, RowTag row, const std::string&
     std::string args;
     for (size_t index : trial.key) {
         const TrialColumn& column = trial.columns[index];
-        const std::string arg = column.column.identity ? identity : PascalLiteral(*trial.ValueIn(column, row));
+        const std::string arg = column.column.identity ? identity : TextLiteral(column, *trial.ValueIn(column, row));
         args += (args.empty() ? "" : ", ") + arg;
     }
     return args;

@@ -8,7 +8,8 @@
 namespace scribant::testing {
 
 // A value as a Pascal argument of the column's parameter: Null, a number,
-// or a string literal (code-page text; bytes for a binary column).
+// or a string literal (code-page text; a binary column's bytes outside
+// printable ASCII as "#" codes).
 std::string PascalArgument(const TrialColumn& column, const Value& value);
 
 // The arguments a driver passes for the columns insert and update write, in

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "core/CodePage.h"
 #include "core/Text.h"
 
 namespace scribant::testing {
@@ -20,6 +21,7 @@ bool Is(const TrialColumn& column, std::initializer_list<std::string_view> types
 
 bool IsBinary(const TrialColumn& c) { return Is(c, {"binary", "varbinary", "image", "timestamp", "rowversion"}); }
 bool IsPaddedText(const TrialColumn& c) { return Is(c, {"char", "nchar"}); }
+bool IsNationalText(const TrialColumn& c) { return Is(c, {"nchar", "nvarchar", "ntext", "sysname"}); }
 bool IsWhole(const TrialColumn& c) { return Is(c, {"tinyint", "smallint", "int", "bigint", "bit"}); }
 bool IsNumber(const TrialColumn& c)
 {
@@ -30,14 +32,20 @@ bool IsDateOrTime(const TrialColumn& c)
     return Is(c, {"datetime", "smalldatetime", "date", "time", "datetime2", "datetimeoffset"});
 }
 
-// "a'Brien O'Neil" cut to the column's characters; a column of one
-// character gets the row's letter alone.
+// "a'Brien O'Neil 1" cut to the column's characters; a column of one
+// character gets the row's letter alone. A Unicode column's text has Chinese
+// characters next to the apostrophe ("a'布莱恩 O'Neil 1"), so that they are
+// in it even when it is cut short.
 std::string TextOf(const TrialColumn& c, int digit)
 {
-    const std::string full = std::string(1, static_cast<char>('a' + digit - 1)) + "'Brien O'Neil " + std::to_string(digit);
-    const int room = c.prec > 0 ? c.prec : 0;
-    if (room == 0 || room >= static_cast<int>(full.size())) return full;
-    return full.substr(0, static_cast<size_t>(room));
+    const std::string name = IsNationalText(c) ? Utf8ToCodePage("布莱恩") : "Brien";
+    const std::string full = std::string(1, static_cast<char>('a' + digit - 1)) + "'" + name + " O'Neil " +
+                             std::to_string(digit);
+    if (c.prec <= 0) return full;
+    size_t end = 0;
+    for (int characters = 0; characters < c.prec && end < full.size(); ++characters)
+        end += CodePageCharLength(full, end);
+    return full.substr(0, end);
 }
 
 std::string BytesOf(const TrialColumn& c, int digit)

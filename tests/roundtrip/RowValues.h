@@ -27,7 +27,8 @@ enum class RowTag { A, B, U };
 using Value = std::optional<std::string>;
 
 // A value that fits the column and differs from the other rows' (so unique
-// keys hold), with an apostrophe where the type has room for one, bytes 0,
+// keys hold), with an apostrophe where the type has room for one, Chinese
+// characters in a Unicode text column (code-page text), bytes 0,
 // 39 and 255 in binary values, more digits than a Double keeps in a bigint,
 // and a float that needs all 17 of its digits (in row B). Row A writes NULL into every column that allows it but the key's.
 Value ValueOf(const TrialColumn& column, RowTag row);

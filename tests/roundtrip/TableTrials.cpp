@@ -166,7 +166,10 @@ TrialClient::Result TrialClient::Run(const std::string& sql)
     out.ok = result.ok;
     out.error = result.error.message;
     for (const std::string& column : result.columns) out.columns.push_back(Utf8ToCodePage(column));
-    for (const tds::Row& row : result.rows) out.rows.emplace_back(row.begin(), row.end());
+    for (const tds::Row& row : result.rows) {
+        std::vector<Value>& values = out.rows.emplace_back();
+        for (const tds::Cell& cell : row) values.push_back(cell ? Value(Utf8ToCodePage(*cell)) : std::nullopt);
+    }
     return out;
 }
 

@@ -60,7 +60,8 @@ public:
         std::vector<std::string> columns;
         std::vector<std::vector<Value>> rows;
     };
-    // `sql` is code-page text, as generated.
+    // `sql` is code-page text, as generated; the columns' names and the
+    // values read are code-page text too (binary values as hex digits).
     Result Run(const std::string& sql);
 
 private:
