@@ -113,6 +113,7 @@ TEST_F(Catalogue, MissingTableStopsTheGenerateNamingIt)
 
 TEST_F(Catalogue, ColumnQueryErrorStopsTheGenerate)
 {
+    SCRIBANT_TEST_SERVER_ONLY("its faults");
     LinkedColumns fromServer(link);
     server->SetFault(tds::Fault::RejectQueries);
     GeneratedProject generated;
@@ -133,8 +134,9 @@ TEST_F(Catalogue, ServerMessagesKeepTheirBrackets)
 TEST_F(Catalogue, TableNameTravelsAsAParameterNotAsSqlText)
 {
     Read("x'; drop table Staff; --");
-    for (const auto& sql : server->ReceivedSql()) EXPECT_EQ(sql.find("drop table"), std::string::npos) << sql;
     EXPECT_EQ(Names(Read("Staff")).size(), 3u);
+    SCRIBANT_TEST_SERVER_ONLY("what it was sent");
+    for (const auto& sql : server->ReceivedSql()) EXPECT_EQ(sql.find("drop table"), std::string::npos) << sql;
 }
 
 }  // namespace

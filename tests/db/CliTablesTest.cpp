@@ -13,6 +13,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ReadFile;
 
+// awkward.sql's table Hollow is listed but has no column, which no CREATE
+// TABLE can make on another server.
+constexpr const char* kHollow = "a table listed without columns (awkward.sql's Hollow)";
+
 struct CliRun {
     int status;
     std::string out, err;
@@ -50,6 +54,7 @@ protected:
 
 TEST_F(CliTables, EachTableInItsOwnDirectoryAndAFailingOneDoesNotStopTheOthers)
 {
+    SCRIBANT_TEST_SERVER_ONLY(kHollow);
     StartServer({"catalogue.sql", "staff.sql", "awkward.sql"});
     CliRun run = Gen({"--table", "Staff", "--table", "Hollow", "--table", "Sales/2024", "--table", "Sales_2024",
                       "--table", ".Hidden", "--table", "员工"},
@@ -122,6 +127,7 @@ TEST_F(CliTables, EditedFileInOneProjectStopsTheWholeRunUntilForced)
 
 TEST_F(CliTables, DiffWithAFailingTableIsTrouble)
 {
+    SCRIBANT_TEST_SERVER_ONLY(kHollow);
     StartServer({"catalogue.sql", "awkward.sql"});
     CliRun run = Gen({"--all-tables", "--diff"});
     EXPECT_EQ(run.status, 2);
