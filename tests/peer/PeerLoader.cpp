@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/Text.h"
+#include "tests/peer/Babelfish.h"
 #include "tests/peer/DdlScript.h"
 #include "tests/peer/FixtureCatalogue.h"
 #include "tests/tdsserver/OdbcTestClient.h"
@@ -44,11 +45,15 @@ void CreateDatabaseIfMissing(const Endpoint& peer, const std::string& database)
 }
 
 // The fixture's tables the database lacks, as schema.name; names compare
-// without regard to case, as under SQL Server's default collation.
+// without regard to case, as under SQL Server's default collation. The names
+// are read as nvarchar: Babelfish's sysname is varchar, sent in the
+// collation's code page, which turns Chinese names into question marks.
 std::vector<std::string> MissingTables(tds::OdbcConnection& connection, const FixtureCatalogue& catalogue)
 {
-    const std::vector<tds::Row> present =
-        Run(connection, "select s.name, t.name from sys.tables t join sys.schemas s on s.schema_id = t.schema_id").rows;
+    const std::vector<tds::Row> present = Run(connection,
+                                              "select cast(s.name as nvarchar(128)), cast(t.name as nvarchar(128)) "
+                                              "from sys.tables t join sys.schemas s on s.schema_id = t.schema_id")
+                                              .rows;
     std::vector<std::string> missing;
     for (const FixtureTable& table : catalogue.tables) {
         const bool found = std::any_of(present.begin(), present.end(), [&](const tds::Row& row) {
@@ -58,6 +63,16 @@ std::vector<std::string> MissingTables(tds::OdbcConnection& connection, const Fi
         if (!found) missing.push_back(table.schema + "." + table.name);
     }
     return missing;
+}
+
+// The DDL of the catalogue as the peer takes it: on Babelfish, with the
+// makeshifts Babelfish.h lists.
+std::vector<std::string> DdlFor(tds::OdbcConnection& connection, const FixtureCatalogue& catalogue)
+{
+    const tds::QueryResult babelfish = Run(connection, kIsBabelfish);
+    if (babelfish.rows.empty() || babelfish.rows[0][0].value_or("") != "1") return ScriptDdl(catalogue);
+    Run(connection, kAcceptRowversion);
+    return ScriptDdl(ForBabelfish(catalogue));
 }
 
 // Every statement or none: a refusal halfway leaves the database as it was.
@@ -84,7 +99,7 @@ void LoadTables(tds::OdbcConnection& connection, const FixtureCatalogue& catalog
                                  names + ": drop it to have it loaded afresh");
     }
     try {
-        RunDdl(connection, ScriptDdl(catalogue));
+        RunDdl(connection, DdlFor(connection, catalogue));
     } catch (const std::runtime_error& error) {
         throw std::runtime_error("loading " + database + " into the peer: " + error.what());
     }
