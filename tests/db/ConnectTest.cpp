@@ -22,8 +22,8 @@ TEST_F(Connect, ListsUserTablesByNameWithoutDtproperties)
     EXPECT_EQ(state.TableNames, (LineList{"NoKey", "O'Brien", "Staff", "Typed", Cp("员工")}));
     EXPECT_EQ(outcome.message, "");
     EXPECT_FALSE(outcome.editLink);
-    // The catalogue query is sent exactly as written.
     SCRIBANT_TEST_SERVER_ONLY("what it was sent");
+    // The catalogue query is sent exactly as written.
     auto sent = server->ReceivedSql();
     EXPECT_NE(std::find(sent.begin(), sent.end(), sql::kTableList), sent.end());
 }
