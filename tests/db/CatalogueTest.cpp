@@ -113,6 +113,7 @@ TEST_F(Catalogue, MissingTableStopsTheGenerateNamingIt)
 
 TEST_F(Catalogue, ColumnQueryErrorStopsTheGenerate)
 {
+    SCRIBANT_TEST_SERVER_ONLY("its faults");
     LinkedColumns fromServer(link);
     server->SetFault(tds::Fault::RejectQueries);
     GeneratedProject generated;
@@ -133,21 +134,20 @@ TEST_F(Catalogue, ServerMessagesKeepTheirBrackets)
 TEST_F(Catalogue, TableNameTravelsAsAParameterNotAsSqlText)
 {
     Read("x'; drop table Staff; --");
-    for (const auto& sql : server->ReceivedSql()) EXPECT_EQ(sql.find("drop table"), std::string::npos) << sql;
     EXPECT_EQ(Names(Read("Staff")).size(), 3u);
+    SCRIBANT_TEST_SERVER_ONLY("what it was sent");
+    for (const auto& sql : server->ReceivedSql()) EXPECT_EQ(sql.find("drop table"), std::string::npos) << sql;
 }
 
 // A read that times out on a link its server then drops: the error names the
 // read and the table, and the next read opens a new connection and succeeds.
 TEST_F(Catalogue, AReadThatTimesOutLeavesALinkThatReconnects)
 {
-    tds::ServerOptions options;
-    options.fixtureSql = {tds::LoadFixture("catalogue.sql"), tds::LoadFixture("staff.sql")};
+    SCRIBANT_TEST_SERVER_ONLY("a stalled query");
+    tds::ServerOptions options = Options({"catalogue.sql", "staff.sql"});
     options.stallSqlContaining = "syscolumns";
     options.stalledAttention = tds::StalledAttention::Ignore;
-    server = std::make_unique<tds::TdsTestServer>(options);
-    server->Start();
-    WriteLink(server->Port(), options.password);
+    Serve(std::move(options), "Staff", "");
     DatabaseLink bounded{DatabaseTimeouts{1, 3}};
     bounded.Open(LinkPath());
     LinkedColumns fromServer(bounded);

@@ -13,6 +13,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ReadFile;
 
+// awkward.sql's table Hollow is listed but has no column, which no CREATE
+// TABLE can make on another server.
+constexpr const char* kHollow = "a table listed without columns (awkward.sql's Hollow)";
+
 struct CliRun {
     int status;
     std::string out, err;
@@ -50,6 +54,7 @@ protected:
 
 TEST_P(CliTables, EachTableInItsOwnDirectoryAndAFailingOneDoesNotStopTheOthers)
 {
+    SCRIBANT_TEST_SERVER_ONLY(kHollow);
     StartServer({"catalogue.sql", "staff.sql", "awkward.sql"});
     CliRun run = Gen({"--table", "Staff", "--table", "Hollow", "--table", "Sales/2024", "--table", "Sales_2024",
                       "--table", ".Hidden", "--table", "员工"},
@@ -97,6 +102,7 @@ TEST_P(CliTables, AllTablesScaffoldsEveryTableAndEachProjectCompiles)
 // tables: five on Staff's database as on Northwind's thirteen tables.
 TEST_P(CliTables, AllTablesReadTheCatalogueInAFixedNumberOfQueries)
 {
+    SCRIBANT_TEST_SERVER_ONLY("the count of what it was sent");
     std::vector<size_t> counts;
     for (const auto& database : {testing::SampleDatabase{"Staff", {"catalogue.sql", "staff.sql"}}, testing::Northwind()}) {
         StartDatabase(database);
@@ -115,12 +121,13 @@ TEST_P(CliTables, AllTablesReadTheCatalogueInAFixedNumberOfQueries)
 // by one.
 TEST_P(CliTables, AStalledCatalogueReadStopsTheRunWithOneMessage)
 {
+    SCRIBANT_TEST_SERVER_ONLY("a stalled query");
     tds::ServerOptions options = Options({"catalogue.sql", "staff.sql"});
     options.stallSqlContaining = GetParam() == tds::CatalogueMode::SqlServer2000 ? "sysindexkeys" : "sys.index_columns";
     options.stallRequests = 2;  // the catalogue read, and a retry should one come
-    server = std::make_unique<tds::TdsTestServer>(options);
-    server->Start();
-    WriteLink(server->Port(), options.password, options.user, "Staff", "1");
+    Serve(std::move(options), "Staff", "");
+    endpoint.commandTimeoutSeconds = 1;
+    WriteLink(endpoint);
     CliRun run;
     const double seconds = testing::SecondsOf([&] { run = Gen({"--all-tables"}); });
     EXPECT_EQ(run.status, 1);
@@ -160,6 +167,7 @@ TEST_P(CliTables, EditedFileInOneProjectStopsTheWholeRunUntilForced)
 
 TEST_P(CliTables, DiffWithAFailingTableIsTrouble)
 {
+    SCRIBANT_TEST_SERVER_ONLY(kHollow);
     StartServer({"catalogue.sql", "awkward.sql"});
     CliRun run = Gen({"--all-tables", "--diff"});
     EXPECT_EQ(run.status, 2);

@@ -22,6 +22,7 @@ TEST_F(Connect, ListsUserTablesByNameWithoutDtproperties)
     EXPECT_EQ(state.TableNames, (LineList{"NoKey", "O'Brien", "Staff", "Typed", Cp("员工")}));
     EXPECT_EQ(outcome.message, "");
     EXPECT_FALSE(outcome.editLink);
+    SCRIBANT_TEST_SERVER_ONLY("what it was sent");
     // The catalogue query is sent exactly as written.
     auto sent = server->ReceivedSql();
     EXPECT_NE(std::find(sent.begin(), sent.end(), sql::TextForAll(sql::kSqlServer2000.tables)), sent.end());
@@ -42,7 +43,7 @@ TEST_F(Connect, SecondConnectRebuildsAndAFailedOneKeepsTheListAndCloses)
     ASSERT_TRUE(actLinkDBExecute(state, link, LinkPath()).connected);
     EXPECT_EQ(state.TableNames.size(), 5u);
 
-    WriteLink(server->Port(), "wrong");
+    WriteLinkWithPassword("wrong");
     ConnectOutcome failed = actLinkDBExecute(state, link, LinkPath());
     EXPECT_FALSE(failed.connected);
     EXPECT_FALSE(link.Connected());
@@ -65,18 +66,19 @@ class ConnectFailure : public Connect, public ::testing::WithParamInterface<Fail
 TEST_P(ConnectFailure, EndsAsAFailedConnectWithinTheBound)
 {
     const FailureCase& c = GetParam();
+    if (c.fault != Fault::None || c.link == FailureCase::ServerDown) {
+        SCRIBANT_TEST_SERVER_ONLY("its faults");
+    }
     StartServer({"catalogue.sql", "staff.sql"}, c.fault);
     switch (c.link) {
     case FailureCase::Good: break;
     case FailureCase::Missing: ::unlink(LinkPath().c_str()); break;
     case FailureCase::Malformed: testing::WriteFile(LinkPath(), "\xFF\xFE[\0x\0"); break;
-    case FailureCase::ServerDown: {
-        int port = server->Port();
+    case FailureCase::ServerDown:
         server->Stop();
-        WriteLink(port, "Secret#1");
+        WriteLink(endpoint);
         break;
-    }
-    case FailureCase::WrongPassword: WriteLink(server->Port(), "Wrong#1"); break;
+    case FailureCase::WrongPassword: WriteLinkWithPassword("Wrong#1"); break;
     }
     ConnectOutcome outcome;
     double seconds = testing::SecondsOf([&] { outcome = actLinkDBExecute(state, link, LinkPath()); });
@@ -103,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the driver words it (FreeTDS's text, not pinned here).
 TEST_F(Connect, CatalogueErrorAfterConnectIsThrownWithAnEmptyList)
 {
+    SCRIBANT_TEST_SERVER_ONLY("its faults");
     const std::pair<Fault, const char*> cases[] = {
         {Fault::DropMidResult, nullptr},
         {Fault::RejectQueries, "Cannot read the server's version: Query rejected by the test server. (SQLSTATE 42000)"},

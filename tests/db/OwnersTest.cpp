@@ -36,6 +36,8 @@ TEST_P(Owners, EachTableIsListedAndReadByItsOwnName)
     const std::vector<std::string> listed[] = {{"Ledger", "clerk.Drafts", "clerk.Ledger"},
                                                {"Drafts", "Ledger", "dbo.Ledger"}};
     for (const Case& c : cases) {
+        // A peer server is reached as its one login.
+        if (testing::PeerServer() && std::string(c.login) != "sa") continue;
         StartDatabase(kLedgers, c.login);
         link.Open(LinkPath());
         const std::string where = std::string(c.login) + " reading " + c.table;
@@ -49,6 +51,7 @@ TEST_P(Owners, EachTableIsListedAndReadByItsOwnName)
         EXPECT_EQ(read.schema, c.schema) << where;
         EXPECT_EQ(read.codeName, c.codeName) << where;
     }
+    SCRIBANT_TEST_SERVER_ONLY("the login clerk, whose cases were left out");
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, Owners, testing::kEachCatalogue, testing::CatalogueName);

@@ -121,6 +121,7 @@ TEST_P(SampleDatabases, PubsEveryTableWithItsColumnsAndKey)
 // come in any order: colid still gives the declared order.
 TEST_P(SampleDatabases, ColumnsInDeclaredOrderWhenColorderIsZero)
 {
+    SCRIBANT_TEST_SERVER_ONLY("a catalogue whose colorder is 0, as colorder-zero.sql makes it");
     SampleDatabase northwind = testing::Northwind();
     northwind.fixtures.push_back("colorder-zero.sql");
     ExpectEveryTableAsDeclared(northwind, kNorthwind);

@@ -4,33 +4,46 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 
 #include "core/CodePage.h"
 #include "db/DatabaseLink.h"
 #include "db/LinkFile.h"
 #include "tests/core/SessionFixture.h"
 #include "tests/db/SampleDatabases.h"
+#include "tests/peer/PeerLoader.h"
 #include "tests/tdsserver/TdsTestServer.h"
 
 namespace scribant::testing {
 
-// A session with the real templates, a TDS test server on 127.0.0.1 serving
-// the given fixtures, and a link file pointing at it.
+// Ends the test as skipped when the tests run against a peer server
+// (tests/peer/PeerServer.h): what follows needs the TDS test server itself,
+// its faults or what it was sent.
+#define SCRIBANT_TEST_SERVER_ONLY(what)                                                                               \
+    if (::scribant::testing::PeerServer()) GTEST_SKIP() << "needs the TDS test server: " << what
+
+// A session with the real templates, a server serving the given fixtures, and
+// a link file pointing at it. The server is a TDS test server on 127.0.0.1,
+// or, when the environment names a peer server (PeerServer.h), a database of
+// the peer that holds the fixtures' tables, loaded from them where missing.
 class ServerTest : public SessionTest {
 protected:
+    // A test server for the fixtures; against a peer, its database named
+    // after the fixtures (staff.sql's "staff"). A fault needs the test server.
     void StartServer(std::vector<std::string> fixtures, tds::Fault fault = tds::Fault::None)
     {
         tds::ServerOptions options = Options(fixtures);
         options.fault = fault;
-        Serve(std::move(options), "Staff");
+        Serve(std::move(options), "Staff", PeerDatabaseName(fixtures));
     }
     // A server for `database` that accepts the login `user`; the link logs in
-    // as that user and names the database as its Initial Catalog.
+    // as that user and names the database as its Initial Catalog. Against a
+    // peer, its database of that name, as the peer's own login.
     void StartDatabase(const SampleDatabase& database, const std::string& user = "sa")
     {
         tds::ServerOptions options = Options(database.fixtures);
         options.user = user;
-        Serve(std::move(options), database.name);
+        Serve(std::move(options), database.name, database.name);
     }
     // Options for a server of these fixtures that speaks this test's catalogue.
     tds::ServerOptions Options(const std::vector<std::string>& fixtures) const
@@ -40,28 +53,33 @@ protected:
         options.catalogueMode = catalogueMode;
         return options;
     }
-    void Serve(tds::ServerOptions options, const std::string& catalog)
+    // Serves the fixture texts of `options` as `catalog`, or the peer's
+    // database `peerDatabase` loaded from them, and writes the link to it.
+    void Serve(tds::ServerOptions options, const std::string& catalog, const std::string& peerDatabase)
     {
-        server = std::make_unique<tds::TdsTestServer>(options);
-        server->Start();
-        WriteLink(server->Port(), options.password, options.user, catalog);
+        if (const auto& peer = PeerServer()) {
+            if (options.fault != tds::Fault::None || options.user != "sa" || options.rowDelayMs != 0)
+                throw std::logic_error("faults and other logins need the TDS test server");
+            endpoint = LoadPeerDatabase(*peer, peerDatabase, options.fixtureSql);
+        } else {
+            server = std::make_unique<tds::TdsTestServer>(options);
+            server->Start();
+            endpoint = {"127.0.0.1", server->Port(), options.user, options.password, catalog};
+        }
+        WriteLink(endpoint);
     }
-    void WriteLink(int port, const std::string& password, const std::string& user = "sa",
-                   const std::string& catalog = "Staff", const std::string& commandTimeout = "")
+    void WriteLink(const Endpoint& to) { WriteEndpointLink(LinkFilePath(state), to); }
+    // The link to the server served, with another password.
+    void WriteLinkWithPassword(const std::string& password)
     {
-        InitString init;
-        if (!commandTimeout.empty()) init.Set("Command Timeout", commandTimeout);
-        init.Set("Provider", "SQLOLEDB.1");
-        init.Set("Persist Security Info", "True");
-        init.Set("User ID", user);
-        init.Set("Password", password);
-        init.Set("Initial Catalog", catalog);
-        init.Set("Data Source", "127.0.0.1," + std::to_string(port));
-        WriteLinkFile(LinkFilePath(state), init);
+        Endpoint other = endpoint;
+        other.password = password;
+        WriteLink(other);
     }
     std::string LinkPath() const { return LinkFilePath(state); }
 
-    std::unique_ptr<tds::TdsTestServer> server;
+    std::unique_ptr<tds::TdsTestServer> server;  // none against a peer
+    Endpoint endpoint;                            // the server served and its login
     // The catalogue the server speaks: SQL Server 2000's, or the catalogue
     // views of later servers (with names in lower case there).
     tds::CatalogueMode catalogueMode = tds::CatalogueMode::SqlServer2000;
@@ -74,6 +92,16 @@ private:
         std::vector<std::string> scripts;
         for (const auto& name : names) scripts.push_back(tds::LoadFixture(name));
         return scripts;
+    }
+    // The fixtures' names after catalogue.sql, without their extensions,
+    // joined by "_": {"catalogue.sql", "keys.tsql"} is "keys".
+    static std::string PeerDatabaseName(const std::vector<std::string>& fixtures)
+    {
+        std::string name;
+        for (const auto& fixture : fixtures)
+            if (fixture != "catalogue.sql")
+                name += (name.empty() ? "" : "_") + fixture.substr(0, fixture.find('.'));
+        return name;
     }
 };
 

@@ -168,7 +168,7 @@ TEST_P(DelphiRoundTrip, EveryTableRoundTripsThroughItsMethods)
     StartDatabase(GetParam());
     const std::vector<TableTrial> trials = testing::PlanTrials(state, link, LinkPath(), OutputProfile::Delphi7);
     ASSERT_FALSE(trials.empty());
-    testing::TrialClient client(server->Port());
+    testing::TrialClient client(endpoint);
     const testing::FpcCheckResult checked = testing::CheckDelphiProjects(Projects(trials));
     EXPECT_TRUE(checked.ok) << checked.log;
     for (const TableTrial& trial : trials)

@@ -194,15 +194,15 @@ TEST_P(LazarusRoundTrip, EveryTableRoundTripsThroughItsMethods)
     const testing::SampleDatabase& database = GetParam();
     StartDatabase(database);
     const std::vector<TableTrial> trials = testing::PlanTrials(state, link, LinkPath(), OutputProfile::Lazarus,
-                                                               {"127.0.0.1", database.name, "sa"});
+                                                               {endpoint.host, endpoint.database, endpoint.user});
     ASSERT_FALSE(trials.empty());
-    const std::vector<std::string> environment{"TDSPORT=" + std::to_string(server->Port()),
-                                               "SCRIBANT_DB_PASSWORD=Secret#1"};
+    const std::vector<std::string> environment{"TDSPORT=" + std::to_string(endpoint.port),
+                                               "SCRIBANT_DB_PASSWORD=" + endpoint.password};
     const testing::LazarusResult run = BuildAndRun(trials, RoundTripDriver(trials), environment);
     ASSERT_TRUE(run.ok) << run.log;
     auto lines = Lines(run.output);
 
-    testing::TrialClient client(server->Port());
+    testing::TrialClient client(endpoint);
     for (const TableTrial& trial : trials) {
         const auto key = [&](const char* step) { return lines[{trial.number, step}]; };
         EXPECT_TRUE(key("error").empty()) << Named(trial) << ": " << CodePageToUtf8(key("error").front());

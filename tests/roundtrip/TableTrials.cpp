@@ -9,18 +9,12 @@
 #include "core/Text.h"
 #include "db/Catalogue.h"
 #include "generate/Commands.h"
+#include "tests/peer/DdlScript.h"
 #include "tests/tdsserver/OdbcTestClient.h"
 
 namespace scribant::testing {
 
 namespace {
-
-std::string Bracketed(const std::string& name)
-{
-    std::string text = "[";
-    for (char c : name) text += c == ']' ? std::string("]]") : std::string(1, c);
-    return text + "]";
-}
 
 bool NotWritten(const Column& column)
 {
@@ -150,10 +144,10 @@ struct TrialClient::Impl {
     tds::OdbcConnection odbc;
 };
 
-TrialClient::TrialClient(int port) : impl_(new Impl)
+TrialClient::TrialClient(const Endpoint& server) : impl_(new Impl)
 {
     setenv("FREETDSCONF", "/dev/null", 0);
-    if (!impl_->odbc.Connect(tds::ConnectionString(port, "7.4")))
+    if (!impl_->odbc.Connect(OdbcConnectionString(server)))
         ADD_FAILURE() << "cannot connect: " << impl_->odbc.ConnectError().message;
 }
 

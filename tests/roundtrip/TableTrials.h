@@ -6,6 +6,7 @@
 
 #include "core/Inputs.h"
 #include "db/DatabaseLink.h"
+#include "tests/peer/PeerServer.h"
 #include "tests/roundtrip/RowValues.h"
 
 namespace scribant {
@@ -45,11 +46,11 @@ struct TableTrial {
 std::vector<TableTrial> PlanTrials(SessionState& state, DatabaseLink& link, const std::string& linkPath,
                                    OutputProfile profile, const ConnectionDefaults& connection = {});
 
-// A SQL Server client for the checks: runs statements on the test server
-// and reads rows with NULL told apart from text.
+// A SQL Server client for the checks: runs statements on the server the
+// trials use and reads rows with NULL told apart from text.
 class TrialClient {
 public:
-    explicit TrialClient(int port);
+    explicit TrialClient(const Endpoint& server);
     ~TrialClient();
     TrialClient(const TrialClient&) = delete;
     TrialClient& operator=(const TrialClient&) = delete;

@@ -270,7 +270,7 @@ private:
 };
 
 
-std::string ConnectionString(int port, const std::string& tdsVersion = "7.1", const std::string& user = "sa",
+[[maybe_unused]] std::string ConnectionString(int port, const std::string& tdsVersion = "7.1", const std::string& user = "sa",
                              const std::string& password = "Secret#1")
 {
     return "DRIVER={" + DriverPath() + "};SERVER=127.0.0.1;PORT=" + std::to_string(port) + ";UID=" + user +

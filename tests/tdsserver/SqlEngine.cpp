@@ -205,6 +205,13 @@ EngineOutcome SqlEngine::Execute(const std::string& sql, const std::vector<Named
     return ExecuteLocked(sql, params);
 }
 
+IdentityCounter SqlEngine::Identity(int64_t tableId)
+{
+    std::lock_guard lock(mutex_);
+    const auto found = state_.identities.find(tableId);
+    return found == state_.identities.end() ? IdentityCounter{} : found->second;
+}
+
 EngineOutcome SqlEngine::Run(const std::string& sql, const std::vector<NamedValue>& params, SessionState& session)
 {
     std::lock_guard lock(mutex_);

@@ -72,6 +72,11 @@ public:
     // The user tables and their SQLite names; fixed once the fixtures ran.
     const ObjectNames& Names() const { return names_; }
 
+    // The seed and increment of the identity column of the table with
+    // object id `tableId`, as its fixture declared them: 1 and 1 unless a
+    // T-SQL fixture said otherwise.
+    IdentityCounter Identity(int64_t tableId);
+
     // The result columns of a statement without running it, typed by their
     // declared types; what sp_prepare reports before any execution.
     EngineOutcome Describe(const std::string& sql);
