@@ -218,6 +218,26 @@ TEST_F(GeneratedLazarusMethods, CarryExactNumbersWhole)
     EXPECT_EQ(run.output, "TRUE\nA'1|9.99|-1234.5678\n");
 }
 
+// A failure reaches the caller with the server's own message, and an update
+// or delete of a key no row has reports False rather than success.
+TEST_F(GeneratedLazarusMethods, FailuresCarryTheServersMessageAndAMissingRowIsFalse)
+{
+    const LazarusProject prices = Generate(WithTable(Lazarus(0, 0, 0, 0, 0), "Prices"),
+                                           {{"Code", "varchar"}, {"Amount", "decimal"}, {"Fee", "money"}});
+    const auto Try = [](const std::string& call) {
+        return "  try WriteLn(" + call + "); except on E: Exception do WriteLn('failed: ', E.Message); end;\n";
+    };
+    const LazarusResult run = Run(prices, Try("Form1.InsertPrices('A', '1', '2')") +
+                                              Try("Form1.InsertPrices('A', '1', '2')") +
+                                              Try("Form1.UpdatePrices('none', 'B', '1', '2')") +
+                                              Try("Form1.DelPrices('none')") + Try("Form1.DelPrices('A')"));
+    ASSERT_TRUE(run.ok) << run.log;
+    // SQLdb puts DB-Library's words and the server's message on lines of their own.
+    EXPECT_TRUE(run.output.starts_with("TRUE\nfailed: ")) << run.output;
+    EXPECT_NE(run.output.find("\nViolation of a unique key in object 'Prices'.\n"), std::string::npos) << run.output;
+    EXPECT_TRUE(run.output.ends_with("\nFALSE\nFALSE\nTRUE\n")) << run.output;
+}
+
 // The table buttons' handlers clicked as a user would, against the test
 // server: the database holds what the edits said after each click, a bad
 // number changes nothing and names its column, and show fills the edits.
