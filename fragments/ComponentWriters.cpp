@@ -97,10 +97,15 @@ const PreparedTemplate kSqlConnectionObject{
     "    Top = %d?"
     "  end?"};
 const PreparedTemplate kSqlQueryDecl{"    %s: TSQLQuery;?"};
+// The query's statements are the methods' own, never edited through the
+// data set, so SQLdb need not look up the table's primary key when it opens
+// one: that lookup reads sysindexkeys, which servers from SQL Server 2005 on
+// need not have.
 const PreparedTemplate kSqlQueryObject{
     "  object %s: TSQLQuery?"
     "    Database = %s?"
     "    Transaction = %s?"
+    "    UsePrimaryKeyAsKey = False?"
     "    Params = <>?"
     "    Left = %d?"
     "    Top = %d?"

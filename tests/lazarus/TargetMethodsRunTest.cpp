@@ -118,8 +118,9 @@ TEST_F(TargetMethods, CommitEachChangeAndRollBackAFailedOne) {
   ASSERT_TRUE(run.ok) << run.log;
   EXPECT_EQ(run.output, "insert: FALSE\ninsert: TRUE\nshow 9: 9|After|2.5\n");
   std::vector<std::string> sql = SqlFrom("BEGIN TRANSACTION");
-  // SQLdb reads the table's key before it opens a query on it.
-  EXPECT_EQ(std::erase_if(sql, [](const std::string& s) { return s.starts_with("select i.name"); }), 1u);
+  // SQLdb does not look up the table's key (which reads sysindexkeys): the
+  // query does not use it.
+  EXPECT_EQ(std::erase_if(sql, [](const std::string& s) { return s.starts_with("select i.name"); }), 0u);
   EXPECT_EQ(sql, (std::vector<std::string>{
                      "BEGIN TRANSACTION",
                      "insert into Staff(ID, Name, Pay) values(1, N'Twice', 1)",

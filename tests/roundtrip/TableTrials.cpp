@@ -23,16 +23,20 @@ bool NotWritten(const Column& column)
     return column.identity || column.computed;
 }
 
-// The sizes syscolumns gives each column of the table.
+// The sizes syscolumns gives each column of the table. Some servers name
+// the columns there in lower case, and give a text column no precision: its
+// characters then follow from its length in bytes.
 void ReadSizes(OdbcConnection& connection, const std::string& bracketed, std::vector<TrialColumn>& columns)
 {
     for (const Row& row : connection.Query(
              "select c.name, c.prec, c.scale, c.length from syscolumns c where c.id = object_id(?)", {bracketed}))
         for (TrialColumn& column : columns)
-            if (column.column.name == row.at(0)) {
+            if (EqualsIgnoringAsciiCase(column.column.name, row.at(0))) {
                 column.prec = std::atoi(row.at(1).c_str());
                 column.scale = std::atoi(row.at(2).c_str());
                 column.length = std::atoi(row.at(3).c_str());
+                if (column.prec == 0 && column.length > 0)
+                    column.prec = column.column.type.starts_with('n') ? column.length / 2 : column.length;
             }
 }
 
