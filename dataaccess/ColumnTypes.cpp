@@ -25,13 +25,15 @@ std::string_view UnwritableTypeReason(std::string_view typeName)
 std::string_view ServerTextOf(std::string_view typeName)
 {
     // Style 126 is ISO 8601 (2024-05-01T10:11:12.123) for every date and
-    // time type from SQL Server 2000 on; money's style 2 keeps its four
-    // decimals, without thousands separators.
+    // time type from SQL Server 2000 on. Money goes through decimal(19, 4),
+    // whose text keeps the four decimals without thousands separators on
+    // every server (some give money's own style 2 with two decimals).
     static constexpr std::pair<std::string_view, std::string_view> kTexts[] = {
         {"datetime", "convert(nvarchar(30), %s, 126)"},  {"smalldatetime", "convert(nvarchar(30), %s, 126)"},
         {"datetime2", "convert(nvarchar(40), %s, 126)"}, {"date", "convert(nvarchar(30), %s, 126)"},
         {"time", "convert(nvarchar(30), %s, 126)"},      {"datetimeoffset", "convert(nvarchar(40), %s, 126)"},
-        {"money", "convert(nvarchar(40), %s, 2)"},       {"smallmoney", "convert(nvarchar(40), %s, 2)"},
+        {"money", "convert(nvarchar(40), convert(decimal(19, 4), %s))"},
+        {"smallmoney", "convert(nvarchar(40), convert(decimal(10, 4), %s))"},
         {"decimal", "convert(nvarchar(50), %s)"},        {"numeric", "convert(nvarchar(50), %s)"},
         {"bit", "convert(nvarchar(1), %s)"},             {"uniqueidentifier", "convert(nvarchar(36), %s)"},
         {"hierarchyid", "cast(%s as nvarchar(4000))"},

@@ -131,7 +131,7 @@ TEST(ShowProc, EachTypeIsShownInAFormThatWritesBackTheSame)
         {"datetime", "convert(nvarchar(30), V, 126) as V", "FieldByName('V').AsString"},
         {"smalldatetime", "convert(nvarchar(30), V, 126) as V", "FieldByName('V').AsString"},
         {"datetime2", "convert(nvarchar(40), V, 126) as V", "FieldByName('V').AsString"},
-        {"money", "convert(nvarchar(40), V, 2) as V", "DecimalShown(FieldByName('V'))"},
+        {"money", "convert(nvarchar(40), convert(decimal(19, 4), V)) as V", "DecimalShown(FieldByName('V'))"},
         {"decimal", "convert(nvarchar(50), V) as V", "DecimalShown(FieldByName('V'))"},
         {"bit", "convert(nvarchar(1), V) as V", "FieldByName('V').AsString"},
         {"uniqueidentifier", "convert(nvarchar(36), V) as V", "FieldByName('V').AsString"},

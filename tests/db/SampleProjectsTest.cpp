@@ -65,8 +65,8 @@ TEST_F(SampleProjects, AwkwardNamesBecomeIdentifiersAndBracketedSql)
     std::string pas = GenerateWithCli("Order Details").pas;
     EXPECT_NE(pas.find("    procedure ShowOrder_Details(const SOrderID, SProductID: string); { Order Details }\r\n"),
               std::string::npos);
-    EXPECT_NE(pas.find("  voSql_ShowOrder_Details = 'select top 1 OrderID, ProductID, convert(nvarchar(40), UnitPrice, "
-                       "2) as UnitPrice, Quantity, Discount from [Order Details] where OrderID = %s and ProductID = %s; '; "),
+    EXPECT_NE(pas.find("  voSql_ShowOrder_Details = 'select top 1 OrderID, ProductID, convert(nvarchar(40), convert(decimal(19, "
+                       "4), UnitPrice)) as UnitPrice, Quantity, Discount from [Order Details] where OrderID = %s and ProductID = %s; '; "),
               std::string::npos)
         << pas;
     EXPECT_NE(pas.find("UnitPrice: string; Quantity: Integer; Discount: Double"), std::string::npos) << pas;

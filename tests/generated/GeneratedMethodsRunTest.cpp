@@ -85,8 +85,8 @@ TEST_F(GeneratedMethods, EveryValueArrivesWholeUnderEitherDecimalSeparator)
         "BeginTrans\n"
         "delete  from Payroll where ID = ''';drop table Payroll--'; \n"
         "CommitTrans\n"
-        "select top 1 ID, Name, Pay, Rate, convert(nvarchar(50), Price) as Price, convert(nvarchar(40), Amount, 2) "
-        "as Amount, Big from Payroll where ID = '7'; \n";
+        "select top 1 ID, Name, Pay, Rate, convert(nvarchar(50), Price) as Price, convert(nvarchar(40), convert(decimal(19, 4), "
+        "Amount)) as Amount, Big from Payroll where ID = '7'; \n";
     for (const char separator : {'.', ','}) {
         const testing::FpcRunResult result = testing::RunWithDriver(project, Driver(separator));
         ASSERT_TRUE(result.ok) << result.log;

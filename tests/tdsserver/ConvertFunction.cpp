@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -39,9 +40,31 @@ std::string FourDecimals(sqlite3_value* value)
     return text;
 }
 
+// The scale of "decimal(19,4)" or "numeric(10, 2)"; none for any other type.
+int DecimalScale(const std::string& type)
+{
+    const size_t comma = type.find(',');
+    if (comma == std::string::npos || !(type.rfind("decimal", 0) == 0 || type.rfind("numeric", 0) == 0)) return -1;
+    return std::atoi(type.c_str() + comma + 1);
+}
+
+// A number as decimal(p, s) holds it: rounded to s places, written with them.
+std::string Scaled(sqlite3_value* value, int scale)
+{
+    char text[80];
+    std::snprintf(text, sizeof text, "%.*f", scale, sqlite3_value_double(value));
+    return text;
+}
+
 void Convert(sqlite3_context* context, int count, sqlite3_value** arguments)
 {
     sqlite3_value* value = arguments[1];
+    const int scale = DecimalScale(Text(arguments[0]));
+    if (sqlite3_value_type(value) != SQLITE_NULL && scale >= 0) {
+        const std::string text = Scaled(value, scale);
+        sqlite3_result_text(context, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return;
+    }
     if (sqlite3_value_type(value) == SQLITE_NULL || !IsTextType(Text(arguments[0]))) {
         sqlite3_result_value(context, value);
         return;
