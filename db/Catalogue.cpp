@@ -186,7 +186,8 @@ TableColumns TableList::ReadColumns(OdbcConnection& connection, const CatalogueT
                                ReadRows(connection, "the declared column names" + of, dialect.name,
                                         OneOf(dialect.declaredColumns), {table.schema, table.name}));
     AddKeyRows(rows, ReadRows(connection, "the keys" + of, dialect.name, OneOf(dialect.keys, table.id)));
-    return Describe(table, std::move(found->second.columns), ChooseKey(found->second));
+    std::vector<std::string> key = ChooseKey(found->second);  // before the columns move out
+    return Describe(table, std::move(found->second.columns), std::move(key));
 }
 
 std::map<std::string, TableColumns> TableList::ReadAllColumns(OdbcConnection& connection) const
@@ -205,7 +206,8 @@ std::map<std::string, TableColumns> TableList::ReadAllColumns(OdbcConnection& co
     for (const CatalogueTable& table : tables_) {
         auto found = rows.find(table.id);
         if (found == rows.end()) continue;
-        tables.emplace(NameOf(table), Describe(table, std::move(found->second.columns), ChooseKey(found->second)));
+        std::vector<std::string> key = ChooseKey(found->second);  // before the columns move out
+        tables.emplace(NameOf(table), Describe(table, std::move(found->second.columns), std::move(key)));
     }
     return tables;
 }
