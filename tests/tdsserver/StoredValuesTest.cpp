@@ -262,6 +262,15 @@ TEST(Latin1Database, KeepsOnlyWhatItsCodePageHolds)
         }
     }
     EXPECT_EQ(latin1.Run("select 'é汉𠀀', N'é汉𠀀' where 'x汉' = N'x?'").rows, Rows({{"é???", "é汉𠀀"}}));
+    // The database announces its collation, so FreeTDS sends varchar
+    // parameters in CP1252 and cannot send 汉 in one at all.
+    const auto narrow = OdbcConnection::Binding::Narrow;
+    EXPECT_TRUE(whole.Odbc().Query("insert into Texts (Wide) values (?)", {"汉"}, 5, narrow).ok);
+    EXPECT_TRUE(latin1.Odbc().Query("insert into Texts (Wide) values (?)", {"é"}, 5, narrow).ok);
+    EXPECT_EQ(latin1.Outcome("select Wide from Texts where Wide = N'é'"), "é");
+    QueryResult refused = latin1.Odbc().Query("insert into Texts (Wide) values (?)", {"汉"}, 5, narrow);
+    EXPECT_NE(refused.error.message.find("Error converting characters into server's character set"), std::string::npos)
+        << refused.error.message;
 }
 
 // Tables, schemas and columns whose names hold "]", written [a]]b] as

@@ -93,6 +93,15 @@ struct ServerOptions {
 // in particular) from SQLite, for tests of database code without a real SQL
 // Server. Each connection is served on its own thread.
 //
+// Where a program could lose data the server converts values as SQL Server
+// does: strings written into date, time, money and decimal columns,
+// compared with them or cast to those types are read by SQL Server's rules
+// and the session's date order (SET DATEFORMAT, SET LANGUAGE), and text
+// keeps only what the database's code page holds (ServerOptions::codePage).
+// Money, decimal, numeric, datetime and smalldatetime columns go out in
+// their own TDS types; the newer date and time types go out as text, as SQL
+// Server sends them to TDS 7.1 and 7.2 clients.
+//
 //     ServerOptions options;
 //     options.fixtureSql = {LoadFixture("catalogue.sql"), LoadFixture("staff.sql")};
 //     TdsTestServer server(options);
