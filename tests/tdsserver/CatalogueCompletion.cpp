@@ -1,6 +1,7 @@
 #include "CatalogueCompletion.h"
 
 #include "IndexCatalogue.h"
+#include "SqlServerTypes.h"
 #include "SqliteCall.h"
 
 #include <sqlite3.h>
@@ -62,6 +63,27 @@ void IndexConstraints(sqlite3* db)
         AddIndex(db, {c.tableId, c.name, c.primary, !c.primary, true, std::nullopt, ConstraintColumns(db, c.schema, c.name)});
 }
 
+ColumnRole RoleOf(sqlite3_stmt* column)
+{
+    if (sqlite3_column_int(column, 1)) return ColumnRole::Identity;
+    if (sqlite3_column_int(column, 2)) return ColumnRole::Computed;
+    if (sqlite3_column_int(column, 3) == kTimestampType) return ColumnRole::Timestamp;
+    return ColumnRole::Plain;
+}
+
+std::vector<TableColumn> ColumnsOf(sqlite3* db, int64_t tableId)
+{
+    StatementPtr statement = PrepareBound(
+        db,
+        "select name, (status & 128) <> 0, iscomputed, xtype, prec, scale from syscolumns where id = ?1 order by colid",
+        {tableId});
+    std::vector<TableColumn> columns;
+    while (sqlite3_step(statement.get()) == SQLITE_ROW)
+        columns.push_back({ColumnText(statement.get(), 0), RoleOf(statement.get()), sqlite3_column_int(statement.get(), 3),
+                           sqlite3_column_int(statement.get(), 4), sqlite3_column_int(statement.get(), 5)});
+    return columns;
+}
+
 }  // namespace
 
 void CompleteCatalogue(sqlite3* db)
@@ -77,9 +99,10 @@ std::vector<TableName> UserTables(sqlite3* db)
         db, "select o.id, u.name, o.name from sysobjects o join sysusers u on u.uid = o.uid where o.type = 'U' order by o.id",
         {});
     std::vector<TableName> tables;
-    while (sqlite3_step(statement.get()) == SQLITE_ROW)
-        tables.push_back({sqlite3_column_int64(statement.get(), 0), ColumnText(statement.get(), 1),
-                          ColumnText(statement.get(), 2)});
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+        int64_t id = sqlite3_column_int64(statement.get(), 0);
+        tables.push_back({id, ColumnText(statement.get(), 1), ColumnText(statement.get(), 2), ColumnsOf(db, id)});
+    }
     return tables;
 }
 

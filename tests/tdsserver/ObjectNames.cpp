@@ -5,8 +5,6 @@
 
 namespace scribant::tds {
 
-namespace {
-
 bool SameName(std::string_view a, std::string_view b)
 {
     return std::ranges::equal(a, b, [](char x, char y) {
@@ -14,11 +12,15 @@ bool SameName(std::string_view a, std::string_view b)
     });
 }
 
-}  // namespace
-
 std::string TableName::Internal() const
 {
     return SameName(schema, "dbo") ? name : schema + "." + name;
+}
+
+const TableColumn* TableName::Column(std::string_view columnName) const
+{
+    auto found = std::ranges::find_if(columns, [&](const TableColumn& c) { return SameName(c.name, columnName); });
+    return found == columns.end() ? nullptr : &*found;
 }
 
 const TableName* ObjectNames::Find(std::string_view schema, std::string_view name) const

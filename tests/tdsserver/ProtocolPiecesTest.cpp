@@ -430,6 +430,10 @@ TEST(SqlTranslator, RewritesOnlyWhatSqliteSpellsDifferently)
         {"select t.name from sys.tables t join master.SYS.Schemas s on s.schema_id = t.schema_id",
          "select t.name from \"sys.tables\" t join \"SYS.Schemas\" s on s.schema_id = t.schema_id"},
         {"select @@version, @@MicrosoftVersion", "select scribant_version(), scribant_microsoftversion()"},
+        {"delete [Order]]Items] where [a]] b] = [c]", "delete FROM \"Order]Items\" where \"a] b\" = [c]"},
+        {"select cast(N'1,5' as money), CONVERT(datetime, x, 103), cast(y as int)",
+         "select scribant_convert('1,5' , 60, 19, 4, 0, 'nvarchar'), scribant_convert_value( x, 61, 23, 3, 103), "
+         "cast(y as int)"},
     };
     for (const Case& c : cases) EXPECT_EQ(TranslateToSqlite(c.tsql), c.sqlite) << c.tsql;
 }

@@ -9,8 +9,8 @@ namespace scribant::tds {
 // handed to the packet stream as they pile up.
 class Reply {
 public:
-    Reply(Channel& channel, size_t packetSize, TdsVersion version)
-        : tokens(version), stream_(channel, packetSize), packetSize_(packetSize)
+    Reply(Channel& channel, size_t packetSize, TdsVersion version, uint32_t collationLocale)
+        : tokens(version, collationLocale), stream_(channel, packetSize), packetSize_(packetSize)
     {
     }
 

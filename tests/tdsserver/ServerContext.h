@@ -3,13 +3,25 @@
 #include "ServerIdentity.h"
 #include "SqlEngine.h"
 #include "TdsTestServer.h"
+#include "TextCodec.h"
+#include "TokenWriter.h"
 
 #include <atomic>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace scribant::tds {
+
+// The collation locale the server announces for a code page option; throws
+// std::runtime_error for a code page it has no collation for.
+inline uint32_t CollationLocaleOption(const std::string& codePage)
+{
+    if (codePage.empty()) return kCollationLocale;
+    if (std::optional<uint32_t> locale = CollationLocaleOf(codePage)) return *locale;
+    throw std::runtime_error("no collation for code page " + codePage);
+}
 
 // What every session of one server shares.
 class ServerContext {
@@ -17,7 +29,8 @@ public:
     explicit ServerContext(const ServerOptions& options)
         : user(options.user), password(options.password), rowDelayMs(options.rowDelayMs),
           identity(IdentityOf(options.catalogueMode)), stalledAttention(options.stalledAttention),
-          engine(options.fixtureSql, options.user, options.catalogueMode), fault_(options.fault),
+          dateFormat(options.dateFormat), collationLocale(CollationLocaleOption(options.codePage)),
+          engine(options.fixtureSql, options.user, options.catalogueMode, options.codePage), fault_(options.fault),
           stallSql_(options.stallSqlContaining), stallsLeft_(options.stallRequests)
     {
     }
@@ -27,6 +40,8 @@ public:
     const int rowDelayMs;
     const ServerIdentity& identity;
     const StalledAttention stalledAttention;
+    const DateOrder dateFormat;      // each session's date order at login
+    const uint32_t collationLocale;  // of the collation announced at login and for text columns
     SqlEngine engine;
 
     Fault CurrentFault() const { return fault_.load(); }

@@ -51,7 +51,7 @@ void Session::Run()
 
 Reply Session::NewReply()
 {
-    return Reply(channel_, packetSize_, version_);
+    return Reply(channel_, packetSize_, version_, context_.collationLocale);
 }
 
 bool Session::Handle(const Message& message)

@@ -1,5 +1,7 @@
 #include "SessionFunctions.h"
 
+#include "DateTimeText.h"
+
 #include <sqlite3.h>
 
 #include <chrono>
@@ -44,6 +46,12 @@ void DbName(sqlite3_context* context, int, sqlite3_value**)
     ResultText(context, session ? session->database : "master");
 }
 
+void Language(sqlite3_context* context, int, sqlite3_value**)
+{
+    SessionState* session = State(context).session;
+    ResultText(context, session ? session->language : "us_english");
+}
+
 // The next value of a table's identity: the seed first, unless rows already
 // hold larger values, then each time one increment on.
 void NextIdentity(sqlite3_context* context, int, sqlite3_value** arguments)
@@ -75,7 +83,8 @@ void Raise(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_error(context, message.c_str(), -1);
 }
 
-// The time as datetime text, "2024-05-01 13:45:10.250", local or UTC.
+// The time as a datetime, "2024-05-01 13:45:10.250" (milliseconds in the
+// type's steps of 1/300 s), local or UTC.
 void Now(sqlite3_context* context, bool utc)
 {
     auto now = std::chrono::system_clock::now();
@@ -89,7 +98,7 @@ void Now(sqlite3_context* context, bool utc)
     char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", parts.tm_year + 1900, parts.tm_mon + 1,
                   parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec, static_cast<int>(millis));
-    ResultText(context, text);
+    ResultText(context, std::get<std::string>(ReadDateTime(text, {DateTimeKind::DateTime}, DateOrder::Ymd)));
 }
 
 void LocalNow(sqlite3_context* context, int, sqlite3_value**)
@@ -127,7 +136,8 @@ void AddSessionFunctions(sqlite3* db, EngineState& state)
     };
     static constexpr Function kFunctions[] = {
         {"scope_identity", 0, ScopeIdentity}, {"scribant_rowcount", 0, RowCount},
-        {"db_name", 0, DbName},               {"scribant_next_identity", 2, NextIdentity},
+        {"db_name", 0, DbName},               {"scribant_language", 0, Language},
+        {"scribant_next_identity", 2, NextIdentity},
         {"scribant_next_rowversion", 0, NextRowVersion}, {"scribant_raise", 2, Raise},
         {"getdate", 0, LocalNow},             {"sysdatetime", 0, LocalNow},
         {"getutcdate", 0, UtcNow},            {"newid", 0, NewId},

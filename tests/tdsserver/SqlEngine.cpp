@@ -1,10 +1,12 @@
 #include "SqlEngine.h"
 
 #include "CatalogueCompletion.h"
-#include "ConvertFunction.h"
 #include "CatalogueFunctions.h"
 #include "CatalogueModes.h"
+#include "ConversionFunctions.h"
+#include "ConvertFunction.h"
 #include "DdlLoader.h"
+#include "ExactTypes.h"
 #include "SqliteCall.h"
 #include "TdsTestServer.h"
 #include "UnionTyping.h"
@@ -151,9 +153,11 @@ bool SameColumns(const ColumnSet& a, const ColumnSet& b)
 
 }  // namespace
 
-SqlEngine::SqlEngine(const std::vector<std::string>& fixtureScripts, const std::string& loginUser, CatalogueMode mode)
+SqlEngine::SqlEngine(const std::vector<std::string>& fixtureScripts, const std::string& loginUser, CatalogueMode mode,
+                     std::string codePage)
     : mode_(mode)
 {
+    state_.codePage = std::move(codePage);
     if (sqlite3_open(":memory:", &db_) != SQLITE_OK) throw std::runtime_error("cannot open SQLite in memory");
     try {
         LoadFixtures(fixtureScripts, loginUser);
@@ -167,6 +171,7 @@ void SqlEngine::LoadFixtures(const std::vector<std::string>& fixtureScripts, con
 {
     AddCatalogueFunctions(db_, loginUser, mode_);
     AddSessionFunctions(db_, state_);
+    AddConversionFunctions(db_, state_);
     AddConvertFunction(db_);
     std::vector<std::string> scripts{"ATTACH DATABASE ':memory:' AS INFORMATION_SCHEMA"};
     scripts.insert(scripts.end(), fixtureScripts.begin(), fixtureScripts.end());
@@ -216,7 +221,7 @@ EngineOutcome SqlEngine::Run(const std::string& sql, const std::vector<NamedValu
 {
     std::lock_guard lock(mutex_);
     std::variant<std::string, ServerMessage> checked =
-        CheckWrite(sql, [this](std::string_view internalName) { return WrittenColumns(internalName); });
+        CheckWrite(sql, [this](std::string_view internalName) { return names_.FindInternal(internalName); });
     if (auto* refusal = std::get_if<ServerMessage>(&checked)) return *refusal;
     state_.session = &session;
     EngineOutcome outcome = ExecuteLocked(std::get<std::string>(checked), params);
@@ -224,25 +229,6 @@ EngineOutcome SqlEngine::Run(const std::string& sql, const std::vector<NamedValu
     if (auto* result = std::get_if<StatementResult>(&outcome))
         session.rowCount = result->hasColumns ? static_cast<int64_t>(result->rows.size()) : result->changedRows;
     return outcome;
-}
-
-// What the write check needs of a table: each column's role, from syscolumns.
-std::optional<TableColumns> SqlEngine::WrittenColumns(std::string_view internalName) const
-{
-    const TableName* table = names_.FindInternal(internalName);
-    if (!table) return std::nullopt;
-    StatementPtr statement = PrepareBound(
-        db_, "select name, (status & 128) <> 0, iscomputed, xtype = 189 from syscolumns where id = ?1 order by colid",
-        {table->id});
-    TableColumns columns{table->name, {}};
-    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
-        ColumnRole role = sqlite3_column_int(statement.get(), 1)   ? ColumnRole::Identity
-                          : sqlite3_column_int(statement.get(), 2) ? ColumnRole::Computed
-                          : sqlite3_column_int(statement.get(), 3) ? ColumnRole::Timestamp
-                                                                   : ColumnRole::Plain;
-        columns.columns.emplace_back(ColumnText(statement.get(), 0), role);
-    }
-    return columns;
 }
 
 EngineOutcome SqlEngine::ExecuteLocked(const std::string& sql, const std::vector<NamedValue>& params)
@@ -274,8 +260,9 @@ EngineOutcome SqlEngine::Step(sqlite3_stmt* statement)
     return result;
 }
 
-// In SystemViews mode a UNION's text column of open type goes out as
-// nvarchar(max), as Babelfish sends it (UnionTyping.h).
+// A column of money, decimal or datetime goes out in its exact type
+// (ExactTypes.h). In SystemViews mode a UNION's text column of open type goes
+// out as nvarchar(max), as Babelfish sends it (UnionTyping.h).
 std::vector<ResultColumn> SqlEngine::Columns(sqlite3_stmt* statement, const std::vector<ResultRow>& rows) const
 {
     std::vector<bool> open =
@@ -283,9 +270,12 @@ std::vector<ResultColumn> SqlEngine::Columns(sqlite3_stmt* statement, const std:
     std::vector<ResultColumn> columns;
     for (int c = 0; c < sqlite3_column_count(statement); ++c) {
         auto index = static_cast<size_t>(c);
-        ColumnType type = WireType(rows, index, sqlite3_column_decltype(statement, c));
-        if (type == ColumnType::Text && index < open.size() && open[index]) type = ColumnType::LongText;
-        columns.push_back({sqlite3_column_name(statement, c), type});
+        const char* declared = sqlite3_column_decltype(statement, c);
+        ResultColumn column{sqlite3_column_name(statement, c), WireType(rows, index, declared)};
+        if (std::optional<ResultColumn> exact = ExactColumn(declared, rows, index))
+            column = {column.name, exact->type, exact->precision, exact->scale};
+        if (column.type == ColumnType::Text && index < open.size() && open[index]) column.type = ColumnType::LongText;
+        columns.push_back(column);
     }
     return columns;
 }

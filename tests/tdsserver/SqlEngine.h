@@ -10,8 +10,8 @@
 
 #include <mutex>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -51,8 +51,9 @@ class SqlEngine {
 public:
     // Throws std::runtime_error naming the script and SQLite's message when a
     // fixture fails.
+    // `codePage` is the database's (see ServerOptions::codePage).
     explicit SqlEngine(const std::vector<std::string>& fixtureScripts, const std::string& loginUser = "sa",
-                       CatalogueMode mode = CatalogueMode::SqlServer2000);
+                       CatalogueMode mode = CatalogueMode::SqlServer2000, std::string codePage = {});
     ~SqlEngine();
     SqlEngine(const SqlEngine&) = delete;
     SqlEngine& operator=(const SqlEngine&) = delete;
@@ -71,6 +72,7 @@ public:
 
     // The user tables and their SQLite names; fixed once the fixtures ran.
     const ObjectNames& Names() const { return names_; }
+    const std::string& CodePage() const { return state_.codePage; }
 
     // The seed and increment of the identity column of the table with
     // object id `tableId`, as its fixture declared them: 1 and 1 unless a
@@ -86,7 +88,6 @@ private:
     EngineOutcome ExecuteLocked(const std::string& sql, const std::vector<NamedValue>& params);
     EngineOutcome Step(sqlite3_stmt* statement);
     std::vector<ResultColumn> Columns(sqlite3_stmt* statement, const std::vector<ResultRow>& rows) const;
-    std::optional<TableColumns> WrittenColumns(std::string_view internalName) const;
     ServerMessage Failure() const;
     static ServerMessage InvalidObject(const std::string& name);
     ServerMessage DuplicateKey(std::string_view columns) const;

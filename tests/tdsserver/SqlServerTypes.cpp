@@ -24,12 +24,6 @@ int Argument(const TypeSpec& type, size_t index, int fallback)
     return index < type.arguments.size() && !IsMax(type) ? std::stoi(type.arguments[index]) : fallback;
 }
 
-// decimal and numeric take 5, 9, 13 or 17 bytes by precision.
-int DecimalLength(int precision)
-{
-    return precision <= 9 ? 5 : precision <= 19 ? 9 : precision <= 28 ? 13 : 17;
-}
-
 // time, datetime2 and datetimeoffset grow by a byte at 3 and 5 digits of
 // fractional seconds.
 int FractionBytes(int digits)
@@ -62,22 +56,26 @@ std::optional<ColumnTypeFacts> BuiltInType(const TypeSpec& type)
     if (name == "smallint") return Fixed(52, 2, 5, 0, "smallint");
     if (name == "tinyint") return Fixed(48, 1, 3, 0, "tinyint");
     if (name == "bit") return Fixed(104, 1, 1, 0, "bit");
+    // The SQLite type keeps what the wire type needs (ExactTypes.h).
     if (name == "decimal" || name == "numeric") {
         int precision = Argument(type, 0, 18);
-        return Fixed(name == "decimal" ? 106 : 108, DecimalLength(precision), precision, Argument(type, 1, 0), "decimal");
+        int scale = Argument(type, 1, 0);
+        ColumnTypeFacts facts = Fixed(name == "decimal" ? 106 : 108, DecimalLength(precision), precision, scale, "");
+        facts.sqlite = name + "(" + std::to_string(precision) + "," + std::to_string(scale) + ")";
+        return facts;
     }
     if (name == "money") return Fixed(60, 8, 19, 4, "money");
-    if (name == "smallmoney") return Fixed(122, 4, 10, 4, "money");
+    if (name == "smallmoney") return Fixed(122, 4, 10, 4, "smallmoney");
     if (name == "float") return Argument(type, 0, 53) <= 24 ? Fixed(59, 4, 24, 0, "real") : Fixed(62, 8, 53, 0, "float");
     if (name == "real") return Fixed(59, 4, 24, 0, "real");
     if (name == "datetime") return Fixed(61, 8, 23, 3, "datetime");
-    if (name == "smalldatetime") return Fixed(58, 4, 16, 0, "datetime");
+    if (name == "smalldatetime") return Fixed(58, 4, 16, 0, "smalldatetime");
     if (name == "date") return Fixed(40, 3, 10, 0, "date");
     if (name == "time" || name == "datetime2" || name == "datetimeoffset") {
         int digits = Argument(type, 0, 7);
         int point = digits > 0 ? 1 : 0;
         if (name == "time") return Fixed(41, 3 + FractionBytes(digits), 8 + point + digits, digits, "time");
-        if (name == "datetime2") return Fixed(42, 6 + FractionBytes(digits), 19 + point + digits, digits, "datetime");
+        if (name == "datetime2") return Fixed(42, 6 + FractionBytes(digits), 19 + point + digits, digits, "datetime2");
         return Fixed(43, 8 + FractionBytes(digits), 26 + point + digits, digits, "datetimeoffset");
     }
     if (name == "char") return Sized(type, 175, 1, "char");
@@ -99,6 +97,31 @@ std::optional<ColumnTypeFacts> BuiltInType(const TypeSpec& type)
     if (name == "geometry") return ColumnTypeFacts{240, 129, -1, 0, 0, true, "geometry blob"};
     if (name == "geography") return ColumnTypeFacts{240, 130, -1, 0, 0, true, "geography blob"};
     return std::nullopt;
+}
+
+TextConversion TextConversionOf(int xtype)
+{
+    switch (xtype) {
+    case 40:  // date
+    case 41:  // time
+    case 42:  // datetime2
+    case 43:  // datetimeoffset
+    case 58:  // smalldatetime
+    case 61: return TextConversion::DateTime;
+    case 60:
+    case 122: return TextConversion::Money;
+    case 106:
+    case 108: return TextConversion::Decimal;
+    case 35:   // text
+    case 167:  // varchar
+    case 175: return TextConversion::CodePage;
+    default: return TextConversion::None;
+    }
+}
+
+int DecimalLength(int precision)
+{
+    return precision <= 9 ? 5 : precision <= 19 ? 9 : precision <= 28 ? 13 : 17;
 }
 
 bool IsIntegerType(int xtype)

@@ -32,6 +32,16 @@ struct ColumnTypeFacts {
 // nvarchar(128)); nothing for a name that is no built-in type.
 std::optional<ColumnTypeFacts> BuiltInType(const TypeSpec& type);
 
+// How the server turns a string into a value of the base type `xtype`,
+// written into a column of it, compared with one, or cast to it: reading a
+// date or time (DateTimeText.h), a money or decimal amount (NumberText.h),
+// or keeping only what the database's code page holds (char, varchar, text).
+enum class TextConversion { None, DateTime, Money, Decimal, CodePage };
+TextConversion TextConversionOf(int xtype);
+
+// The bytes a decimal or numeric value takes: 5, 9, 13 or 17 by precision.
+int DecimalLength(int precision);
+
 // The xtype groups that the write checks treat alike.
 bool IsIntegerType(int xtype);
 bool IsBinaryType(int xtype);  // binary, varbinary, image

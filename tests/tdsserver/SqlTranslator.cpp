@@ -1,7 +1,10 @@
 #include "SqlTranslator.h"
 
+#include "CastConversions.h"
+#include "OperandConversions.h"
 #include "PacketIo.h"
 #include "SqliteCall.h"
+#include "TextCodec.h"
 #include "TokenWriter.h"
 #include "TsqlLexer.h"
 
@@ -39,7 +42,7 @@ std::optional<std::string> ServerFunctionLiteral(const SqlToken& token)
         {"@@servername", "'" + std::string(kServerName) + "'"},
         {"@@servicename", "'MSSQLSERVER'"},
         {"@@spid", std::to_string(kServerProcessId)},
-        {"@@language", "'us_english'"},
+        {"@@language", "scribant_language()"},
         {"@@langid", "0"},
         {"@@trancount", "0"},
         {"@@error", "0"},
@@ -62,8 +65,16 @@ void ReplaceServerFunctions(Tokens& tokens)
     }
 }
 
-// CONVERT(type, value[, style]) becomes tsql_convert('type', value[, style]):
-// SQLite has no CONVERT, and its first argument is a type, not a value.
+// CONVERT to a text type, CONVERT(nvarchar(n), value[, style]), becomes
+// tsql_convert('nvarchar(n)', value[, style]), which writes the value as SQL
+// Server's styles do; conversions to other types are ConvertCasts'.
+bool IsTextTypeName(std::string type)
+{
+    for (char& c : type) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return type.starts_with("nvarchar") || type.starts_with("varchar") || type.starts_with("nchar") ||
+           type.starts_with("char");
+}
+
 void CallConvertFunction(Tokens& tokens)
 {
     for (size_t i = 0; i < tokens.size(); ++i) {
@@ -77,11 +88,25 @@ void CallConvertFunction(Tokens& tokens)
             depth += IsSymbol(tokens, at, '(') ? 1 : IsSymbol(tokens, at, ')') ? -1 : 0;
             if (tokens[at].IsSignificant()) type += tokens[at].text;
         }
-        if (at == tokens.size()) continue;
+        if (at == tokens.size() || !IsTextTypeName(type)) continue;
         tokens[i].text = "tsql_convert";
         tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(open + 1), tokens.begin() + static_cast<std::ptrdiff_t>(at));
         tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(open + 1), {Kind::String, "'" + type + "'"});
     }
+}
+
+bool IsStringLiteral(const Tokens& tokens, size_t i)
+{
+    return i < tokens.size() && (tokens[i].kind == Kind::String || tokens[i].kind == Kind::NString);
+}
+
+// A string literal without N is varchar in the database's code page, so it
+// holds only what that code page has ('?' for the rest) wherever it goes.
+void PassLiteralsThroughCodePage(Tokens& tokens, const std::string& codePage)
+{
+    if (codePage.empty()) return;
+    for (SqlToken& token : tokens)
+        if (token.kind == Kind::String) token.text = ThroughCodePage(token.text, codePage);
 }
 
 void DropNationalPrefix(Tokens& tokens)
@@ -102,10 +127,17 @@ void JoinStringsWithBars(Tokens& tokens)
         size_t before = i;
         while (before > 0 && !tokens[before - 1].IsSignificant()) --before;
         size_t after = NextSignificant(tokens, i + 1);
-        bool stringBefore = before > 0 && tokens[before - 1].kind == Kind::String;
-        bool stringAfter = after < tokens.size() && tokens[after].kind == Kind::String;
-        if (stringBefore || stringAfter) tokens[i].text = "||";
+        if ((before > 0 && IsStringLiteral(tokens, before - 1)) || IsStringLiteral(tokens, after)) tokens[i].text = "||";
     }
+}
+
+// SQLite's [...] names end at the first ']', so a bracketed name with "]]"
+// in it ([Order]]Items], the name Order]Items) goes to it in double quotes.
+void QuoteNamesWithBrackets(Tokens& tokens)
+{
+    for (SqlToken& token : tokens)
+        if (token.kind == Kind::QuotedName && token.text[0] == '[' && token.text.find("]]") != std::string::npos)
+            token.text = SqliteIdentifier(NameOf(token));
 }
 
 SqlToken SqliteName(const TableName& table)
@@ -195,6 +227,15 @@ void QualifyTableNames(Tokens& tokens, const ObjectNames& names)
     tokens = std::move(kept);
 }
 
+// T-SQL may leave out the FROM of "DELETE [FROM] t"; SQLite may not.
+void AddFromToDelete(Tokens& tokens)
+{
+    size_t verb = NextSignificant(tokens, 0);
+    if (verb == tokens.size() || !tokens[verb].IsWord("delete")) return;
+    size_t next = NextSignificant(tokens, verb + 1);
+    if (next < tokens.size() && !tokens[next].IsWord("from")) tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(next), {Kind::Word, "FROM "});
+}
+
 // 0x0AFF becomes the SQLite blob x'0AFF'.
 void WriteBinaryAsBlobs(Tokens& tokens)
 {
@@ -251,17 +292,6 @@ StatementKind ClassifyStatement(std::string_view tsql)
     return StatementKind::Query;
 }
 
-std::optional<bool> NoCountSetting(std::string_view tsql)
-{
-    Tokens tokens = LexTsql(tsql);
-    size_t option = NextSignificant(tokens, NextSignificant(tokens, 0) + 1);
-    size_t value = NextSignificant(tokens, option + 1);
-    if (value >= tokens.size() || !tokens[option].IsWord("nocount")) return std::nullopt;
-    if (tokens[value].IsWord("on")) return true;
-    if (tokens[value].IsWord("off")) return false;
-    return std::nullopt;
-}
-
 std::string UseTarget(std::string_view tsql)
 {
     Tokens tokens = LexTsql(tsql);
@@ -284,15 +314,20 @@ std::vector<std::string> SplitStatements(std::string_view batch)
     return statements;
 }
 
-std::string TranslateToSqlite(std::string_view tsql, const ObjectNames& names)
+std::string TranslateToSqlite(std::string_view tsql, const ObjectNames& names, const std::string& codePage)
 {
     Tokens tokens = LexTsql(tsql);
-    DropNationalPrefix(tokens);
     JoinStringsWithBars(tokens);
     WriteBinaryAsBlobs(tokens);
     ReplaceServerFunctions(tokens);
     CallConvertFunction(tokens);
     QualifyTableNames(tokens, names);
+    AddFromToDelete(tokens);
+    ConvertCasts(tokens, !codePage.empty());
+    ConvertOperands(tokens, names, !codePage.empty());
+    PassLiteralsThroughCodePage(tokens, codePage);
+    DropNationalPrefix(tokens);
+    QuoteNamesWithBrackets(tokens);
     MoveTopToLimit(tokens);
     return JoinTokens(tokens);
 }

@@ -1,5 +1,6 @@
 #include "StatementRunner.h"
 
+#include "SessionSettings.h"
 #include "SqlTranslator.h"
 
 namespace scribant::tds {
@@ -47,7 +48,7 @@ StatementEnd StatementRunner::Describe(Reply& reply, const std::string& tsql)
 {
     for (const std::string& statement : SplitStatements(tsql)) {
         if (ClassifyStatement(statement) != StatementKind::Query) continue;
-        EngineOutcome outcome = context_.engine.Describe(TranslateToSqlite(statement, context_.engine.Names()));
+        EngineOutcome outcome = context_.engine.Describe(TranslateToSqlite(statement, context_.engine.Names(), context_.engine.CodePage()));
         if (auto* error = std::get_if<ServerMessage>(&outcome)) {
             reply.tokens.Error(*error);
             reply.tokens.Done(DoneKind::DoneInProc, kDoneMore | kDoneError);
@@ -65,9 +66,15 @@ StatementEnd StatementRunner::Describe(Reply& reply, const std::string& tsql)
 StatementEnd StatementRunner::RunStatement(Reply& reply, const std::string& tsql,
                                            const std::vector<NamedValue>& params, DoneKind done, uint16_t more)
 {
+    // A failed statement ends a batch; inside a procedure the DONEPROC follows.
+    uint16_t failedMore = done == DoneKind::DoneInProc ? more : kDoneFinal;
     switch (ClassifyStatement(tsql)) {
     case StatementKind::Set:
-        if (std::optional<bool> on = NoCountSetting(tsql)) session_.noCount = *on;
+        if (std::optional<ServerMessage> error = ApplySetStatement(tsql, session_)) {
+            reply.tokens.Error(*error);
+            reply.tokens.Done(done, failedMore | kDoneError);
+            return StatementEnd::Failed;
+        }
         reply.tokens.Done(done, more);
         return StatementEnd::Ok;
     case StatementKind::Empty:
@@ -86,8 +93,6 @@ StatementEnd StatementRunner::RunStatement(Reply& reply, const std::string& tsql
         break;
     }
 
-    // A failed statement ends a batch; inside a procedure the DONEPROC follows.
-    uint16_t failedMore = done == DoneKind::DoneInProc ? more : kDoneFinal;
     Fault fault = context_.CurrentFault();
     if (fault == Fault::MalformedPacket) {
         SendMalformedPacket();
@@ -96,7 +101,7 @@ StatementEnd StatementRunner::RunStatement(Reply& reply, const std::string& tsql
     EngineOutcome outcome =
         fault == Fault::RejectQueries
             ? EngineOutcome{Rejection()}
-            : context_.engine.Run(TranslateToSqlite(tsql, context_.engine.Names()), params, session_);
+            : context_.engine.Run(TranslateToSqlite(tsql, context_.engine.Names(), context_.engine.CodePage()), params, session_);
     if (auto* error = std::get_if<ServerMessage>(&outcome)) {
         reply.tokens.Error(*error);
         reply.tokens.Done(done, failedMore | kDoneError);

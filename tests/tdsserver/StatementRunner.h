@@ -18,14 +18,18 @@ enum class StatementEnd {
     Dropped,    // the connection is to be closed without further reply
 };
 
-// Runs T-SQL statements for one session and writes their tokens: SET NOCOUNT
-// ON|OFF decides whether DONE tokens carry row counts, other SET and
-// transaction statements are accepted without effect, USE reports a database
-// change, everything else is translated and run in SQLite. The fault modes
+// Runs T-SQL statements for one session and writes their tokens: SET
+// statements change the session's settings (SessionSettings.h), transaction
+// statements are accepted without effect, USE reports a database change,
+// everything else is translated and run in SQLite. The session starts with
+// the server's date order. The fault modes
 // that concern queries, and stalls, act here.
 class StatementRunner {
 public:
-    StatementRunner(ServerContext& context, Channel& channel) : context_(context), channel_(channel) {}
+    StatementRunner(ServerContext& context, Channel& channel) : context_(context), channel_(channel)
+    {
+        session_.dateOrder = context.dateFormat;
+    }
 
     // Runs each statement of `tsql` in turn, each ending in a `done` token;
     // `lastInRequest` says whether the final DONE closes the whole reply.

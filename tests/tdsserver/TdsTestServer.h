@@ -43,6 +43,10 @@ enum class CatalogueMode {
 // connection goes on; silence makes the client give the connection up.
 enum class StalledAttention { Acknowledge, Ignore };
 
+// The order in which a session reads the day, month and year of a date
+// string whose form does not fix it, as SET DATEFORMAT names it.
+enum class DateOrder { Mdy, Dmy, Ymd, Ydm, Myd, Dym };
+
 // The first line of a fixture text that holds T-SQL DDL rather than a SQLite
 // script. LoadFixture puts it before the text of every ".tsql" file, so a
 // fixture's kind follows from its file name.
@@ -73,11 +77,30 @@ struct ServerOptions {
     std::string stallSqlContaining{};
     int stallRequests = 1;
     StalledAttention stalledAttention = StalledAttention::Acknowledge;
+    // The date order every session starts with, as its login's default
+    // language would give it (us_english: mdy); SET DATEFORMAT and SET
+    // LANGUAGE change it for the session.
+    DateOrder dateFormat = DateOrder::Mdy;
+    // The code page of the database's collation, e.g. "CP1252" for
+    // Latin1_General_CI_AS, which the server then announces. A string literal
+    // without N, and any value written into a char, varchar or text column,
+    // keeps only what that code page can hold: every other UTF-16 unit becomes
+    // '?'. Empty: Chinese_PRC_CI_AS, with text kept whole.
+    std::string codePage{};
 };
 
 // A TDS 7.1-7.4 server on 127.0.0.1 that answers SQL Server clients (FreeTDS
 // in particular) from SQLite, for tests of database code without a real SQL
 // Server. Each connection is served on its own thread.
+//
+// Where a program could lose data the server converts values as SQL Server
+// does: strings written into date, time, money and decimal columns,
+// compared with them or cast to those types are read by SQL Server's rules
+// and the session's date order (SET DATEFORMAT, SET LANGUAGE), and text
+// keeps only what the database's code page holds (ServerOptions::codePage).
+// Money, decimal, numeric, datetime and smalldatetime columns go out in
+// their own TDS types; the newer date and time types go out as text, as SQL
+// Server sends them to TDS 7.1 and 7.2 clients.
 //
 //     ServerOptions options;
 //     options.fixtureSql = {LoadFixture("catalogue.sql"), LoadFixture("staff.sql")};

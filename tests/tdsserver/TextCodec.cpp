@@ -52,17 +52,43 @@ char32_t NextCodePoint(std::string_view text, size_t& pos)
     return cp;
 }
 
+// The collations the server knows: their locale, the Windows code page of
+// their char data, and the character set FreeTDS converts that data with.
+struct Collation {
+    uint32_t locale;
+    const char* codePage;
+    const char* freeTdsCharset;
+};
+
+constexpr Collation kCollations[] = {
+    {0x0804, "CP936", "GB18030"},  // Chinese (PRC)
+    {0x1004, "CP936", "GB18030"},  // Chinese (Singapore)
+    {0x0404, "CP950", "BIG5"},     // Chinese (Taiwan)
+    {0x0411, "CP932", "CP932"},    // Japanese
+    {0x0412, "CP949", "CP949"},    // Korean
+    {0x0419, "CP1251", "CP1251"},  // Russian
+    {0x0409, "CP1252", "CP1252"},  // Latin1_General
+};
+
 const char* CodePageOf(uint32_t localeId)
 {
-    switch (localeId & 0xFFFFF) {
-    case 0x0804: return "GB18030";  // Chinese (PRC), as FreeTDS maps it
-    case 0x1004: return "GB18030";  // Chinese (Singapore)
-    case 0x0404: return "BIG5";     // Chinese (Taiwan)
-    case 0x0411: return "CP932";    // Japanese
-    case 0x0412: return "CP949";    // Korean
-    case 0x0419: return "CP1251";   // Russian
-    default: return "CP1252";
-    }
+    for (const Collation& collation : kCollations)
+        if (collation.locale == (localeId & 0xFFFFF)) return collation.freeTdsCharset;
+    return "CP1252";
+}
+
+// Whether the code point fits the code page that `toCodePage` converts to.
+bool Representable(iconv_t toCodePage, char32_t cp)
+{
+    std::string utf8;
+    AppendUtf8(utf8, cp);
+    char out[8];
+    char* inPtr = utf8.data();
+    size_t inLeft = utf8.size();
+    char* outPtr = out;
+    size_t outLeft = sizeof out;
+    iconv(toCodePage, nullptr, nullptr, nullptr, nullptr);
+    return iconv(toCodePage, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1) && inLeft == 0;
 }
 
 }  // namespace
@@ -124,6 +150,29 @@ std::string CodePageToUtf8(std::span<const uint8_t> bytes, uint32_t localeId)
     }
     iconv_close(cd);
     out.resize(out.size() - outLeft);
+    return out;
+}
+
+std::optional<uint32_t> CollationLocaleOf(std::string_view codePage)
+{
+    for (const Collation& collation : kCollations)
+        if (codePage == collation.codePage) return collation.locale;
+    return std::nullopt;
+}
+
+std::string ThroughCodePage(std::string_view utf8, const std::string& codePage)
+{
+    iconv_t cd = iconv_open(codePage.c_str(), "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(utf8);
+    std::string out;
+    for (size_t pos = 0; pos < utf8.size();) {
+        char32_t cp = NextCodePoint(utf8, pos);
+        if (cp < 0x80 || Representable(cd, cp))
+            AppendUtf8(out, cp);
+        else
+            out += cp >= 0x10000 ? "??" : "?";
+    }
+    iconv_close(cd);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "TokenWriter.h"
 
+#include "ExactTypes.h"
+#include "SqlServerTypes.h"
 #include "TextCodec.h"
 
 #include <bit>
@@ -21,7 +23,16 @@ enum Token : uint8_t {
     kEnvChange = 0xE3,
 };
 
-enum DataType : uint8_t { kIntN = 0x26, kFloatN = 0x6D, kBigVarBinary = 0xA5, kNVarChar = 0xE7 };
+enum DataType : uint8_t {
+    kIntN = 0x26,
+    kDecimalN = 0x6A,
+    kNumericN = 0x6C,
+    kFloatN = 0x6D,
+    kMoneyN = 0x6E,
+    kDateTimeN = 0x6F,
+    kBigVarBinary = 0xA5,
+    kNVarChar = 0xE7,
+};
 
 enum EnvChangeType : uint8_t { kEnvDatabase = 1, kEnvPacketSize = 4, kEnvCollation = 7 };
 
@@ -68,6 +79,22 @@ void LengthPrefixed(ByteWriter& out, uint8_t token, Body body)
     out.PatchU16(lengthAt, static_cast<uint16_t>(out.Size() - lengthAt - 2));
 }
 
+// The five bytes of a collation: the locale in the low 20 bits of the first
+// four with the flags above it, then the sort id (0: a Windows collation).
+std::vector<uint8_t> CollationBytes(uint32_t locale)
+{
+    constexpr uint32_t kIgnoreCaseKanaWidth = 0x00D00000;
+    ByteWriter out;
+    out.U32(locale | kIgnoreCaseKanaWidth);
+    out.U8(0);
+    return out.Take();
+}
+
+bool IsNumber(ColumnType type)
+{
+    return type == ColumnType::Int || type == ColumnType::BigInt || type == ColumnType::Float;
+}
+
 double AsDouble(const SqlValue& value)
 {
     if (auto* i = std::get_if<int64_t>(&value)) return static_cast<double>(*i);
@@ -109,8 +136,8 @@ void TokenWriter::EnvChangePacketSize(uint32_t newSize, uint32_t oldSize)
 
 void TokenWriter::EnvChangeCollation()
 {
-    std::vector<uint8_t> collation{sizeof kCollation};
-    collation.insert(collation.end(), std::begin(kCollation), std::end(kCollation));
+    std::vector<uint8_t> collation = CollationBytes(collationLocale_);
+    collation.insert(collation.begin(), static_cast<uint8_t>(collation.size()));
     EnvChange(kEnvCollation, collation, {0});
 }
 
@@ -194,12 +221,13 @@ void TokenWriter::ColumnMetadata(const std::vector<ResultColumn>& columns)
         case ColumnType::LongText:
             out_.U8(kNVarChar);
             out_.U16(column.type == ColumnType::Text ? kNVarCharMaxBytes : kMaxTypeLength);
-            out_.Append(kCollation);
+            out_.Append(CollationBytes(collationLocale_));
             break;
         case ColumnType::Binary:
             out_.U8(kBigVarBinary);
             out_.U16(kVarBinaryMaxBytes);
             break;
+        default: ExactTypeInfo(column);
         }
         ByteCountedText(out_, column.name);
     }
@@ -279,6 +307,76 @@ void TokenWriter::NumberValue(ColumnType type, const SqlValue& value)
     }
 }
 
+// The TYPE_INFO of MONEYN, DECIMALN, NUMERICN and DATETIMN: the type, its
+// length in bytes, and a decimal's precision and scale.
+void TokenWriter::ExactTypeInfo(const ResultColumn& column)
+{
+    switch (column.type) {
+    case ColumnType::Money:
+    case ColumnType::SmallMoney:
+        out_.U8(kMoneyN);
+        out_.U8(column.type == ColumnType::Money ? 8 : 4);
+        break;
+    case ColumnType::DateTime:
+    case ColumnType::SmallDateTime:
+        out_.U8(kDateTimeN);
+        out_.U8(column.type == ColumnType::DateTime ? 8 : 4);
+        break;
+    default:
+        out_.U8(column.type == ColumnType::Decimal ? kDecimalN : kNumericN);
+        out_.U8(static_cast<uint8_t>(DecimalLength(column.precision)));
+        out_.U8(static_cast<uint8_t>(column.precision));
+        out_.U8(static_cast<uint8_t>(column.scale));
+    }
+}
+
+// A value of an exact type: its length (0 for NULL), then money as eight
+// bytes (high half first) or four, a datetime as days and 1/300 s or a
+// smalldatetime as days and minutes, a decimal as its sign (1 positive) and
+// its scaled magnitude, least significant byte first.
+void TokenWriter::ExactValue(const ResultColumn& column, const SqlValue& value)
+{
+    if (std::holds_alternative<std::monostate>(value)) return out_.U8(0);
+    switch (column.type) {
+    case ColumnType::Money: {
+        auto units = static_cast<uint64_t>(MoneyUnits(value));
+        out_.U8(8);
+        out_.U32(static_cast<uint32_t>(units >> 32));
+        return out_.U32(static_cast<uint32_t>(units));
+    }
+    case ColumnType::SmallMoney:
+        out_.U8(4);
+        return out_.U32(static_cast<uint32_t>(MoneyUnits(value)));
+    case ColumnType::DateTime:
+    case ColumnType::SmallDateTime: {
+        bool small = column.type == ColumnType::SmallDateTime;
+        WireDateTime moment = DateTimeOnWire(value, small);
+        out_.U8(small ? 4 : 8);
+        if (small) {
+            out_.U16(static_cast<uint16_t>(moment.days));
+            return out_.U16(static_cast<uint16_t>(moment.time));
+        }
+        out_.U32(static_cast<uint32_t>(moment.days));
+        return out_.U32(moment.time);
+    }
+    default: {
+        std::vector<uint8_t> magnitude(static_cast<size_t>(DecimalLength(column.precision)) - 1);
+        for (char digit : DecimalDigits(value, column.scale)) {
+            int carry = digit - '0';
+            for (uint8_t& byte : magnitude) {
+                int next = byte * 10 + carry;
+                byte = static_cast<uint8_t>(next & 0xFF);
+                carry = next >> 8;
+            }
+        }
+        bool negative = std::holds_alternative<double>(value) ? std::get<double>(value) < 0 : std::get<int64_t>(value) < 0;
+        out_.U8(static_cast<uint8_t>(magnitude.size() + 1));
+        out_.U8(negative ? 0 : 1);
+        out_.Append(magnitude);
+    }
+    }
+}
+
 void TokenWriter::Row(const std::vector<ResultColumn>& columns, const ResultRow& row)
 {
     out_.U8(kRow);
@@ -289,8 +387,10 @@ void TokenWriter::Row(const std::vector<ResultColumn>& columns, const ResultRow&
             LongTextValue(row.at(i));
         else if (columns[i].type == ColumnType::Binary)
             BinaryValue(row.at(i));
-        else
+        else if (IsNumber(columns[i].type))
             NumberValue(columns[i].type, row.at(i));
+        else
+            ExactValue(columns[i], row.at(i));
     }
 }
 

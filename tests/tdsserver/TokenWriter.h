@@ -15,9 +15,9 @@ namespace scribant::tds {
 inline constexpr char kServerName[] = "SCRIBANT-TDS";
 inline constexpr char kProgramName[] = "Microsoft SQL Server";
 
-// Chinese_PRC_CI_AS: locale 0x0804 with case, kana and width ignored.
+// The server's collation unless told otherwise: Chinese_PRC_CI_AS, locale
+// 0x0804. Every collation it announces ignores case, kana and width.
 inline constexpr uint32_t kCollationLocale = 0x0804;
-inline constexpr uint8_t kCollation[5] = {0x04, 0x08, 0xD0, 0x00, 0x00};
 
 // DONE status bits.
 inline constexpr uint16_t kDoneFinal = 0x0000;
@@ -42,7 +42,10 @@ struct ServerMessage {
 // Encodes response tokens for one session's protocol version.
 class TokenWriter {
 public:
-    explicit TokenWriter(TdsVersion version) : version_(version) {}
+    explicit TokenWriter(TdsVersion version, uint32_t collationLocale = kCollationLocale)
+        : version_(version), collationLocale_(collationLocale)
+    {
+    }
 
     void EnvChangeDatabase(const std::string& newName, const std::string& oldName);
     void EnvChangePacketSize(uint32_t newSize, uint32_t oldSize);
@@ -67,8 +70,11 @@ private:
     void LongTextValue(const SqlValue& value);
     void BinaryValue(const SqlValue& value);
     void NumberValue(ColumnType type, const SqlValue& value);
+    void ExactTypeInfo(const ResultColumn& column);
+    void ExactValue(const ResultColumn& column, const SqlValue& value);
 
     TdsVersion version_;
+    uint32_t collationLocale_;
     ByteWriter out_;
 };
 

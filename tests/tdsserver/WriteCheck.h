@@ -1,26 +1,18 @@
 #pragma once
 
+#include "ObjectNames.h"
 #include "TokenWriter.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 namespace scribant::tds {
 
-enum class ColumnRole { Plain, Identity, Computed, Timestamp };
-
-struct TableColumns {
-    std::string table;  // the table's own name, as SQL Server's messages give it
-    std::vector<std::pair<std::string, ColumnRole>> columns;  // in column order
-};
-
-// The columns of the SQLite table `internalName`; nothing for a table the
-// catalogue does not describe.
-using ColumnLookup = std::function<std::optional<TableColumns>(std::string_view internalName)>;
+// The user table behind the SQLite table `internalName`; none for a table
+// the catalogue does not describe.
+using ColumnLookup = std::function<const TableName*(std::string_view internalName)>;
 
 // Looks at the columns an INSERT or UPDATE (already in SQLite's dialect)
 // writes, as SQL Server does before it runs one: an identity column refuses

@@ -13,10 +13,13 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: scribant-tds-server [--port N] [--fixture FILE.sql]... [--user NAME] [--password TEXT]\n"
-    "                           [--catalogue sqlserver2000|systemviews]\n"
+    "                           [--catalogue sqlserver2000|systemviews] [--date-format mdy|dmy|ymd|ydm|myd|dym]\n"
+    "                           [--code-page CP1252]\n"
     "  --port 0 (the default) picks a free port; the port is printed on stdout.\n"
     "  --fixture takes a path, or a name from tests/tdsserver/fixtures (catalogue.sql first).\n"
-    "  --catalogue systemviews answers as a 2005-or-later server with the sys.* views.\n";
+    "  --catalogue systemviews answers as a 2005-or-later server with the sys.* views.\n"
+    "  --date-format is every session's date order at login (mdy, as us_english, by default).\n"
+    "  --code-page gives the database a collation of that code page (CP1252: Latin1_General).\n";
 
 // A script by path, or by name from the server's own fixtures directory; a
 // ".tsql" script is read as T-SQL DDL either way.
@@ -30,6 +33,18 @@ scribant::tds::CatalogueMode ParseMode(const std::string& value)
     if (value == "sqlserver2000") return scribant::tds::CatalogueMode::SqlServer2000;
     if (value == "systemviews") return scribant::tds::CatalogueMode::SystemViews;
     throw std::runtime_error("unknown catalogue " + value);
+}
+
+scribant::tds::DateOrder ParseDateOrder(const std::string& value)
+{
+    using scribant::tds::DateOrder;
+    static const std::pair<const char*, DateOrder> kOrders[] = {
+        {"mdy", DateOrder::Mdy}, {"dmy", DateOrder::Dmy}, {"ymd", DateOrder::Ymd},
+        {"ydm", DateOrder::Ydm}, {"myd", DateOrder::Myd}, {"dym", DateOrder::Dym},
+    };
+    for (const auto& [name, order] : kOrders)
+        if (value == name) return order;
+    throw std::runtime_error("unknown date format " + value);
 }
 
 scribant::tds::ServerOptions Parse(int argc, char** argv)
@@ -49,6 +64,10 @@ scribant::tds::ServerOptions Parse(int argc, char** argv)
             options.password = value;
         else if (flag == "--catalogue")
             options.catalogueMode = ParseMode(value);
+        else if (flag == "--date-format")
+            options.dateFormat = ParseDateOrder(value);
+        else if (flag == "--code-page")
+            options.codePage = value;
         else
             throw std::runtime_error("unknown option " + flag);
     }
