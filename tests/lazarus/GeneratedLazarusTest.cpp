@@ -238,6 +238,39 @@ TEST_F(GeneratedLazarusMethods, FailuresCarryTheServersMessageAndAMissingRowIsFa
     EXPECT_TRUE(run.output.ends_with("\nFALSE\nFALSE\nTRUE\n")) << run.output;
 }
 
+// Show, then save unchanged, changes nothing: under every server date order
+// and a decimal comma, the edits show what was stored, 修改 writes it back
+// as it was, and the next show gives the same texts.
+TEST_F(GeneratedLazarusMethods, ShowThenSaveChangesNothingUnderAnyDateOrderOrSeparator)
+{
+    MainWindowInputs inputs = WithTable(Lazarus(0, 0, 0, 0, 0), "Stress");
+    inputs.dataAccess.cbTableButtons = true;
+    const LazarusProject stress = Generate(inputs, {{"ID", "int"}, {"Born", "datetime", true}, {"Pay", "money"},
+                                                    {"Rate", "float"}, {"Exact", "decimal"}, {"Name", "nvarchar", true}});
+    const std::string edits = "  WriteLn('[', Form1.edtBorn.Text, '|', Form1.edtPay.Text, '|', Form1.edtRate.Text, '|', "
+                              "Form1.edtExact.Text, '|', Form1.edtName.Text, ']');\n";
+    const std::string body =
+        "  WriteLn(Form1.InsertStress(1, '1930-01-05T13:45:07.123', '1234.5678', 0.30000000000000004, "
+        "'12345.6789012345', Null));\n"
+        "  DefaultFormatSettings.DecimalSeparator := ',';\n"
+        "  Form1.edtID.Text := '1';\n  Form1.btnShowStressClick(nil);\n" + edits +
+        "  Form1.btnUpdateStressClick(nil);\n"
+        "  Form1.edtBorn.Text := '';\n  Form1.btnShowStressClick(nil);\n" + edits;
+    for (const tds::DateOrder order : {tds::DateOrder::Mdy, tds::DateOrder::Dmy, tds::DateOrder::Ydm}) {
+        tds::ServerOptions options;
+        options.fixtureSql = {tds::LoadFixture("catalogue.sql"),
+                              "CREATE TABLE Stress (ID int PRIMARY KEY, Born datetime NULL, Pay money NOT NULL, "
+                              "Rate float NOT NULL, Exact decimal(28,10) NOT NULL, Name nvarchar(50) NULL);"};
+        options.dateFormat = order;
+        server_ = std::make_unique<tds::TdsTestServer>(options);
+        server_->Start();
+        const LazarusResult run = Run(stress, body);
+        ASSERT_TRUE(run.ok) << run.log;
+        const std::string shown = "[1930-01-05T13:45:07.123|1234,5678|0,30000000000000004|12345,6789012345|]\n";
+        EXPECT_EQ(run.output, "TRUE\n" + shown + "修改成功\n" + shown) << static_cast<int>(order);
+    }
+}
+
 // The table buttons' handlers clicked as a user would, against the test
 // server: the database holds what the edits said after each click, a bad
 // number changes nothing and names its column, and show fills the edits.
