@@ -271,6 +271,26 @@ TEST_F(GeneratedLazarusMethods, ShowThenSaveChangesNothingUnderAnyDateOrderOrSep
     }
 }
 
+// National text stays whole in a database whose code page lacks it: a
+// character outside GBK and Chinese reach a Latin1 database's nvarchar column
+// and come back as they were.
+TEST_F(GeneratedLazarusMethods, NationalTextSurvivesALatin1Database)
+{
+    const LazarusProject notes = Generate(WithTable(Lazarus(0, 0, 0, 0, 0), "Notes"),
+                                          {{"ID", "int"}, {"Body", "nvarchar"}});
+    tds::ServerOptions options;
+    options.fixtureSql = {tds::LoadFixture("catalogue.sql"),
+                          "CREATE TABLE Notes (ID int PRIMARY KEY, Body nvarchar(40) NOT NULL);"};
+    options.codePage = "CP1252";
+    server_ = std::make_unique<tds::TdsTestServer>(options);
+    server_->Start();
+    const std::string text = "\xF0\xA0\x80\x80 \xE6\xB1\x89 \xC3\xA9";  // 𠀀 汉 é, in the unit's UTF-8
+    const LazarusResult run = Run(notes, "  WriteLn(Form1.InsertNotes(1, '" + text + "'));\n"
+                                         "  Form1.ShowNotes('1');\n  WriteLn(Form1.edtBody.Text);\n");
+    ASSERT_TRUE(run.ok) << run.log;
+    EXPECT_EQ(run.output, "TRUE\n" + text + "\n");
+}
+
 // The table buttons' handlers clicked as a user would, against the test
 // server: the database holds what the edits said after each click, a bad
 // number changes nothing and names its column, and show fills the edits.
