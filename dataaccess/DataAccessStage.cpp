@@ -4,9 +4,9 @@
 
 #include "core/Error.h"
 #include "core/Text.h"
+#include "dataaccess/ColumnControls.h"
 #include "dataaccess/FormScope.h"
 #include "dataaccess/GenDataAccess.h"
-#include "dataaccess/ShowProc.h"
 #include "dataaccess/TextReaders.h"
 #include "fragments/ComponentWriters.h"
 
@@ -70,15 +70,15 @@ std::optional<DataAccessPlan> PlanDataAccess(const DataAccessInputs& inputs, Col
 }
 
 void WriteDataAccess(FragmentBuffers& buffers, const DataAccessPlan& plan, std::string_view formClass,
-                     const PlacedComponents& placed, const ComponentStyle& style)
+                     const PlacedComponents& placed, const FormLayout& layout, const ComponentStyle& style)
 {
     AddMissingComponents(buffers, style, placed, plan.query, plan.connection);
+    const EditText editText = plan.buttons.empty() ? EditText::Name : EditText::Empty;
+    PlaceColumnControls(buffers, plan.code, layout, placed.Labels() + 1, editText, style.profile);
     const MethodTarget target{formClass, plan.query, plan.connection, plan.code};
-    GenDataAccess(buffers, target, placed.Labels() + 1, style.profile);
+    GenDataAccess(buffers, target, style.profile);
     if (plan.buttons.empty()) return;
-    const ButtonColumn column{std::max(placed.RightEdge(), kColumnEditLeft + kEditWidth),
-                              ColumnRowTop(style.profile, 1)};
-    GenTableButtons(buffers, target, plan.buttons, column, style.profile);
+    GenTableButtons(buffers, target, plan.buttons, layout.buttons, style.profile);
 }
 
 }  // namespace scribant

@@ -6,6 +6,7 @@
 
 #include "core/FragmentBuffers.h"
 #include "core/Inputs.h"
+#include "dataaccess/FormLayout.h"
 #include "dataaccess/TableButtons.h"
 #include "dataaccess/TableCode.h"
 #include "dataaccess/TableColumns.h"
@@ -40,14 +41,15 @@ struct DataAccessPlan {
 std::optional<DataAccessPlan> PlanDataAccess(const DataAccessInputs& inputs, ColumnSource* columns,
                                              const PlacedComponents& placed, OutputProfile profile);
 
-// The data-access stage: writes the plan's show, insert, update and delete
-// methods for the form class, and one label and edit per column numbered
-// after the placed labels, then the table's buttons with their handlers in a
-// column to the right of the placed controls and the column edits. The query
-// and connection the methods work through are added to the form when the
+// The data-access stage: places one label and edit per column where
+// `layout` (LayOutForm of the same plan) puts them, the labels numbered after
+// the placed labels and the edits empty when the table has buttons, then
+// writes the plan's show, insert, update and delete methods for the form
+// class, then the table's buttons with their handlers. The query and
+// connection the methods work through are added to the form when the
 // control set did not place them.
 void WriteDataAccess(FragmentBuffers& buffers, const DataAccessPlan& plan, std::string_view formClass,
-                     const PlacedComponents& placed, const ComponentStyle& style = {});
+                     const PlacedComponents& placed, const FormLayout& layout, const ComponentStyle& style = {});
 
 // The notice for a table that has no key to find one row by.
 std::string KeylessNotice(const std::string& tableName);

@@ -32,17 +32,16 @@ constexpr ProfileMethods kSqldbMethods{GenSqldbInsertFunc, GenSqldbUpdateFunc, G
 
 }  // namespace
 
-void GenDataAccess(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber,
-                   OutputProfile profile)
+void GenDataAccess(FragmentBuffers& buffers, const MethodTarget& target, OutputProfile profile)
 {
     const TableCode& table = target.table;
     ReserveMethods(buffers, table);
     const bool lazarus = profile == OutputProfile::Lazarus;
     const ProfileMethods& methods = lazarus ? kSqldbMethods : kDelphiMethods;
     if (lazarus)
-        GenSqldbShowProc(buffers, target, firstLabelNumber);
+        GenSqldbShowProc(buffers, target);
     else
-        GenShowProc(buffers, target, firstLabelNumber);
+        GenShowProc(buffers, target);
     methods.insert(buffers, target);
     if (table.HasUpdate()) methods.update(buffers, target);
     if (table.HasDelete()) methods.del(buffers, target);

@@ -9,8 +9,6 @@ namespace scribant {
 // in the profile's way, then the helpers they write values with. A table
 // without a key gets no update or delete, one without a column to write no
 // update; comments in the declarations say what was left out and why.
-// Column labels are numbered from `firstLabelNumber`.
-void GenDataAccess(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber,
-                   OutputProfile profile = OutputProfile::Delphi7);
+void GenDataAccess(FragmentBuffers& buffers, const MethodTarget& target, OutputProfile profile = OutputProfile::Delphi7);
 
 }  // namespace scribant

@@ -2,7 +2,6 @@
 
 #include "dataaccess/KeyParts.h"
 #include "dataaccess/MethodHeads.h"
-#include "fragments/ComponentWriters.h"
 #include "fragments/LineTemplate.h"
 #include "fragments/PascalText.h"
 
@@ -31,16 +30,7 @@ const PreparedTemplate kShowTail{
     "  end;?"
     "end;?"};
 
-constexpr int kLabelLeft = 80;
-
 }  // namespace
-
-int ColumnRowTop(OutputProfile profile, int row)
-{
-    // An LCL edit sizes itself to its font, about 25 pixels on GTK 2, so
-    // Lazarus rows need more room than Delphi's 21-pixel edits.
-    return (profile == OutputProfile::Lazarus ? 30 : 20) * row;
-}
 
 std::string ShownValue(const ColumnCode& column, std::string_view field)
 {
@@ -51,7 +41,7 @@ std::string ShownValue(const ColumnCode& column, std::string_view field)
     return std::string(field) + ".AsString";
 }
 
-void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber)
+void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target)
 {
     const TableCode& table = target.table;
     AddMethodHeads(buffers, target.formClass, "procedure", table.showMethod + "(" + KeyParams(table) + ");",
@@ -67,20 +57,6 @@ void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, int first
                          column.type});
     AddLineTemplate(buffers.FormFuncs, kShowTail, {});
     buffers.FormFuncs.emplace_back();
-    PlaceColumnComponents(buffers, table, firstLabelNumber, OutputProfile::Delphi7);
-}
-
-void PlaceColumnComponents(FragmentBuffers& buffers, const TableCode& table, int firstLabelNumber,
-                           OutputProfile profile)
-{
-    ReserveComponents(buffers, 2 * table.columns.size());
-    int row = 0;
-    for (const ColumnCode& column : table.columns) {
-        ++row;
-        const int top = ColumnRowTop(profile, row);
-        AddLabel(buffers, firstLabelNumber + row - 1, kLabelLeft, top, column.name, profile);
-        AddEdit(buffers, kColumnEditLeft, top, column.edit, RenamedComment(column.edit, "edt", column.name), profile);
-    }
 }
 
 }  // namespace scribant

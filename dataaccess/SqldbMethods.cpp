@@ -158,7 +158,7 @@ std::string InsertParams(const TableCode& table)
 
 }  // namespace
 
-void GenSqldbShowProc(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber)
+void GenSqldbShowProc(FragmentBuffers& buffers, const MethodTarget& target)
 {
     const TableCode& table = target.table;
     AddMethodHeads(buffers, target.formClass, "procedure", table.showMethod + "(" + KeyParams(table) + ");",
@@ -174,7 +174,6 @@ void GenSqldbShowProc(FragmentBuffers& buffers, const MethodTarget& target, int 
                         {column.edit, ShownValue(column, field + PascalLiteral(column.name) + ")"), column.type});
     AddLineTemplate(buffers.FormFuncs, kShowTail, {TransactionName(target.connectionName)});
     buffers.FormFuncs.emplace_back();
-    PlaceColumnComponents(buffers, table, firstLabelNumber, OutputProfile::Lazarus);
 }
 
 void GenSqldbInsertFunc(FragmentBuffers& buffers, const MethodTarget& target)

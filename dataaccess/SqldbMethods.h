@@ -10,7 +10,7 @@ namespace scribant {
 // with parameters (:ID), each value assigned to its parameter with its type,
 // and every change committed in the connection's transaction or rolled back.
 // The table's SQL names are the quoted ones (QuotedSqlName).
-void GenSqldbShowProc(FragmentBuffers& buffers, const MethodTarget& target, int firstLabelNumber);
+void GenSqldbShowProc(FragmentBuffers& buffers, const MethodTarget& target);
 void GenSqldbInsertFunc(FragmentBuffers& buffers, const MethodTarget& target);
 void GenSqldbUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target);
 void GenSqldbDelFunc(FragmentBuffers& buffers, const MethodTarget& target);

@@ -26,11 +26,15 @@ const ActionTexts& TextsOf(TableAction action)
         {"新增", "新增成功", "新增失败", "新增失败："},
         {"修改", "修改成功", "没有找到该记录", "修改失败："},
         {"删除", "删除成功", "没有找到该记录", "删除失败："},
+        {"清空", "", "", ""},
     };
     return texts[static_cast<int>(action)];
 }
 
 std::string MessageLiteral(std::string_view utf8) { return PascalLiteral(Utf8ToCodePage(utf8)); }
+
+// What delete asks before it runs.
+constexpr std::string_view kConfirmDelete = "确定要删除该记录吗？";
 
 const std::string& MethodOf(const TableCode& table, TableAction action)
 {
@@ -38,9 +42,12 @@ const std::string& MethodOf(const TableCode& table, TableAction action)
     return *methods[static_cast<int>(action)];
 }
 
-// Buttons stand a little apart from what is left of them, one row each.
-constexpr int kColumnGap = 16;
-constexpr int kButtonStep = 30;
+// A button is named after the method it runs: btnShowStaff.
+std::string ButtonName(const TableCode& table, TableAction action)
+{
+    if (action == TableAction::Clear) return PascalIdentifier("btnClear", table.name);
+    return PascalIdentifier("btn", MethodOf(table, action));
+}
 
 const PreparedTemplate kHandlerHead{"procedure %s.%s(Sender: TObject);?"};
 const PreparedTemplate kLocal{"  %s: %s;?"};
@@ -48,6 +55,18 @@ const PreparedTemplate kAssign{"%s%s := %s;?"};
 
 const PreparedTemplate kTryStart{
     "begin?"
+    "  try?"};
+// Delete asks first, with No the default answer (Delphi 7's MessageDlg
+// makes Yes the default, so the Delphi handler asks through MessageBox).
+const PreparedTemplate kConfirmVcl{
+    "begin?"
+    "  if Application.MessageBox(PChar(%s), PChar(Caption), MB_YESNO or MB_ICONQUESTION or MB_DEFBUTTON2) <> IDYES then?"
+    "    Exit;?"
+    "  try?"};
+const PreparedTemplate kConfirmLcl{
+    "begin?"
+    "  if MessageDlg(%s, mtConfirmation, [mbYes, mbNo], 0, mbNo) <> mrYes then?"
+    "    Exit;?"
     "  try?"};
 const PreparedTemplate kShowCall{
     "    try?"
@@ -86,8 +105,10 @@ const PreparedTemplate kChangeOutcome{
 PascalScope HandlerScope(const TableCode& table)
 {
     PascalScope scope;
-    for (const std::string_view name : {"Sender", "Self", "Result", "E", "ShowMessage", "IntToStr", "Exception",
-                                        "EConvertError", "True", "False", "Null", "Boolean"})
+    for (const std::string_view name :
+         {"Sender", "Self", "Result", "E", "ShowMessage", "IntToStr", "Exception", "EConvertError", "True", "False",
+          "Null", "Boolean", "Application", "Caption", "Exit", "PChar", "MessageDlg", "mtConfirmation", "mbYes",
+          "mbNo", "mrYes", "IDYES", "MB_YESNO", "MB_ICONQUESTION", "MB_DEFBUTTON2"})
         scope.Reserve(name);
     for (const std::string_view reader : kTextReaders) scope.Reserve(reader);
     scope.Reserve(kSqlBinaryMethod);
@@ -126,8 +147,9 @@ std::string ColumnArguments(const TableCode& table, std::string first)
 
 class HandlerWriter {
 public:
-    HandlerWriter(FragmentBuffers& buffers, const MethodTarget& target)
-        : out_(buffers.FormFuncs), target_(target), table_(target.table), scope_(HandlerScope(table_))
+    HandlerWriter(FragmentBuffers& buffers, const MethodTarget& target, OutputProfile profile)
+        : out_(buffers.FormFuncs), target_(target), table_(target.table), profile_(profile),
+          scope_(HandlerScope(table_))
     {
     }
 
@@ -139,6 +161,7 @@ public:
             case TableAction::Insert: WriteInsert(button); break;
             case TableAction::Update: WriteChange(button, ColumnArguments(table_, KeyArguments(table_)), {}); break;
             case TableAction::Delete: WriteChange(button, KeyArguments(table_), {}); break;
+            case TableAction::Clear: WriteClear(); break;
         }
         out_.emplace_back();
     }
@@ -176,6 +199,13 @@ private:
         AddLineTemplate(out_, kShowEnd, {found, MessageLiteral(texts.notDone), MessageLiteral(texts.failed)});
     }
 
+    void WriteClear()
+    {
+        out_.push_back("begin");
+        for (const ColumnCode& column : table_.columns) AddLineTemplate(out_, kAssign, {"  ", EditText(column), "''"});
+        out_.push_back("end;");
+    }
+
     // Found := (edtA.Text <> '')
     //   or (edtB.Text <> '');
     void AddFoundTest(const std::string& found)
@@ -209,7 +239,11 @@ private:
     // goes into the identity column's edit first.
     void WriteChange(const TableButton& button, const std::string& args, const std::string& identityValue)
     {
-        AddLineTemplate(out_, kTryStart, {});
+        if (button.action != TableAction::Delete)
+            AddLineTemplate(out_, kTryStart, {});
+        else
+            AddLineTemplate(out_, profile_ == OutputProfile::Lazarus ? kConfirmLcl : kConfirmVcl,
+                            {MessageLiteral(kConfirmDelete)});
         AddSourceLine(out_, "    if " + MethodOf(table_, button.action) + "(" + args + ") then", "      ");
         out_.push_back("    begin");
         if (!identityValue.empty()) AddLineTemplate(out_, kAssign, {"      ", EditText(*table_.Identity()), identityValue});
@@ -228,6 +262,7 @@ private:
     LineBuffer& out_;
     const MethodTarget& target_;
     const TableCode& table_;
+    OutputProfile profile_;
     PascalScope scope_;
 };
 
@@ -238,9 +273,10 @@ std::vector<TableButton> NameTableButtons(const TableCode& table, FormScope& for
     std::vector<TableAction> actions{TableAction::Show, TableAction::Insert};
     if (table.HasUpdate()) actions.push_back(TableAction::Update);
     if (table.HasDelete()) actions.push_back(TableAction::Delete);
+    actions.push_back(TableAction::Clear);
     std::vector<TableButton> buttons;
     for (const TableAction action : actions) {
-        std::string name = formScope.Claim(PascalIdentifier("btn", MethodOf(table, action)));
+        std::string name = formScope.Claim(ButtonName(table, action));
         std::string handler = formScope.Claim(PascalIdentifier(name, "Click"));
         buttons.push_back({action, std::move(name), std::move(handler)});
     }
@@ -248,18 +284,14 @@ std::vector<TableButton> NameTableButtons(const TableCode& table, FormScope& for
 }
 
 void GenTableButtons(FragmentBuffers& buffers, const MethodTarget& target, const std::vector<TableButton>& buttons,
-                     const ButtonColumn& column, OutputProfile profile)
+                     const std::vector<ControlBox>& boxes, OutputProfile profile)
 {
-    const int left = column.rightOf + kColumnGap;
-    int top = column.top;
-    for (const TableButton& button : buttons) {
-        AddClickButton(buffers, left, top, button.name, Utf8ToCodePage(TextsOf(button.action).caption),
-                       button.handler, profile);
-        top += kButtonStep;
-    }
+    for (size_t i = 0; i < buttons.size() && i < boxes.size(); ++i)
+        AddClickButton(buffers, boxes[i].left, boxes[i].top, buttons[i].name,
+                       Utf8ToCodePage(TextsOf(buttons[i].action).caption), buttons[i].handler, profile);
     for (const TableButton& button : buttons)
         buffers.ControlDecls.push_back("    procedure " + button.handler + "(Sender: TObject);");
-    HandlerWriter writer(buffers, target);
+    HandlerWriter writer(buffers, target, profile);
     for (const TableButton& button : buttons) writer.Write(button);
     GenTextReaders(buffers, target.table, target.formClass);
 }

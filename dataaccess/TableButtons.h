@@ -7,11 +7,13 @@
 #include "core/FragmentBuffers.h"
 #include "dataaccess/FormScope.h"
 #include "dataaccess/TableCode.h"
+#include "fragments/ControlGeometry.h"
 
 namespace scribant {
 
-// What a table button runs.
-enum class TableAction { Show, Insert, Update, Delete };
+// What a table button does: run one of the table's methods, or empty the
+// column edits for a new row.
+enum class TableAction { Show, Insert, Update, Delete, Clear };
 
 // A button that runs one of the table's methods with the values of the
 // column edits: btnShowStaff, whose OnClick handler is btnShowStaffClick.
@@ -22,18 +24,13 @@ struct TableButton {
 };
 
 // The buttons of the methods the table has, in the order show, insert,
-// update, delete, named after their methods in the form's scope, so no
+// update, delete, then the one that empties the edits, named after their
+// methods (btnClearStaff after the table) in the form's scope, so no
 // component or method of the form shares a name with them.
 std::vector<TableButton> NameTableButtons(const TableCode& table, FormScope& formScope);
 
-// Where the buttons stand: a column to the right of every label, edit and
-// button placed before them (right edge `rightOf`), from `top` down.
-struct ButtonColumn {
-    int rightOf;
-    int top;
-};
-
-// Places the buttons (captions 查询, 新增, 修改, 删除), declares their handlers
+// Places the buttons (captions 查询, 新增, 修改, 删除, 清空) at `boxes`, one
+// for each, as the form's layout has them, declares their handlers
 // after the form's component fields, where Delphi's designer puts them, and
 // writes each handler, then the text readers they use (GenTextReaders).
 //
@@ -44,8 +41,8 @@ struct ButtonColumn {
 // found. Show empties the edits first and keeps the key typed: the key
 // columns are NOT NULL, so a found row always fills the first key edit
 // (unless its key is an empty text). Insert writes the new identity value into
-// its edit.
+// its edit. Delete asks first, No being the default answer.
 void GenTableButtons(FragmentBuffers& buffers, const MethodTarget& target, const std::vector<TableButton>& buttons,
-                     const ButtonColumn& column, OutputProfile profile);
+                     const std::vector<ControlBox>& boxes, OutputProfile profile);
 
 }  // namespace scribant

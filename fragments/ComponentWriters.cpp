@@ -32,6 +32,15 @@ constexpr std::string_view kEditObjectText =
     "    Text = %s ?"
     "  end ?";
 const PreparedTemplate kEditObject{kEditObjectText};
+// An empty text is the default, which the form file leaves out.
+constexpr std::string_view kEmptyEditObjectText =
+    "  object %s: TEdit?"
+    "    Left = %d ?"
+    "    Top = %d ?"
+    "    Width = %d ?"
+    "    Height = 21 ?"
+    "  end ?";
+const PreparedTemplate kEmptyEditObject{kEmptyEditObjectText};
 
 const PreparedTemplate kButtonDecl{"    %s: TButton;%s?"};
 constexpr std::string_view kButtonObjectHead =
@@ -73,6 +82,7 @@ std::string WithoutBlankBeforeBreaks(std::string_view text)
 }
 const PreparedTemplate kLclLabelObject{WithoutBlankBeforeBreaks(kLabelObjectText)};
 const PreparedTemplate kLclEditObject{WithoutBlankBeforeBreaks(kEditObjectText)};
+const PreparedTemplate kLclEmptyEditObject{WithoutBlankBeforeBreaks(kEmptyEditObjectText)};
 const PreparedTemplate kLclButtonObject{WithoutBlankBeforeBreaks(kButtonObjectText)};
 const PreparedTemplate kLclClickButtonObject{WithoutBlankBeforeBreaks(kClickButtonObjectText)};
 
@@ -141,24 +151,29 @@ void ReserveComponents(FragmentBuffers& buffers, size_t count)
 }
 
 void AddLabel(FragmentBuffers& buffers, int number, int left, int top, std::string_view caption,
-              OutputProfile profile)
+              OutputProfile profile, int width)
 {
-    AddLabelWithValue(buffers, number, left, top, DfmStringValue(caption), profile);
+    AddLabelWithValue(buffers, number, left, top, DfmStringValue(caption), profile, width);
 }
 
 void AddLabelWithValue(FragmentBuffers& buffers, int number, int left, int top, std::string_view captionValue,
-                       OutputProfile profile)
+                       OutputProfile profile, int width)
 {
     const TemplateArg name(number);  // formatted once for both
     AddLineTemplate(buffers.ControlDecls, kLabelDecl, {name});
     AddLineTemplate(buffers.ControlDfm, IsLcl(profile) ? kLclLabelObject : kLabelObject,
-                    {name, left, top, kLabelWidth, captionValue});
+                    {name, left, top, width, captionValue});
 }
 
 void AddEdit(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view comment,
-             OutputProfile profile)
+             OutputProfile profile, EditText text)
 {
     AddDecl(buffers, kEditDecl, name, comment);
+    if (text == EditText::Empty) {
+        AddLineTemplate(buffers.ControlDfm, IsLcl(profile) ? kLclEmptyEditObject : kEmptyEditObject,
+                        {name, left, top, kEditWidth});
+        return;
+    }
     AddLineTemplate(buffers.ControlDfm, IsLcl(profile) ? kLclEditObject : kEditObject,
                     {name, left, top, kEditWidth, DfmStringValue(name)});
 }

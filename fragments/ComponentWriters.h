@@ -11,8 +11,10 @@ namespace scribant {
 // Each writer appends the component's field declaration to ControlDecls (one
 // line, never cut) and its object block to ControlDfm. Captions and edit texts
 // go into the form file as form-file string literals; names are used as given
-// (callers make them valid identifiers). An edit's text is its name, and its
-// declaration may carry a comment (the column name it was spelled from).
+// (callers make them valid identifiers). An edit's text is its name, or
+// empty, and its declaration may carry a comment (the column name it was
+// spelled from). A label's stored width is at least kLabelWidth; it sizes
+// itself to its caption when the form runs.
 
 // The sizes the writers give labels, edits and buttons.
 inline constexpr int kLabelWidth = 50;
@@ -24,16 +26,18 @@ inline constexpr int kButtonHeight = 25;
 // placing many of them grows each list once instead of many times.
 void ReserveComponents(FragmentBuffers& buffers, size_t count);
 
+enum class EditText { Name, Empty };
+
 void AddLabel(FragmentBuffers& buffers, int number, int left, int top, std::string_view caption,
-              OutputProfile profile = OutputProfile::Delphi7);
+              OutputProfile profile = OutputProfile::Delphi7, int width = kLabelWidth);
 void AddEdit(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view comment = {},
-             OutputProfile profile = OutputProfile::Delphi7);
+             OutputProfile profile = OutputProfile::Delphi7, EditText text = EditText::Name);
 void AddButton(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view caption,
                OutputProfile profile = OutputProfile::Delphi7);
 // The same two with the caption already a form-file value (DfmStringValue),
 // for callers that make many captions from one text.
 void AddLabelWithValue(FragmentBuffers& buffers, int number, int left, int top, std::string_view captionValue,
-                       OutputProfile profile = OutputProfile::Delphi7);
+                       OutputProfile profile = OutputProfile::Delphi7, int width = kLabelWidth);
 void AddButtonWithValue(FragmentBuffers& buffers, int left, int top, std::string_view name,
                         std::string_view captionValue, OutputProfile profile = OutputProfile::Delphi7);
 // A button whose OnClick event runs the form's method `handler`; the caller

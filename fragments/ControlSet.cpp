@@ -1,6 +1,8 @@
 #include "fragments/ControlSet.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "core/DfmLiteral.h"
 #include "core/Text.h"
@@ -67,13 +69,24 @@ bool PlacedComponents::Contains(std::string_view name) const
             IsNumberedName(name, "trn", placed_.edtAdoConName, placed_.seTAdoConNum));
 }
 
-int PlacedComponents::RightEdge() const
+ControlBox PlacedComponents::Extent() const
 {
-    int right = 0;
-    if (placed_.seTLabelNum > 0) right = placed_.seLeft + kLabelWidth;
-    if (placed_.seTEditNum > 0) right = std::max(right, placed_.seLeft + placed_.seTEditLeftAdd + kEditWidth);
-    if (placed_.seTButtonNum > 0) right = std::max(right, kButtonLeft + kButtonWidth);
-    return right;
+    // Each kind goes down a column from its first to its last: those two
+    // bound it. The widest label caption is the longest number's.
+    const ControlMetrics& metrics = MetricsOf(profile_);
+    ControlBox extent;
+    const auto column = [&](int count, int left, int firstTop, int lastTop, int width, int height) {
+        if (count <= 0) return;
+        extent.Include({left, std::min(firstTop, lastTop), width, std::abs(lastTop - firstTop) + height});
+    };
+    const int labels = placed_.seTLabelNum, edits = placed_.seTEditNum, buttons = placed_.seTButtonNum;
+    const std::string widestCaption = placed_.edtLabelCaption + std::to_string(std::max(labels, 1));
+    column(labels, placed_.seLeft, placed_.seTop, placed_.seTop * labels,
+           std::max(kLabelWidth, CaptionWidth(widestCaption, profile_)), metrics.labelHeight);
+    column(edits, placed_.seLeft + placed_.seTEditLeftAdd, placed_.seTop, placed_.seTop * edits, kEditWidth,
+           metrics.editHeight);
+    column(buttons, kButtonLeft, ButtonTop(1), ButtonTop(buttons), kButtonWidth, kButtonHeight);
+    return extent;
 }
 
 ControlSetInputs TrimmedTexts(ControlSetInputs inputs)

@@ -4,10 +4,11 @@
 #include <string_view>
 #include <utility>
 
+#include "core/FragmentBuffers.h"
 #include "core/Inputs.h"
 #include "core/NumberedText.h"
-#include "core/FragmentBuffers.h"
 #include "fragments/ComponentWriters.h"
+#include "fragments/ControlGeometry.h"
 
 namespace scribant {
 
@@ -35,9 +36,10 @@ public:
     bool Contains(std::string_view name) const;
     bool HasConnection(std::string_view name) const;
     bool HasQuery(std::string_view name) const;
-    // The right edge of the labels, edits and buttons placed (their widths as
-    // written); 0 when none is.
-    int RightEdge() const;
+    // The box that holds every label, edit and button placed, as they stand
+    // on the running form; empty when none is. Connections and queries are
+    // not controls: only the form designer shows them, as icons.
+    ControlBox Extent() const;
 
 private:
     ControlSetInputs placed_;

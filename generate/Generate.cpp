@@ -10,6 +10,7 @@
 #include "dataaccess/SqldbMethods.h"
 #include "fragments/ControlSet.h"
 #include "fragments/TypedNames.h"
+#include "generate/FormSize.h"
 
 namespace scribant {
 
@@ -42,10 +43,11 @@ bool NeedsBeforeConnect(const PlacedComponents& placed, const std::optional<Data
 // hold the largest texts: each buffer gets a head as long as the filled text
 // before its placeholder, so the fill moves none of its bytes. Every unit the
 // unit names is known by now, so the head is measured once and right.
-void ReserveControlHeads(FragmentBuffers& buffers, const CodeTabs& templates, const ProjectNames& names)
+void ReserveControlHeads(FragmentBuffers& buffers, const std::string& unit, const std::string& form,
+                         const ProjectNames& names)
 {
-    buffers.ControlDecls.ReserveHead(UnitControlsOffset(templates.mmoPas, names, buffers));
-    buffers.ControlDfm.ReserveHead(FormControlsOffset(templates.mmoDfm, names, buffers));
+    buffers.ControlDecls.ReserveHead(UnitControlsOffset(unit, names, buffers));
+    buffers.ControlDfm.ReserveHead(FormControlsOffset(form, names, buffers));
 }
 
 }  // namespace
@@ -83,11 +85,15 @@ GeneratedProject Generate(const MainWindowInputs& inputs, const CodeTabs& templa
     const bool lazarus = names.Profile == OutputProfile::Lazarus;
     if (lazarus) AddSqldbUnits(names, placed, plan);
 
+    const FormLayout layout =
+        LayOutForm(placed, plan ? &plan->code : nullptr, plan ? plan->buttons.size() : 0, names.Profile);
+    const std::string form = FormSizedToHold(templates.mmoDfm, layout.clientWidth, layout.clientHeight, names.Profile);
+
     FragmentBuffers buffers;
-    ReserveControlHeads(buffers, templates, names);
+    ReserveControlHeads(buffers, templates.mmoPas, form, names);
     GenControlSet(buffers, controls, style);
     if (plan) {
-        WriteDataAccess(buffers, *plan, names.FormClass, placed, style);
+        WriteDataAccess(buffers, *plan, names.FormClass, placed, layout, style);
         project.notice = plan->Notice();
     }
     if (lazarus && NeedsBeforeConnect(placed, plan)) GenBeforeConnectHandler(buffers, names.FormClass);
@@ -95,7 +101,7 @@ GeneratedProject Generate(const MainWindowInputs& inputs, const CodeTabs& templa
     CodeTabs& tabs = project.tabs;
     tabs.mmoDpr = FillDpr(templates.mmoDpr, names);
     tabs.mmoPas = FillPas(templates.mmoPas, names, buffers);
-    tabs.mmoDfm = FillDfm(templates.mmoDfm, names, buffers);
+    tabs.mmoDfm = FillDfm(form, names, buffers);
     if (!templates.lpi.empty()) tabs.lpi = FillDpr(templates.lpi, names);
     return project;
 }

@@ -32,8 +32,10 @@ protected:
     // The stage as generate runs it: the plan, then the writing.
     void Run(ColumnSource* source, const PlacedComponents& placed)
     {
-        if (const auto plan = PlanDataAccess(inputs, source, placed, profile))
-            WriteDataAccess(buffers, *plan, formClass, placed, {profile, {}});
+        if (const auto plan = PlanDataAccess(inputs, source, placed, profile)) {
+            layout = LayOutForm(placed, &plan->code, plan->buttons.size(), profile);
+            WriteDataAccess(buffers, *plan, formClass, placed, layout, {profile, {}});
+        }
     }
     std::string ErrorOf(ColumnSource* source)
     {
@@ -64,6 +66,7 @@ protected:
     }
 
     FragmentBuffers buffers;
+    FormLayout layout;
     OutputProfile profile = OutputProfile::Delphi7;
     std::string formClass = "TForm1";
     DataAccessInputs inputs;
@@ -145,10 +148,10 @@ TEST_F(DataAccessStage, TableButtonsRunTheMethodsTheTableHas)
         std::vector<TableAction> actions;
     } cases[] = {
         {"keyed", {testing::StaffColumns(), {"ID"}},
-         {TableAction::Show, TableAction::Insert, TableAction::Update, TableAction::Delete}},
-        {"keyless", {testing::StaffColumns(), {}}, {TableAction::Show, TableAction::Insert}},
+         {TableAction::Show, TableAction::Insert, TableAction::Update, TableAction::Delete, TableAction::Clear}},
+        {"keyless", {testing::StaffColumns(), {}}, {TableAction::Show, TableAction::Insert, TableAction::Clear}},
         {"nothing to write", {{{"ID", "int", false, true}, {"Stamp", "timestamp"}}, {"ID"}},
-         {TableAction::Show, TableAction::Insert, TableAction::Delete}},
+         {TableAction::Show, TableAction::Insert, TableAction::Delete, TableAction::Clear}},
     };
     inputs.edtTabName = "Staff";
     inputs.cbTableButtons = true;
@@ -163,17 +166,21 @@ TEST_F(DataAccessStage, TableButtonsRunTheMethodsTheTableHas)
 
     Run(&staff, PlacedComponents{});
     const LineBuffer& decls = buffers.ControlDecls;
-    EXPECT_EQ(LineList(decls.end() - 8, decls.end()),
+    EXPECT_EQ(LineList(decls.end() - 10, decls.end()),
               (LineList{"    btnShowStaff: TButton;", "    btnInsertStaff: TButton;", "    btnUpdateStaff: TButton;",
-                        "    btnDelStaff: TButton;", "    procedure btnShowStaffClick(Sender: TObject);",
+                        "    btnDelStaff: TButton;", "    btnClearStaff: TButton;",
+                        "    procedure btnShowStaffClick(Sender: TObject);",
                         "    procedure btnInsertStaffClick(Sender: TObject);",
                         "    procedure btnUpdateStaffClick(Sender: TObject);",
-                        "    procedure btnDelStaffClick(Sender: TObject);"}));
+                        "    procedure btnDelStaffClick(Sender: TObject);",
+                        "    procedure btnClearStaffClick(Sender: TObject);"}));
     const LineBuffer& dfm = buffers.ControlDfm;
-    EXPECT_EQ(LineList(dfm.end() - 8, dfm.end()),
+    EXPECT_EQ(LineList(dfm.end() - 16, dfm.end()),
               (LineList{"  object btnDelStaff: TButton", "    Left = 317 ", "    Top = 110 ", "    Width = 75 ",
                         "    Height = 25 ", "    Caption = #21024#38500 ", "    OnClick = btnDelStaffClick ",
-                        "  end "}));
+                        "  end ", "  object btnClearStaff: TButton", "    Left = 317 ", "    Top = 140 ",
+                        "    Width = 75 ", "    Height = 25 ", "    Caption = #28165#31354 ",
+                        "    OnClick = btnClearStaffClick ", "  end "}));
 }
 
 // Names the user typed or the control set placed push the buttons' and
@@ -191,11 +198,11 @@ TEST_F(DataAccessStage, TableButtonNamesKeepClearOfTheFormsNames)
     EXPECT_EQ(plan->buttons[1].name, "btnInsertStaff");
 }
 
-// The buttons stand in a column clear of every label, edit and button placed
-// before them; the Lazarus profile's column rows stand 30 pixels apart, so
-// LCL edits (about 25 pixels high) do not overlap, and its buttons start
-// beside the first row.
-TEST_F(DataAccessStage, TableButtonsAndLazarusRowsOverlapNothing)
+// The column rows go below the control set, 24 pixels apart (30 in the
+// Lazarus profile, whose edits are about 26 high); the buttons stand in a
+// column clear of every label, edit and button placed before them, from the
+// first row down.
+TEST_F(DataAccessStage, RowsGoBelowTheControlSetAndButtonsBesideEverything)
 {
     struct Case {
         OutputProfile profile;
@@ -208,10 +215,10 @@ TEST_F(DataAccessStage, TableButtonsAndLazarusRowsOverlapNothing)
     farEdits.seTEditNum = 2;
     farEdits.seLeft = 500;  // edits at 600, to 721
     const Case cases[] = {
-        {OutputProfile::Delphi7, {}, 317, 20, 20},
-        {OutputProfile::Delphi7, withButtons, 491, 20, 20},
-        {OutputProfile::Delphi7, farEdits, 737, 20, 20},
-        {OutputProfile::Lazarus, withButtons, 491, 30, 30},
+        {OutputProfile::Delphi7, {}, 317, 20, 24},
+        {OutputProfile::Delphi7, withButtons, 491, 116, 24},
+        {OutputProfile::Delphi7, farEdits, 737, 97, 24},
+        {OutputProfile::Lazarus, withButtons, 491, 116, 30},
     };
     inputs.edtTabName = "Staff";
     inputs.cbTableButtons = true;
@@ -221,7 +228,7 @@ TEST_F(DataAccessStage, TableButtonsAndLazarusRowsOverlapNothing)
         Run(&staff, PlacedComponents(TrimmedTexts(c.controls), c.profile));
         const auto positions = Positions();
         const std::pair<int, int> expected[] = {
-            {180, c.rowStep},       {180, 2 * c.rowStep},      {180, 3 * c.rowStep},
+            {180, c.firstTop},       {180, c.firstTop + c.rowStep},      {180, c.firstTop + 2 * c.rowStep},
             {c.buttonsLeft, c.firstTop}, {c.buttonsLeft, c.firstTop + 30}, {c.buttonsLeft, c.firstTop + 60},
             {c.buttonsLeft, c.firstTop + 90}};
         const char* names[] = {"edtID", "edtName", "edtPay", "btnShowStaff", "btnInsertStaff", "btnUpdateStaff",

@@ -15,69 +15,11 @@ TEST(ShowProc, StaffGolden)
 {
     FragmentBuffers b;
     const TableCode staff = testing::StaffCode();
-    GenShowProc(b, {"TForm1", "qry1", "con1", staff}, 1);
+    GenShowProc(b, {"TForm1", "qry1", "con1", staff});
     EXPECT_EQ(b.PrivateFuncs, LineList{"    procedure ShowStaff(const SID: string);"});
     EXPECT_EQ(b.FormFuncs, testing::StaffShowLines());
-    EXPECT_EQ(b.ControlDecls, (LineList{"    lbl1: TLabel;", "    edtID: TEdit;", "    lbl2: TLabel;",
-                                        "    edtName: TEdit;", "    lbl3: TLabel;", "    edtPay: TEdit;"}));
-    EXPECT_EQ(b.ControlDfm, (LineList{
-                                "  object lbl1: TLabel",
-                                "    Left = 80 ",
-                                "    Top = 20 ",
-                                "    Width = 50 ",
-                                "    Height = 13 ",
-                                "    Caption = 'ID' ",
-                                "  end ",
-                                "  object edtID: TEdit",
-                                "    Left = 180 ",
-                                "    Top = 20 ",
-                                "    Width = 121 ",
-                                "    Height = 21 ",
-                                "    Text = 'edtID' ",
-                                "  end ",
-                                "  object lbl2: TLabel",
-                                "    Left = 80 ",
-                                "    Top = 40 ",
-                                "    Width = 50 ",
-                                "    Height = 13 ",
-                                "    Caption = 'Name' ",
-                                "  end ",
-                                "  object edtName: TEdit",
-                                "    Left = 180 ",
-                                "    Top = 40 ",
-                                "    Width = 121 ",
-                                "    Height = 21 ",
-                                "    Text = 'edtName' ",
-                                "  end ",
-                                "  object lbl3: TLabel",
-                                "    Left = 80 ",
-                                "    Top = 60 ",
-                                "    Width = 50 ",
-                                "    Height = 13 ",
-                                "    Caption = 'Pay' ",
-                                "  end ",
-                                "  object edtPay: TEdit",
-                                "    Left = 180 ",
-                                "    Top = 60 ",
-                                "    Width = 121 ",
-                                "    Height = 21 ",
-                                "    Text = 'edtPay' ",
-                                "  end ",
-                            }));
-}
-
-TEST(ShowProc, LabelsFollowThoseAlreadyPlacedWhilePositionsFollowTheColumn)
-{
-    FragmentBuffers b;
-    b.ControlDecls = {"    lbl1: TLabel;", "    lbl2: TLabel;"};
-    const TableCode table = CodeFor("Staff", {{{"ID", "int"}, {"Name", "varchar"}}, {"ID"}});
-    GenShowProc(b, {"TForm1", "qry1", "con1", table}, 3);
-    EXPECT_EQ(b.ControlDecls, (LineList{"    lbl1: TLabel;", "    lbl2: TLabel;", "    lbl3: TLabel;",
-                                        "    edtID: TEdit;", "    lbl4: TLabel;", "    edtName: TEdit;"}));
-    EXPECT_EQ(b.ControlDfm[0], "  object lbl3: TLabel");
-    EXPECT_EQ(b.ControlDfm[2], "    Top = 20 ");
-    EXPECT_EQ(b.ControlDfm[14], "  object lbl4: TLabel");
-    EXPECT_EQ(b.ControlDfm[16], "    Top = 40 ");
+    EXPECT_TRUE(b.ControlDecls.empty()) << "the form layout places the controls";
+    EXPECT_TRUE(b.ControlDfm.empty());
 }
 
 // The lines between "    begin" and "    end;" of the show method, one per column.
@@ -102,13 +44,12 @@ TEST(ShowProc, OneAssignmentLinePerColumn)
     for (const auto& c : cases) {
         FragmentBuffers b;
         const TableCode table = CodeFor("T", {c.columns, {"K"}}, "q");
-        GenShowProc(b, {"F", "q", "c", table}, 1);
+        GenShowProc(b, {"F", "q", "c", table});
         const LineBuffer& f = b.FormFuncs;
         ASSERT_EQ(f.size(), 19 + c.body.size()) << c.name;
         EXPECT_EQ(f[14], "    begin") << c.name;
         EXPECT_EQ(LineList(f.begin() + 15, f.end() - 4), c.body) << c.name;
         EXPECT_EQ(LineList(f.end() - 4, f.end()), (LineList{"    end;", "  end;", "end;", ""})) << c.name;
-        EXPECT_EQ(b.ControlDecls.size(), 2 * c.columns.size()) << c.name;
     }
 }
 
@@ -140,7 +81,7 @@ TEST(ShowProc, EachTypeIsShownInAFormThatWritesBackTheSame)
     for (const Case& c : cases) {
         const TableCode table = testing::CodeFor("T", {{{"K", "int"}, {"V", c.type}}, {"K"}});
         FragmentBuffers b;
-        GenShowProc(b, {"TForm1", "qry1", "con1", table}, 1);
+        GenShowProc(b, {"TForm1", "qry1", "con1", table});
         const std::string list = std::string(c.selected) == "V" ? "*" : std::string("K, ") + c.selected;
         EXPECT_EQ(b.FormFuncs[2], "  voSql_ShowT = 'select top 1 " + list + " from T where K = %s; '; ") << c.type;
         EXPECT_EQ(b.FormFuncs[16], "      edtV.Text :=  " + std::string(c.shown) + "; // " + c.type) << c.type;
@@ -153,16 +94,13 @@ TEST(ShowProc, AwkwardNamesBecomeIdentifiersAndBracketedSql)
     b.FormFuncs = {"before"};
     const TableCode table = CodeFor("S?t", {{{Cp("姓名"), "char"}}, {Cp("姓名")}}, "q1");
     const std::string form = Cp("T窗体");
-    GenShowProc(b, {form, "q1", "c1", table}, 1);
+    GenShowProc(b, {form, "q1", "c1", table});
     EXPECT_EQ(b.PrivateFuncs, LineList{"    procedure ShowS_t(const SID: string); { S?t }"});
     EXPECT_EQ(LineList(b.FormFuncs.begin(), b.FormFuncs.begin() + 9),
               (LineList{"before", Cp("procedure T窗体.ShowS_t(const SID: string);"), "const",
                         Cp("  voSql_ShowS_t = 'select top 1 * from [S?t] where [姓名] = %s; '; "), "var",
                         "  ExeSql: string; ", "begin", "  ExeSql := Format(voSql_ShowS_t, [QuotedStr(SID)]);",
                         "  with q1 do"}));
-    EXPECT_EQ(b.ControlDecls, (LineList{"    lbl1: TLabel;", Cp("    edtXingMing: TEdit; { 姓名 }")}));
-    EXPECT_EQ(b.ControlDfm[5], "    Caption = #22995#21517 ");
-    EXPECT_EQ(b.ControlDfm[12], "    Text = 'edtXingMing' ");
 }
 
 }  // namespace

@@ -98,7 +98,9 @@ TEST_F(GeneratedMethods, EveryValueArrivesWholeUnderEitherDecimalSeparator)
 // The table buttons' handlers, clicked with texts in the edits as a user
 // types them (under a decimal comma): each click sends one statement, or
 // none when a text is not a value of its column, and says what happened:
-// no row for a key no row has, the server's message for a failure.
+// no row for a key no row has, the server's message for a failure. Delete
+// asks first and sends nothing on the default answer, No; the last button
+// empties the edits.
 class ButtonHandlers : public testing::SessionTest {
 protected:
     testing::DelphiProject Generate()
@@ -122,7 +124,7 @@ protected:
     // showed, then the statements it sent.
     static std::string Driver(const std::string& steps)
     {
-        return "program Driver;\n\n{$mode delphi}\n\nuses\n  SysUtils, Classes, StdCtrls, ADODB, Unit1;\n\n"
+        return "program Driver;\n\n{$mode delphi}\n\nuses\n  SysUtils, Classes, Windows, Forms, StdCtrls, ADODB, Unit1;\n\n"
                "var\n  Form: TForm1;\n\n"
                "procedure Click(Handler: TNotifyEvent; const Id, Name, Pay, Note, Big: string);\n"
                "begin\n"
@@ -157,11 +159,14 @@ TEST_F(ButtonHandlers, SendOneStatementPerClickAndNoneForABadNumber)
         "  Click(Form.btnShowCrewClick, '8', 'old', 'old', 'old', 'old');\n"
         "  Click(Form.btnUpdateCrewClick, '7', 'Bob', '-0,25', 'x', '');\n"
         "  Click(Form.btnDelCrewClick, '7', '', '', '', '');\n"
+        "  MessageBoxAnswer := IDYES;\n"
+        "  Click(Form.btnDelCrewClick, '7', '', '', '', '');\n"
         "  ExecSQLRows := 0;\n"
         "  Click(Form.btnUpdateCrewClick, '9', 'Bob', '1', '', '');\n"
         "  ExecSQLRows := 1;\n"
         "  ExecSQLError := 'refused';\n"
-        "  Click(Form.btnDelCrewClick, '7', '', '', '', '');\n";
+        "  Click(Form.btnDelCrewClick, '7', '', '', '', '');\n"
+        "  Click(Form.btnClearCrewClick, '7', 'a', '1', 'b', '2');\n";
     const testing::FpcRunResult result = testing::RunWithDriver(Generate(), Driver(steps));
     ASSERT_TRUE(result.ok) << result.log;
     const std::string expected =
@@ -185,7 +190,9 @@ TEST_F(ButtonHandlers, SendOneStatementPerClickAndNoneForABadNumber)
         "BeginTrans\n"
         "update Crew set Name= 'Bob', Pay= -0.25, Note= 'x', Big= NULL where ID =  '7' ; \n"
         "CommitTrans\n" +
-        Cp("删除成功\n") +
+        Cp("确定要删除该记录吗？\n") +
+        "[7||||]\n" +
+        Cp("确定要删除该记录吗？\n删除成功\n") +
         "[7||||]\n"
         "BeginTrans\n"
         "delete  from Crew where ID = '7'; \n"
@@ -195,11 +202,12 @@ TEST_F(ButtonHandlers, SendOneStatementPerClickAndNoneForABadNumber)
         "BeginTrans\n"
         "update Crew set Name= 'Bob', Pay= 1, Note= NULL, Big= NULL where ID =  '9' ; \n"
         "CommitTrans\n" +
-        Cp("删除失败：refused\n") +
+        Cp("确定要删除该记录吗？\n删除失败：refused\n") +
         "[7||||]\n"
         "BeginTrans\n"
         "delete  from Crew where ID = '7'; \n"
-        "RollbackTrans\n";
+        "RollbackTrans\n"
+        "[||||]\n";
     EXPECT_EQ(result.output, expected);
 }
 

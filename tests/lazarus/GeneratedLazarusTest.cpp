@@ -160,7 +160,7 @@ protected:
     // host 127.0.0.1 as generated, and FreeTDS takes the port from TDSPORT.
     LazarusResult Run(const LazarusProject& project, const std::string& body)
     {
-        const std::string driver = LazarusDriverProgram(", SysUtils, Variants, Unit1", "",
+        const std::string driver = LazarusDriverProgram(", SysUtils, Variants, LCLType, Unit1", "",
                                                         "  Form1 := TForm1.Create(nil);\n" + body + "  Form1.Free;\n");
         return RunWithLazarusDriver(project, driver,
                                     {"TDSPORT=" + std::to_string(server_->Port()), "SCRIBANT_DB_PASSWORD=Secret#1"});
@@ -293,7 +293,9 @@ TEST_F(GeneratedLazarusMethods, NationalTextSurvivesALatin1Database)
 
 // The table buttons' handlers clicked as a user would, against the test
 // server: the database holds what the edits said after each click, a bad
-// number changes nothing and names its column, and show fills the edits.
+// number changes nothing and names its column, show fills the edits, delete
+// asks first and does nothing when the answer is the default No, and the
+// last button empties the edits.
 TEST_F(GeneratedLazarusMethods, ButtonHandlersWriteWhatTheEditsSay)
 {
     MainWindowInputs inputs = WithTable(Lazarus(0, 0, 0, 0, 0), "Staff");
@@ -316,15 +318,20 @@ TEST_F(GeneratedLazarusMethods, ButtonHandlersWriteWhatTheEditsSay)
                        Click("btnShowStaffClick", "7", "old", "old") +
                        Click("btnUpdateStaffClick", "7", "", "0,125") + Click("btnUpdateStaffClick", "7", "x", "1.5x") +
                        Click("btnShowStaffClick", "7", "old", "old") + Click("btnDelStaffClick", "7", "", "") +
-                       Click("btnShowStaffClick", "7", "old", "old"));
+                       Click("btnShowStaffClick", "7", "old", "old") + "  PromptAnswer := idButtonYes;\n" +
+                       Click("btnDelStaffClick", "7", "", "") + Click("btnShowStaffClick", "7", "old", "old") +
+                       Click("btnClearStaffClick", "7", "a", "1"));
     ASSERT_TRUE(run.ok) << run.log;
     EXPECT_EQ(run.output, "新增成功\n[7|O'Brien|]\n"
                           "[7|O'Brien|]\n"
                           "修改成功\n[7||0,125]\n"
                           "字段 Pay 的值“1.5x”不是有效的数值\n[7|x|1.5x]\n"
                           "[7||0,125]\n"
-                          "删除成功\n[7||]\n"
-                          "没有找到该记录\n[7||]\n");
+                          "确定要删除该记录吗？\n[7||]\n"
+                          "[7||0,125]\n"
+                          "确定要删除该记录吗？\n删除成功\n[7||]\n"
+                          "没有找到该记录\n[7||]\n"
+                          "[||]\n");
     for (const std::string& sql : server_->ReceivedSql()) EXPECT_EQ(sql.find("N'x'"), std::string::npos) << sql;
 }
 

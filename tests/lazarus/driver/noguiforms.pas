@@ -7,12 +7,16 @@
   and one 96 dpi monitor answers the form's questions about its screen.
   Nothing may be shown: a control that needs a window still fails, and a
   message box (ShowMessage, MessageDlg) writes its message to standard output
-  and answers with its default button. }
+  and answers with its default button, or with PromptAnswer (an idButton
+  value of LCLType) when a driver sets it. }
 unit NoGuiForms;
 
 {$mode objfpc}{$H+}
 
 interface
+
+var
+  PromptAnswer: LongInt = -1;
 
 implementation
 
@@ -83,7 +87,9 @@ function TFormsWidgetSet.PromptUser(const DialogCaption: string; const DialogMes
   DialogType: LongInt; Buttons: PLongInt; ButtonCount, DefaultIndex, EscapeResult: LongInt): LongInt;
 begin
   WriteLn(DialogMessage);
-  if (DefaultIndex >= 0) and (DefaultIndex < ButtonCount) then
+  if PromptAnswer >= 0 then
+    Result := PromptAnswer
+  else if (DefaultIndex >= 0) and (DefaultIndex < ButtonCount) then
     Result := Buttons[DefaultIndex]
   else
     Result := EscapeResult;

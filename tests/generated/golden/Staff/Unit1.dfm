@@ -54,42 +54,42 @@ object Form1: TForm1
   end 
   object lbl3: TLabel
     Left = 80 
-    Top = 20 
+    Top = 89 
     Width = 50 
     Height = 13 
     Caption = 'ID' 
   end 
   object edtID: TEdit
     Left = 180 
-    Top = 20 
+    Top = 89 
     Width = 121 
     Height = 21 
     Text = 'edtID' 
   end 
   object lbl4: TLabel
     Left = 80 
-    Top = 40 
+    Top = 113 
     Width = 50 
     Height = 13 
     Caption = 'Name' 
   end 
   object edtName: TEdit
     Left = 180 
-    Top = 40 
+    Top = 113 
     Width = 121 
     Height = 21 
     Text = 'edtName' 
   end 
   object lbl5: TLabel
     Left = 80 
-    Top = 60 
+    Top = 137 
     Width = 50 
     Height = 13 
     Caption = 'Pay' 
   end 
   object edtPay: TEdit
     Left = 180 
-    Top = 60 
+    Top = 137 
     Width = 121 
     Height = 21 
     Text = 'edtPay' 
