@@ -5,6 +5,7 @@
 #include "dataaccess/ColumnControls.h"
 #include "fragments/ControlSet.h"
 #include "tests/dataaccess/StaffGolden.h"
+#include "tests/support/FormLayoutCheck.h"
 #include "tests/support/TestText.h"
 
 namespace scribant {
@@ -107,6 +108,25 @@ TEST(FormLayout, RowsGoBelowTheControlSetOrBesideATallOne)
         EXPECT_GT(aside.rows.front().label.left, beside.Extent().Right());
         EXPECT_GE(aside.clientHeight, beside.Extent().Bottom() + kFormMargin);
     }
+}
+
+// The check itself: a control set's edit standing on a column's edit, a
+// label whose caption runs under the next control, and a row below the
+// form's edge are each named.
+TEST(FormLayoutCheck, NamesOverlapsAndControlsOutsideTheForm)
+{
+    const std::string form =
+        "object Form1: TForm1\r\n  Width = 320\r\n  Height = 110\r\n"
+        "  object edtInfo1: TEdit\r\n    Left = 150 \r\n    Top = 30 \r\n    Width = 121 \r\n    Height = 21 \r\n  end \r\n"
+        "  object edtID: TEdit\r\n    Left = 180 \r\n    Top = 20 \r\n    Width = 121 \r\n    Height = 21 \r\n  end \r\n"
+        "  object lbl1: TLabel\r\n    Left = 10 \r\n    Top = 60 \r\n    Width = 50 \r\n    Height = 13 \r\n"
+        "    Caption = 'A caption of thirty characters' \r\n  end \r\n"
+        "  object btn1: TButton\r\n    Left = 100 \r\n    Top = 60 \r\n    Width = 75 \r\n    Height = 25 \r\n  end \r\n"
+        "end\r\n";
+    EXPECT_EQ(testing::FormLayoutFaults(form, OutputProfile::Delphi7),
+              "btn1 (100, 60, 75 x 25) lies outside the client area 312 x 76\n"
+              "lbl1 overlaps btn1\n"
+              "edtInfo1 overlaps edtID\n");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tests/db/SampleDatabases.h"
 #include "tests/db/ServerFixture.h"
 #include "tests/fpc/FpcCheck.h"
+#include "tests/support/FormLayoutCheck.h"
 #include "tests/support/TempDir.h"
 
 namespace scribant {
@@ -55,6 +56,39 @@ TEST_F(SampleProjects, EveryTableOfTheSampleDatabasesGivesTheEnginesProject)
             EXPECT_EQ(cli.pas, engine.tabs.mmoPas) << database.name << "." << table;
             EXPECT_EQ(cli.dfm, engine.tabs.mmoDfm) << database.name << "." << table;
         }
+    }
+}
+
+// Every generated form holds its controls, in both profiles, with and
+// without the example control set and the table buttons.
+TEST_F(SampleProjects, EveryFormHoldsItsControlsWithoutOverlaps)
+{
+    ControlSetInputs example;
+    example.seTLabelNum = 2;
+    example.seTEditNum = 1;
+    example.seTButtonNum = 1;
+    example.seTAdoConNum = 1;
+    example.seTAdoQryNum = 1;
+    for (const testing::SampleDatabase& database : testing::SampleDatabases()) {
+        StartDatabase(database);
+        ASSERT_TRUE(actLinkDBExecute(state, link, LinkPath()).connected);
+        LinkedColumns columns(link, true);
+        const std::vector<std::string> tables = state.TableNames;
+        for (const OutputProfile profile : {OutputProfile::Delphi7, OutputProfile::Lazarus})
+            for (const ControlSetInputs& controls : {ControlSetInputs{}, example})
+                for (const bool buttons : {false, true})
+                    for (const std::string& table : tables) {
+                        MainWindowInputs inputs;
+                        inputs.project.cbProfile = profile;
+                        inputs.controls = controls;
+                        inputs.dataAccess.edtTabName = table;
+                        inputs.dataAccess.cbTableButtons = buttons;
+                        GeneratedProject project;
+                        actGenCodeExecute(state, inputs, project, &columns);
+                        EXPECT_EQ(testing::FormLayoutFaults(project.tabs.mmoDfm, profile), "")
+                            << database.name << "." << CodePageToUtf8(table) << " " << ProfileName(profile)
+                            << (controls.seTLabelNum ? " with the control set" : "") << (buttons ? " with buttons" : "");
+                    }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "generate/Commands.h"
 #include "tests/core/SessionFixture.h"
 #include "tests/support/ButtonHandlers.h"
+#include "tests/support/FormLayoutCheck.h"
 #include "tests/support/RegenerateScenario.h"
 #include "tests/dataaccess/FixedColumns.h"
 #include "tests/dataaccess/StaffGolden.h"
@@ -177,6 +178,20 @@ TEST_F(ProjectGeneration, TableButtonsPassTheFreePascalChecksAndEachHasItsHandle
     }
     const testing::FpcCheckResult result = testing::CheckDelphiProjects(projects);
     EXPECT_TRUE(result.ok) << result.log;
+}
+
+// Every form holds what it was given, sixty columns included, in both
+// profiles, with and without the table's buttons.
+TEST_F(ProjectGeneration, EveryFormHoldsItsControlsWithoutOverlaps)
+{
+    std::vector<ProjectCase> cases = Cases();
+    for (ProjectCase& c : TableButtonCases()) cases.push_back(std::move(c));
+    for (ProjectCase& c : RealTableCases()) cases.push_back(std::move(c));
+    for (const OutputProfile profile : {OutputProfile::Delphi7, OutputProfile::Lazarus})
+        for (ProjectCase c : cases) {
+            c.inputs.project.cbProfile = profile;
+            EXPECT_EQ(testing::FormLayoutFaults(Generate(c).dfm, profile), "") << c.name << " " << ProfileName(profile);
+        }
 }
 
 // The form file's literal reads back as the caption that was typed.
