@@ -67,12 +67,15 @@ int Generate(SessionState& state, const CliOptions& options, std::ostream& out, 
         columns = std::move(linked);
     }
     const std::vector<std::string>& tables = options.allTables ? state.TableNames : options.tables;
-    if (options.inputs.project.cbProfile != OutputProfile::Lazarus)
+    // A Lazarus connection starts with the link's server, database and login;
+    // a Delphi one with its connection string when the table is read through
+    // the link.
+    const bool lazarus = options.inputs.project.cbProfile == OutputProfile::Lazarus;
+    if (!lazarus && (options.columns || !NamesATable(options)))
         return RunProjects(state, options, tables, columns.get(), out, err, progress);
-    // A Lazarus connection starts with the link's server, database and login.
-    CliOptions lazarus = options;
-    lazarus.inputs.connection = ConnectionDefaultsFromFile(LinkFile(state, options));
-    return RunProjects(state, lazarus, tables, columns.get(), out, err, progress);
+    CliOptions linked = options;
+    linked.inputs.connection = ConnectionDefaultsFromFile(LinkFile(state, options));
+    return RunProjects(state, linked, tables, columns.get(), out, err, progress);
 }
 
 }  // namespace

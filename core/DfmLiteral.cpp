@@ -1,5 +1,6 @@
 #include "core/DfmLiteral.h"
 
+#include <algorithm>
 #include <charconv>
 #include <type_traits>
 
@@ -72,6 +73,21 @@ NumberedText NumberedDfmLiteral(std::string_view text)
     else
         literal += '\'';
     return NumberedText(std::move(literal), "'");
+}
+
+std::vector<std::string> DfmStringPieces(std::string_view text, size_t piece)
+{
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = start;
+        for (size_t characters = 0; characters < piece && end < text.size(); ++characters)
+            end += std::max<size_t>(CodePageCharLength(text, end), 1);
+        pieces.push_back(DfmLiteral(text.substr(start, end - start)));
+        start = end;
+    }
+    if (pieces.empty()) pieces.emplace_back("''");
+    return pieces;
 }
 
 std::string DfmStringValue(std::string_view text)

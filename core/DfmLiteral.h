@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/NumberedText.h"
 
@@ -17,6 +18,11 @@ std::string DfmLiteral(std::string_view text);
 // A complete property value: the literal, or '' for an empty text, so a
 // property line is never left without a value.
 std::string DfmStringValue(std::string_view text);
+
+// A long text as the form designer writes it: the literals of its pieces of
+// at most `piece` characters, each a whole literal, which the form file
+// joins with " +" at line ends. A short text is one piece.
+std::vector<std::string> DfmStringPieces(std::string_view text, size_t piece = 64);
 
 // The literals of one text followed by 1, 2, 3, ...: the text is encoded
 // once, and each number joins its last quoted run.

@@ -10,13 +10,19 @@ namespace scribant {
 // Lazarus on Linux (LCL and SQLdb).
 enum class OutputProfile { Delphi7, Lazarus };
 
-// What a generated Lazarus connection starts with, from the link file: the
-// server as SQLdb names it ("host" or "host:port"), the database and the
-// login. The password is never generated into a project.
+// What a generated connection starts with, from the link file. A Lazarus
+// connection: the server as SQLdb names it ("host" or "host:port"), the
+// database and the login. A Delphi one: the link's ADO connection string
+// without its password (empty without a link), and whether it logs in with
+// the user's Windows account, so that no password is asked for. The password
+// is never generated into a project.
 struct ConnectionDefaults {
     std::string hostName;
     std::string databaseName;
     std::string userName;
+    std::string adoConnectionString;
+    std::string adoProvider;
+    bool integratedSecurity = false;
 };
 
 // The files of a profile: where its templates lie below the data directory

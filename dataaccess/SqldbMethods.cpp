@@ -1,7 +1,9 @@
 #include "dataaccess/SqldbMethods.h"
 
+#include <cctype>
 #include <string>
 
+#include "core/CodePage.h"
 #include "dataaccess/ColumnPass.h"
 #include "dataaccess/KeyParts.h"
 #include "dataaccess/MethodHeads.h"
@@ -65,8 +67,13 @@ const PreparedTemplate kCommit{
 constexpr std::string_view kIdentitySelect = "; select scope_identity() as NewID";
 
 const PreparedTemplate kBeforeConnect{
+    "var?"
+    "  Password: string;?"
     "begin?"
-    "  (Sender as TMSSQLConnection).Password := GetEnvironmentVariable(%s);?"
+    "  Password := GetEnvironmentVariable(%s);?"
+    "  if Password = '' then?"
+    "    Password := PasswordBox(Caption, %s);?"
+    "  (Sender as TMSSQLConnection).Password := Password;?"
     "  {$IFDEF LINUX}?"
     "  DBLibLibraryName := 'libsybdb.so.5';?"
     "  {$ENDIF}?"
@@ -208,12 +215,20 @@ void GenSqldbDelFunc(FragmentBuffers& buffers, const MethodTarget& target)
     AddChangeBody(buffers, target, table.delMethod, "delete from " + table.sqlName + KeyWhere(table), false, true);
 }
 
-void GenBeforeConnectHandler(FragmentBuffers& buffers, std::string_view formClass)
+std::string PasswordVariable(std::string_view programName)
+{
+    std::string name(programName);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name + "_DB_PASSWORD";
+}
+
+void GenBeforeConnectHandler(FragmentBuffers& buffers, std::string_view formClass, std::string_view programName)
 {
     const std::string signature = std::string(kBeforeConnectHandler) + "(Sender: TObject);";
     buffers.ControlDecls.push_back("    procedure " + signature);
     buffers.FormFuncs.push_back("procedure " + std::string(formClass) + "." + signature);
-    AddLineTemplate(buffers.FormFuncs, kBeforeConnect, {PascalLiteral(kPasswordVariable)});
+    AddLineTemplate(buffers.FormFuncs, kBeforeConnect,
+                    {PascalLiteral(PasswordVariable(programName)), PascalLiteral(Utf8ToCodePage("请输入数据库密码："))});
     buffers.FormFuncs.emplace_back();
 }
 

@@ -16,13 +16,16 @@ void GenSqldbUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target);
 void GenSqldbDelFunc(FragmentBuffers& buffers, const MethodTarget& target);
 
 // The handler every generated connection runs before it connects: the
-// password from the environment (never written into the project), and the
-// DB-Library a Linux user has (libsybdb.so.5; SQLdb asks for libsybdb.so,
-// which only FreeTDS's development package links). Its declaration closes
-// the form's component fields, as Free Pascal wants methods after fields.
-void GenBeforeConnectHandler(FragmentBuffers& buffers, std::string_view formClass);
+// password (never written into the project) from the environment variable
+// named after the program (PasswordVariable), for scripts and services, or
+// else asked for in a dialog; and the DB-Library a Linux user has
+// (libsybdb.so.5; SQLdb asks for libsybdb.so, which only FreeTDS's
+// development package links). Its declaration closes the form's component
+// fields, as Free Pascal wants methods after fields.
+void GenBeforeConnectHandler(FragmentBuffers& buffers, std::string_view formClass, std::string_view programName);
 
-// The environment variable the generated program reads its password from.
-inline constexpr std::string_view kPasswordVariable = "SCRIBANT_DB_PASSWORD";
+// The environment variable a generated program reads its password from:
+// the program's name in capitals and _DB_PASSWORD (PROJECT1_DB_PASSWORD).
+std::string PasswordVariable(std::string_view programName);
 
 }  // namespace scribant

@@ -28,14 +28,6 @@ bool IsSqlServerProvider(std::string_view provider)
     return false;
 }
 
-// "SSPI" names Windows' security package and is the value OLE DB writes for
-// this property; "True" and "Yes" are its boolean spellings.
-bool UsesIntegratedSecurity(const InitString& link)
-{
-    const auto value = link.Get("Integrated Security");
-    return (value && EqualsIgnoringAsciiCase(*value, "SSPI")) || link.IsTrue("Integrated Security");
-}
-
 // A time-out property in seconds: a positive number, at most `most`; any
 // other value (ADO's 0, "wait for ever", among them) gives `fallback`, so no
 // call waits without bound.
@@ -49,6 +41,12 @@ int Seconds(const InitString& link, const char* property, int fallback, int most
 }
 
 }  // namespace
+
+bool UsesIntegratedSecurity(const InitString& link)
+{
+    const auto value = link.Get("Integrated Security");
+    return (value && EqualsIgnoringAsciiCase(*value, "SSPI")) || link.IsTrue("Integrated Security");
+}
 
 ServerAddress ParseDataSource(std::string_view source)
 {

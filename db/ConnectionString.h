@@ -29,6 +29,11 @@ struct OdbcLogin {
 // integrated security without a password).
 OdbcLogin MapLinkToOdbc(const InitString& link, const std::string& driver);
 
+// Whether the link logs in with the user's Windows account: "SSPI" names
+// Windows' security package and is the value OLE DB writes for this
+// property; "True" and "Yes" are its boolean spellings.
+bool UsesIntegratedSecurity(const InitString& link);
+
 // A connection-string value as ODBC reads it back unchanged.
 std::string OdbcValue(std::string_view value);
 

@@ -5,6 +5,18 @@
 
 namespace scribant {
 
+std::string AdoConnectionString(const InitString& link)
+{
+    InitString ado;
+    ado.Set("Provider", link.Get("Provider").value_or("SQLOLEDB.1"));
+    if (UsesIntegratedSecurity(link)) ado.Set("Integrated Security", "SSPI");
+    ado.Set("Persist Security Info", "False");
+    for (const char* key : {"User ID", "Initial Catalog", "Data Source"})
+        if (auto value = link.Get(key); value && !(UsesIntegratedSecurity(link) && std::string_view(key) == "User ID"))
+            ado.Set(key, *value);
+    return FormatInitString(ado);
+}
+
 ConnectionDefaults ConnectionDefaultsOf(const InitString& link)
 {
     ConnectionDefaults defaults;
@@ -16,6 +28,9 @@ ConnectionDefaults ConnectionDefaultsOf(const InitString& link)
     }
     defaults.databaseName = link.Get("Initial Catalog").value_or("");
     defaults.userName = link.Get("User ID").value_or("");
+    defaults.integratedSecurity = UsesIntegratedSecurity(link);
+    defaults.adoProvider = link.Get("Provider").value_or("SQLOLEDB.1");
+    defaults.adoConnectionString = AdoConnectionString(link);
     return defaults;
 }
 

@@ -63,6 +63,17 @@ const PreparedTemplate kConnectionObject{
     "    Left = %d ?"
     "    Top = %d ?"
     "  end ?"};
+// A connection from the link: its connection string (long ones in pieces,
+// as the designer writes them), no login prompt where Windows logs in, the
+// provider, then its place.
+const PreparedTemplate kConnectionHead{
+    "  object %s: TADOConnection?"
+    "    ConnectionString = %s?"};
+const PreparedTemplate kConnectionTail{
+    "    Provider = %s ?"
+    "    Left = %d ?"
+    "    Top = %d ?"
+    "  end ?"};
 
 const PreparedTemplate kQueryDecl{"    %s: TADOQuery;%s?"};
 const PreparedTemplate kQueryObject{
@@ -200,10 +211,20 @@ void AddClickButton(FragmentBuffers& buffers, int left, int top, std::string_vie
                     {name, left, top, kButtonWidth, kButtonHeight, DfmStringValue(caption), handler});
 }
 
-void AddAdoConnection(FragmentBuffers& buffers, int left, int top, std::string_view name)
+void AddAdoConnection(FragmentBuffers& buffers, int left, int top, std::string_view name,
+                      const ConnectionDefaults& defaults)
 {
     AddDecl(buffers, kConnectionDecl, name);
-    AddLineTemplate(buffers.ControlDfm, kConnectionObject, {name, left, top});
+    if (defaults.adoConnectionString.empty()) {
+        AddLineTemplate(buffers.ControlDfm, kConnectionObject, {name, left, top});
+        return;
+    }
+    const std::vector<std::string> pieces = DfmStringPieces(defaults.adoConnectionString);
+    AddLineTemplate(buffers.ControlDfm, kConnectionHead, {name, pieces.size() == 1 ? pieces.front() + " " : ""});
+    for (size_t i = 0; pieces.size() > 1 && i < pieces.size(); ++i)
+        buffers.ControlDfm.push_back("      " + pieces[i] + (i + 1 < pieces.size() ? " +" : " "));
+    if (defaults.integratedSecurity) buffers.ControlDfm.push_back("    LoginPrompt = False ");
+    AddLineTemplate(buffers.ControlDfm, kConnectionTail, {DfmStringValue(defaults.adoProvider), left, top});
 }
 
 void AddAdoQuery(FragmentBuffers& buffers, int left, int top, std::string_view name,
@@ -243,7 +264,7 @@ void AddConnection(FragmentBuffers& buffers, const ComponentStyle& style, int le
     if (IsLcl(style.profile))
         AddSqlConnection(buffers, left, top, name, style.connection);
     else
-        AddAdoConnection(buffers, left, top, name);
+        AddAdoConnection(buffers, left, top, name, style.connection);
 }
 
 void AddQuery(FragmentBuffers& buffers, const ComponentStyle& style, int left, int top, std::string_view name,

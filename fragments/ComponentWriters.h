@@ -44,7 +44,11 @@ void AddButtonWithValue(FragmentBuffers& buffers, int left, int top, std::string
 // declares and writes the method.
 void AddClickButton(FragmentBuffers& buffers, int left, int top, std::string_view name, std::string_view caption,
                     std::string_view handler, OutputProfile profile = OutputProfile::Delphi7);
-void AddAdoConnection(FragmentBuffers& buffers, int left, int top, std::string_view name);
+// A connection with the link's connection string when `defaults` has one:
+// ADO then asks for the password when it connects (LoginPrompt, which
+// DBLogDlg gives its dialog), unless Windows logs the user in.
+void AddAdoConnection(FragmentBuffers& buffers, int left, int top, std::string_view name,
+                      const ConnectionDefaults& defaults = {});
 // The query's block is preceded by one empty line of ControlDfm.
 void AddAdoQuery(FragmentBuffers& buffers, int left, int top, std::string_view name,
                  std::string_view connectionName);

@@ -33,6 +33,15 @@ void AddSqldbUnits(ProjectNames& names, const PlacedComponents& placed, const st
     if (plan && plan->NeedsVariants()) names.AddUseGlobal += ", Variants";
 }
 
+// A Delphi connection from the link asks for the password when it connects,
+// in the dialog DBLogDlg registers with ADO.
+void AddLoginDialogUnit(ProjectNames& names, const PlacedComponents& placed, const std::optional<DataAccessPlan>& plan,
+                        const ConnectionDefaults& connection)
+{
+    if ((placed.Connections() > 0 || plan) && !connection.adoConnectionString.empty() && !connection.integratedSecurity)
+        names.AddUseGlobal += ", DBLogDlg";
+}
+
 // Its connections connect through one handler, declared after every field.
 bool NeedsBeforeConnect(const PlacedComponents& placed, const std::optional<DataAccessPlan>& plan)
 {
@@ -83,7 +92,10 @@ GeneratedProject Generate(const MainWindowInputs& inputs, const CodeTabs& templa
     const PlacedComponents placed(controls, names.Profile);
     const std::optional<DataAccessPlan> plan = PlanDataAccess(inputs.dataAccess, columns, placed, names.Profile);
     const bool lazarus = names.Profile == OutputProfile::Lazarus;
-    if (lazarus) AddSqldbUnits(names, placed, plan);
+    if (lazarus)
+        AddSqldbUnits(names, placed, plan);
+    else
+        AddLoginDialogUnit(names, placed, plan, inputs.connection);
 
     const FormLayout layout =
         LayOutForm(placed, plan ? &plan->code : nullptr, plan ? plan->buttons.size() : 0, names.Profile);
@@ -96,7 +108,7 @@ GeneratedProject Generate(const MainWindowInputs& inputs, const CodeTabs& templa
         WriteDataAccess(buffers, *plan, names.FormClass, placed, layout, style);
         project.notice = plan->Notice();
     }
-    if (lazarus && NeedsBeforeConnect(placed, plan)) GenBeforeConnectHandler(buffers, names.FormClass);
+    if (lazarus && NeedsBeforeConnect(placed, plan)) GenBeforeConnectHandler(buffers, names.FormClass, names.PrgName);
 
     CodeTabs& tabs = project.tabs;
     tabs.mmoDpr = FillDpr(templates.mmoDpr, names);

@@ -6,6 +6,7 @@
 #include "generate/Commands.h"
 #include "core/Error.h"
 #include "core/ProjectSettings.h"
+#include "core/Text.h"
 #include "generate/SavePlan.h"
 #include "db/ConnectCommand.h"
 #include "db/LinkDefaults.h"
@@ -54,7 +55,9 @@ void MainWindow::actGenCodeExecute()
                                 },
                                 [&](const TabCaptions& captions) { codePages_->ShowCaptions(captions); }};
     MainWindowInputs inputs{projectPage_->Inputs(), controlsPage_->Inputs(), databasePage_->Inputs(), {}};
-    if (inputs.project.cbProfile == OutputProfile::Lazarus)
+    // A Lazarus connection starts with the link's settings; a Delphi one when
+    // the table is read through the link.
+    if (inputs.project.cbProfile == OutputProfile::Lazarus || !Trim(inputs.dataAccess.edtTabName).empty())
         inputs.connection = ConnectionDefaultsFromFile(LinkFilePath(state_));
     try {
         scribant::actGenCodeExecute(state_, inputs, project, columns_, events);

@@ -10,6 +10,7 @@
 #include "core/CodePage.h"
 #include "db/ConnectCommand.h"
 #include "db/DatabaseLink.h"
+#include "db/LinkDefaults.h"
 #include "generate/Commands.h"
 #include "tests/db/SampleDatabases.h"
 #include "tests/db/ServerFixture.h"
@@ -50,6 +51,7 @@ TEST_F(SampleProjects, EveryTableOfTheSampleDatabasesGivesTheEnginesProject)
             MainWindowInputs inputs;
             inputs.dataAccess.edtTabName = table;
             inputs.dataAccess.cbTableButtons = true;
+            inputs.connection = ConnectionDefaultsFromFile(LinkPath());
             GeneratedProject engine;
             actGenCodeExecute(state, inputs, engine, &columns);
             EXPECT_EQ(cli.dpr, engine.tabs.mmoDpr) << database.name << "." << table;

@@ -163,7 +163,7 @@ protected:
         const std::string driver = LazarusDriverProgram(", SysUtils, Variants, LCLType, Unit1", "",
                                                         "  Form1 := TForm1.Create(nil);\n" + body + "  Form1.Free;\n");
         return RunWithLazarusDriver(project, driver,
-                                    {"TDSPORT=" + std::to_string(server_->Port()), "SCRIBANT_DB_PASSWORD=Secret#1"});
+                                    {"TDSPORT=" + std::to_string(server_->Port()), "PROJECT1_DB_PASSWORD=Secret#1"});
     }
 
     std::unique_ptr<tds::TdsTestServer> server_;

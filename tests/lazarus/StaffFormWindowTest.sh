@@ -63,7 +63,7 @@ pids+=($!)
 wait_for_line "$work/display" 10
 export DISPLAY=:$(<"$work/display")
 
-(cd "$work/project" && TDSPORT=$port SCRIBANT_DB_PASSWORD='Secret#1' exec ./Project1) >"$work/program.log" 2>&1 &
+(cd "$work/project" && TDSPORT=$port PROJECT1_DB_PASSWORD='Secret#1' exec ./Project1) >"$work/program.log" 2>&1 &
 pids+=($!)
 caption=$(sed -n "s/^  Caption = '\(.*\)'$/\1/p" "$work/project/Unit1.lfm" | head -n 1)
 window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1) ||

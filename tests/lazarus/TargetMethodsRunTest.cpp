@@ -59,7 +59,7 @@ class TargetMethods : public ::testing::Test {
   // the test server's port from TDSPORT.
   LazarusResult Run(const std::string& body, const std::string& password = "Secret#1") {
     const std::vector<std::string> environment{"TDSPORT=" + std::to_string(server_->Port()),
-                                               "SCRIBANT_DB_PASSWORD=" + password};
+                                               "PROJECT1_DB_PASSWORD=" + password};
     return RunWithLazarusDriver(LoadLazarusProject(SCRIBANT_LAZARUS_TARGET_DIR), Driver(body), environment);
   }
 

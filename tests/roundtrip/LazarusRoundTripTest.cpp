@@ -197,7 +197,7 @@ TEST_P(LazarusRoundTrip, EveryTableRoundTripsThroughItsMethods)
                                                                {endpoint.host, endpoint.database, endpoint.user});
     ASSERT_FALSE(trials.empty());
     const std::vector<std::string> environment{"TDSPORT=" + std::to_string(endpoint.port),
-                                               "SCRIBANT_DB_PASSWORD=" + endpoint.password};
+                                               "PROJECT1_DB_PASSWORD=" + endpoint.password};
     const testing::LazarusResult run = BuildAndRun(trials, RoundTripDriver(trials), environment);
     ASSERT_TRUE(run.ok) << run.log;
     auto lines = Lines(run.output);

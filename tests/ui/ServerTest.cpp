@@ -7,6 +7,7 @@
 #include "core/CodePage.h"
 
 #include "db/DatabaseLink.h"
+#include "db/LinkDefaults.h"
 #include "db/LinkFile.h"
 #include "generate/Generate.h"
 #include "tests/fpc/FpcCheck.h"
@@ -106,6 +107,7 @@ void WindowWithServer::GenerateEveryTable(QListWidget& list)
         ASSERT_TRUE(shown.empty()) << table << ": " << shown[0].text.toStdString();
         MainWindowInputs inputs;
         inputs.dataAccess.edtTabName = Utf8ToCodePage(table);
+        inputs.connection = ConnectionDefaultsFromFile(DataPath("DbLink.udl"));
         const CodeTabs engine = Generate(inputs, templates, &columns).tabs;
         // The tabs show the texts with their lines ended by LF alone.
         const auto memo = [this](const char* name) {

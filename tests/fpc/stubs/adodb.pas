@@ -25,9 +25,10 @@ uses
 type
   TADOConnection = class(TComponent)
   private
-    FConnectionString: WideString;
+    FConnectionString, FProvider: WideString;
     FConnected, FLoginPrompt, FInTransaction: Boolean;
   public
+    constructor Create(AOwner: TComponent); override;
     function BeginTrans: Integer;
     procedure CommitTrans;
     procedure RollbackTrans;
@@ -35,7 +36,8 @@ type
   published
     property ConnectionString: WideString read FConnectionString write FConnectionString;
     property Connected: Boolean read FConnected write FConnected;
-    property LoginPrompt: Boolean read FLoginPrompt write FLoginPrompt;
+    property LoginPrompt: Boolean read FLoginPrompt write FLoginPrompt default True;
+    property Provider: WideString read FProvider write FProvider;
   end;
 
   TADOQuery = class(TDataSet)
@@ -66,6 +68,12 @@ var
   RollbackError: string;
 
 implementation
+
+constructor TADOConnection.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  FLoginPrompt := True;
+end;
 
 function TADOConnection.BeginTrans: Integer;
 begin

@@ -45,7 +45,7 @@ implementation
 // development package installs; libsybdb5 installs libsybdb.so.5.
 procedure TForm1.con1BeforeConnect(Sender: TObject);
 begin
-  con1.Password := GetEnvironmentVariable('SCRIBANT_DB_PASSWORD');
+  con1.Password := GetEnvironmentVariable('PROJECT1_DB_PASSWORD');
   {$IFDEF LINUX}
   DBLibLibraryName := 'libsybdb.so.5';
   {$ENDIF}
