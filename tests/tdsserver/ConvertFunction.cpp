@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -40,6 +41,18 @@ std::string FourDecimals(sqlite3_value* value)
     return text;
 }
 
+// A stored number as SQL Server writes an exact one: every digit, never an
+// exponent (SQLite would write 1e-10 as "1.0e-10"). The server keeps
+// decimals and money as doubles, and generated programs convert only those
+// to text, so a float is written so too.
+std::string Plain(sqlite3_value* value)
+{
+    if (sqlite3_value_type(value) != SQLITE_FLOAT) return Text(value);
+    char text[400];
+    char* end = std::to_chars(std::begin(text), std::end(text), sqlite3_value_double(value), std::chars_format::fixed).ptr;
+    return std::string(text, end);
+}
+
 // The scale of "decimal(19,4)" or "numeric(10, 2)"; none for any other type.
 int DecimalScale(const std::string& type)
 {
@@ -71,7 +84,7 @@ void Convert(sqlite3_context* context, int count, sqlite3_value** arguments)
     }
     const int style = count > 2 ? sqlite3_value_int(arguments[2]) : 0;
     const bool number = sqlite3_value_type(value) == SQLITE_FLOAT || sqlite3_value_type(value) == SQLITE_INTEGER;
-    const std::string text = style == 126 ? Iso8601(Text(value)) : style == 2 && number ? FourDecimals(value) : Text(value);
+    const std::string text = style == 126 ? Iso8601(Text(value)) : style == 2 && number ? FourDecimals(value) : Plain(value);
     sqlite3_result_text(context, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
