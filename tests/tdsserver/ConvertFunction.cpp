@@ -26,10 +26,13 @@ std::string Text(sqlite3_value* value)
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-// Style 126: "2024-05-01 10:11:12.123" as "2024-05-01T10:11:12.123".
+// Style 126: "2024-05-01 10:11:12.123" as "2024-05-01T10:11:12.123", and a
+// datetimeoffset's "... 10:11:12.1234567 -05:30" as "...T10:11:12.1234567-05:30".
 std::string Iso8601(std::string text)
 {
     if (text.size() > 10 && text[4] == '-' && text[7] == '-' && text[10] == ' ') text[10] = 'T';
+    const size_t offset = text.find_first_of("+-", 19);
+    if (offset != std::string::npos && text[offset - 1] == ' ') text.erase(offset - 1, 1);
     return text;
 }
 
