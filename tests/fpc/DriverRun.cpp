@@ -1,6 +1,8 @@
 // RunWithDriver: the generated methods run for real, against the recording
 // stand-in ADODB unit.
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FpcCheck.h"
@@ -13,6 +15,7 @@ namespace {
 using detail::WorkDir;
 
 constexpr const char* kDriver = "ScribantDriver";
+constexpr const char* kInput = "input.txt";
 
 }  // namespace
 
@@ -23,6 +26,15 @@ FpcRunResult RunWithDriver(const DelphiProject& project, const std::string& driv
 
 FpcRunResult RunWithDriver(const std::vector<DelphiProject>& projects, const std::string& driverProgram,
                            std::chrono::milliseconds timeLimit) {
+  bool ran = false;
+  return RunDriverRounds(projects, driverProgram,
+                         [&](const std::string&) { return std::exchange(ran, true) ? std::nullopt : std::optional<std::string>(""); },
+                         timeLimit);
+}
+
+FpcRunResult RunDriverRounds(const std::vector<DelphiProject>& projects, const std::string& driverProgram,
+                             const std::function<std::optional<std::string>(const std::string&)>& nextInput,
+                             std::chrono::milliseconds timeLimit) {
   WorkDir dir;
   for (const DelphiProject& project : projects) {
     detail::WriteFile(dir / (project.unitName + ".pas"), detail::WithPrivateMadePublic(project.pas));
@@ -35,10 +47,16 @@ FpcRunResult RunWithDriver(const std::vector<DelphiProject>& projects, const std
   std::string log = detail::CommandLine(compile) + built.out + built.err;
   if (built.exitCode != 0) return {false, dir.Finish(false, log).log, ""};
 
-  const detail::RunOutcome run = detail::Run({(dir / kDriver).string()}, dir, timeLimit);
-  const bool ok = run.exitCode == 0 && !run.timedOut;
-  log += detail::DriverRunLog(run, timeLimit);
-  return {ok, dir.Finish(ok, log).log, run.out};
+  std::string output;
+  for (std::optional<std::string> input = nextInput(output); input; input = nextInput(output)) {
+    detail::WriteFile(dir / kInput, *input);
+    const detail::RunOutcome run = detail::Run({(dir / kDriver).string()}, dir, timeLimit);
+    const bool ok = run.exitCode == 0 && !run.timedOut;
+    log += detail::DriverRunLog(run, timeLimit);
+    if (!ok) return {false, dir.Finish(false, log).log, run.out};
+    output = run.out;
+  }
+  return {true, dir.Finish(true, log).log, output};
 }
 
 }  // namespace scribant::testing

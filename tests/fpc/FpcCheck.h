@@ -6,6 +6,8 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,16 @@ FpcRunResult RunWithDriver(const DelphiProject& project, const std::string& driv
 // generated with its own unit and form names), compiled together once.
 FpcRunResult RunWithDriver(const std::vector<DelphiProject>& projects, const std::string& driverProgram,
                            std::chrono::milliseconds timeLimit = std::chrono::seconds(20));
+
+// The same driver compiled once and run in rounds, each round's input
+// following from the round before: before each run, `nextInput` gets the
+// previous run's standard output ("" before the first) and gives the text
+// the run reads from the file input.txt in its working directory, or nothing
+// to stop. The result holds the last run's output and every run's log; it
+// fails at the first run that fails.
+FpcRunResult RunDriverRounds(const std::vector<DelphiProject>& projects, const std::string& driverProgram,
+                             const std::function<std::optional<std::string>(const std::string&)>& nextInput,
+                             std::chrono::milliseconds timeLimit = std::chrono::seconds(20));
 
 // The top object's Caption as read by Free Pascal, in UTF-8 (#nnnn characters
 // decoded). Throws std::runtime_error with the parser log if it cannot be read.

@@ -238,6 +238,26 @@ TEST_F(GeneratedLazarusMethods, FailuresCarryTheServersMessageAndAMissingRowIsFa
     EXPECT_TRUE(run.output.ends_with("\nFALSE\nFALSE\nTRUE\n")) << run.output;
 }
 
+// A NULL into a NOT NULL column (the project generated when ID allowed
+// NULL) and a text longer than its column reach the caller with the
+// server's message too.
+TEST_F(GeneratedLazarusMethods, FailuresCarryTheServersMessageForNullAndTooLongText)
+{
+    const LazarusProject staff = Generate(WithTable(Lazarus(0, 0, 0, 0, 0), "Staff"),
+                                          {{"ID", "int", true}, {"Name", "varchar"}, {"Pay", "float"}});
+    const auto Try = [](const std::string& call) {
+        return "  try WriteLn(" + call + "); except on E: Exception do WriteLn('failed: ', E.Message); end;\n";
+    };
+    const LazarusResult run = Run(staff, Try("Form1.InsertStaff(Null, 'x', 1)") +
+                                             Try("Form1.InsertStaff(9, '123456789012345678901', 1)") +
+                                             Try("Form1.InsertStaff(9, '12345678901234567890', 1)"));
+    ASSERT_TRUE(run.ok) << run.log;
+    for (const char* message : {"\nCannot insert the value NULL into column 'ID', table ",
+                                "\nString or binary data would be truncated.\n"})
+        EXPECT_NE(run.output.find(message), std::string::npos) << message << "\n" << run.output;
+    EXPECT_TRUE(run.output.ends_with("\nTRUE\n")) << run.output;  // a text as long as its column fits
+}
+
 // Show, then save unchanged, changes nothing: under every server date order
 // and a decimal comma, the edits show what was stored, 修改 writes it back
 // as it was, and the next show gives the same texts.

@@ -52,6 +52,13 @@ LazarusResult RunWithLazarusDriver(const LazarusProject& project, const std::str
                                    std::chrono::milliseconds timeLimit = std::chrono::seconds(60),
                                    const std::vector<LazarusProject>& moreUnits = {});
 
+// The same driver built once and run once with each of `environments`,
+// its results in that order (one result, the build's, when it fails to build).
+std::vector<LazarusResult> RunLazarusDriverUnder(const LazarusProject& project, const std::string& driverProgram,
+                                                 const std::vector<std::vector<std::string>>& environments,
+                                                 std::chrono::milliseconds timeLimit = std::chrono::seconds(60),
+                                                 const std::vector<LazarusProject>& moreUnits = {});
+
 // A driver program in Delphi mode over NoGuiForms: `uses` follows NoGuiForms
 // in its uses clause (", SysUtils, Unit1"), `declarations` stand before its
 // main block, and `body` is that block's statements.

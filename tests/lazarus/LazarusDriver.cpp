@@ -29,6 +29,13 @@ std::string LazarusDriverProgram(const std::string& uses, const std::string& dec
 LazarusResult RunWithLazarusDriver(const LazarusProject& project, const std::string& driverProgram,
                                    const std::vector<std::string>& environment, std::chrono::milliseconds timeLimit,
                                    const std::vector<LazarusProject>& moreUnits) {
+  return RunLazarusDriverUnder(project, driverProgram, {environment}, timeLimit, moreUnits).front();
+}
+
+std::vector<LazarusResult> RunLazarusDriverUnder(const LazarusProject& project, const std::string& driverProgram,
+                                                 const std::vector<std::vector<std::string>>& environments,
+                                                 std::chrono::milliseconds timeLimit,
+                                                 const std::vector<LazarusProject>& moreUnits) {
   detail::WorkDir dir;
   for (const LazarusProject& unit : moreUnits) {
     detail::WriteFile(dir / (unit.unitName + ".pas"), detail::WithPrivateMadePublic(unit.pas));
@@ -39,17 +46,25 @@ LazarusResult RunWithLazarusDriver(const LazarusProject& project, const std::str
   driven.pas = detail::WithPrivateMadePublic(project.pas);
   detail::WriteLazarusProject(driven, dir);
   std::filesystem::copy_file(SCRIBANT_LAZARUS_DRIVER_UNITS "/noguiforms.pas", dir / "noguiforms.pas");
-  std::string log;
-  if (!detail::RunLazbuild(driven, dir, WidgetSet::NoGui, log)) return {false, dir.Finish(false, log).log, ""};
+  std::string built;
+  if (!detail::RunLazbuild(driven, dir, WidgetSet::NoGui, built)) return {{false, dir.Finish(false, built).log, ""}};
 
-  std::vector<std::string> args{"/usr/bin/env"};
-  args.insert(args.end(), environment.begin(), environment.end());
-  args.push_back((dir / project.prgName).string());
-  const detail::RunOutcome run = detail::Run(args, dir, timeLimit);
-  log += RunLine(environment, project.prgName);
-  const bool ok = run.exitCode == 0 && !run.timedOut;
-  log += detail::DriverRunLog(run, timeLimit);
-  return {ok, dir.Finish(ok, log).log, run.out};
+  std::vector<LazarusResult> results;
+  bool allOk = true;
+  for (const std::vector<std::string>& environment : environments) {
+    std::vector<std::string> args{"/usr/bin/env"};
+    args.insert(args.end(), environment.begin(), environment.end());
+    args.push_back((dir / project.prgName).string());
+    const detail::RunOutcome run = detail::Run(args, dir, timeLimit);
+    const bool ok = run.exitCode == 0 && !run.timedOut;
+    allOk = allOk && ok;
+    results.push_back({ok, built + RunLine(environment, project.prgName) + detail::DriverRunLog(run, timeLimit), run.out});
+  }
+  // The directory is kept when any run failed; each failed run's log says so.
+  const std::string kept = dir.Finish(allOk, "").log;
+  for (LazarusResult& result : results)
+    if (!result.ok) result.log += kept;
+  return results;
 }
 
 }  // namespace scribant::testing

@@ -12,9 +12,12 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "core/CodePage.h"
+#include "core/Text.h"
+#include "dataaccess/ColumnTypes.h"
 #include "fragments/PascalText.h"
 #include "tests/db/SampleDatabases.h"
 #include "tests/db/ServerFixture.h"
@@ -108,7 +111,8 @@ std::string ChangeBody(const TableTrial& trial, const std::string& idA, const st
     return body + "  F.Free;\n";
 }
 
-std::string Driver(const std::vector<TableTrial>& trials, const std::function<std::string(const TableTrial&)>& body)
+std::string Driver(const std::vector<TableTrial>& trials, const std::function<std::string(const TableTrial&)>& body,
+                   const std::string& declarations = "", const std::string& prelude = "")
 {
     std::string units, procedures, calls;
     for (const TableTrial& trial : trials) {
@@ -118,8 +122,73 @@ std::string Driver(const std::vector<TableTrial>& trials, const std::function<st
                       id + "begin\n" + body(trial) + "end;\n\n";
         calls += "  Trial" + std::to_string(trial.number) + ";\n";
     }
-    return "program ScribantDriver;\n\nuses\n  SysUtils, Variants, StdCtrls, ADODB" + units + ";\n\n" + procedures +
-           "begin\n" + calls + "  Write(StatementLog.Text);\nend.\n";
+    return "program ScribantDriver;\n\nuses\n  SysUtils, Classes, Variants, StdCtrls, ADODB" + units + ";\n\n" +
+           declarations + procedures + "begin\n" + prelude + calls + "  Write(StatementLog.Text);\nend.\n";
+}
+
+// The form round trip's driver reads its round from input.txt: its first
+// line ("insert", "show" or "save"), then "<table> Id<row>=<identity>" lines
+// and "<table> <row> <hex name>=<hex text>" lines, the texts of the row's
+// fields as the server gave them to show.
+constexpr const char* kRoundInput = R"(var
+  Input: TStringList;
+  Round: string;
+
+function Unhex(const Hex: string): string;
+begin
+  SetLength(Result, Length(Hex) div 2);
+  HexToBin(PChar(Hex), PChar(Result), Length(Result));
+end;
+
+procedure Feed(const Row: string);
+var
+  I, Eq: Integer;
+  Line: string;
+begin
+  FieldTexts.Clear;
+  for I := 1 to Input.Count - 1 do
+  begin
+    Line := Input[I];
+    if Pos(Row + ' ', Line) <> 1 then
+      Continue;
+    Delete(Line, 1, Length(Row) + 1);
+    Eq := Pos('=', Line);
+    FieldTexts.Add(Unhex(Copy(Line, 1, Eq - 1)) + '=' + Unhex(Copy(Line, Eq + 1, MaxInt)));
+  end;
+end;
+
+)";
+
+// Types a row's key into the key's edits: each value's own text, an
+// identity as the insert gave it.
+std::string TypeKey(const TableTrial& trial, RowTag row, const std::string& tag)
+{
+    std::string body;
+    for (size_t index : trial.key) {
+        const testing::TrialColumn& column = trial.columns[index];
+        const std::string text = column.column.identity
+                                     ? "Input.Values['" + std::to_string(trial.number) + " Id" + tag + "']"
+                                     : PascalLiteral(*trial.ValueIn(column, row));
+        body += "  F." + trial.edits[index] + ".Text := " + text + ";\n";
+    }
+    return body;
+}
+
+// Inserts A and B in the first round; then, for each, feeds the row's
+// texts (none in the show round), types its key and clicks show, and in the
+// save round clicks update without touching an edit.
+std::string FormBody(const TableTrial& trial)
+{
+    std::string body = "  if Round = 'insert' then\n  begin\n" + InsertBody(trial) + "    Exit;\n  end;\n" + MakeForm(trial);
+    for (const char* tag : {"A", "B"}) {
+        body += "  Feed('" + std::to_string(trial.number) + " " + tag + "');\n" +
+                TypeKey(trial, *tag == 'A' ? RowTag::A : RowTag::B, tag) + Mark(trial, (std::string("show") + tag).c_str()) +
+                "  F.btn" + trial.show + "Click(nil);\n";
+        if (!trial.update.empty())
+            body += "  if Round = 'save' then\n  begin\n" + Mark(trial, (std::string("save") + tag).c_str()) + "  F.btn" +
+                    trial.update + "Click(nil);\n  end;\n";
+    }
+    return body + "  F.Free;\n";
 }
 
 std::vector<testing::DelphiProject> Projects(const std::vector<TableTrial>& trials)
@@ -128,6 +197,24 @@ std::vector<testing::DelphiProject> Projects(const std::vector<TableTrial>& tria
     for (const TableTrial& trial : trials)
         projects.push_back({"Project1", trial.UnitName(), trial.program, trial.pas, trial.form});
     return projects;
+}
+
+// Bytes as hex digits.
+std::string Hex(const std::string& bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (const unsigned char byte : bytes) hex += std::string{digits[byte >> 4], digits[byte & 15]};
+    return hex;
+}
+
+// Whether the trial's column of that name holds bytes (read as hex digits).
+bool IsBinary(const TableTrial& trial, const std::string& name)
+{
+    for (const testing::TrialColumn& column : trial.columns)
+        if (EqualsIgnoringAsciiCase(column.column.name, name))
+            return &ColumnTypeKind(column.column.type) == &kBinaryValue;
+    return false;
 }
 
 class DelphiRoundTrip : public testing::ServerTest,
@@ -154,6 +241,40 @@ protected:
         if (trial.identity < 0) return "";
         EXPECT_TRUE(!result.rows.empty() && result.rows[0].size() == 1 && result.rows[0][0]) << trial.listName;
         return result.rows.empty() || result.rows[0].empty() ? "" : result.rows[0][0].value_or("");
+    }
+
+    // Runs each trial's inserts; gives the "<table> Id<row>=<value>" lines
+    // of the identities they handed back.
+    std::string Insert(testing::TrialClient& client, const Steps& steps, const std::vector<TableTrial>& trials)
+    {
+        std::string ids;
+        for (const TableTrial& trial : trials)
+            for (const char* tag : {"A", "B"}) {
+                const std::string id = NewId(RunStep(client, steps, trial, std::string("insert") + tag), trial);
+                if (trial.identity >= 0) ids += std::to_string(trial.number) + " Id" + tag + "=" + id + "\n";
+            }
+        return ids;
+    }
+
+    // Runs each show statement; gives the texts of the row it found, as the
+    // driver's Feed reads them (a binary value as its bytes, NULL empty).
+    std::string ShownTexts(testing::TrialClient& client, const Steps& steps, const std::vector<TableTrial>& trials)
+    {
+        std::string lines;
+        for (const TableTrial& trial : trials)
+            for (const char* tag : {"A", "B"}) {
+                const testing::TrialClient::Result shown = RunStep(client, steps, trial, std::string("show") + tag);
+                if (shown.rows.size() != 1) {
+                    ADD_FAILURE() << trial.listName << " " << tag << ": show found " << shown.rows.size() << " rows";
+                    continue;
+                }
+                for (size_t i = 0; i < shown.columns.size(); ++i) {
+                    const std::string text = shown.rows[0][i].value_or("");
+                    lines += std::to_string(trial.number) + " " + tag + " " + Hex(shown.columns[i]) + "=" +
+                             (IsBinary(trial, shown.columns[i]) ? text : Hex(text)) + "\n";
+                }
+            }
+        return lines;
     }
 
     void ExpectRow(const TableTrial& trial, const testing::TrialClient::Result& shown, RowTag row, const char* step)
@@ -200,6 +321,50 @@ TEST_P(DelphiRoundTrip, EveryTableRoundTripsThroughItsMethods)
             EXPECT_EQ(count.rows.at(0).at(0).value_or(""), "1") << trial.listName << ": B alone is left";
         }
         ExpectRow(trial, RunStep(client, changed, trial, "showB"), RowTag::B, "B at the end");
+    }
+}
+
+// Show, then 修改 without touching an edit, changes no value. Each table's
+// driver, compiled once, inserts the stressed rows; the show statements its
+// handlers send are run on the server and the rows' texts fed back to the
+// stand-in, under a decimal comma; the handlers clicked again send their
+// update statements, which run under the date orders mdy, dmy and ydm, and
+// after each every row is as inserted.
+TEST_P(DelphiRoundTrip, ShowThenSaveUnchangedKeepsEveryValueUnderEachDateOrder)
+{
+    StartDatabase(GetParam());
+    const std::vector<TableTrial> trials = testing::PlanTrials(state, link, LinkPath(), OutputProfile::Delphi7);
+    ASSERT_FALSE(trials.empty());
+    testing::TrialClient client(endpoint);
+    std::string ids;
+    Steps saved;
+    int round = 0;
+    const auto next = [&](const std::string& output) -> std::optional<std::string> {
+        const Steps steps = StepsOf(output);
+        switch (round++) {
+        case 0: return "insert\n";
+        case 1: ids = Insert(client, steps, trials); return "show\n" + ids;
+        case 2: return "save\n" + ids + ShownTexts(client, steps, trials);
+        default: saved = steps; return std::nullopt;
+        }
+    };
+    const std::string prelude = "  DecimalSeparator := ',';\n  Input := TStringList.Create;\n"
+                                "  Input.LoadFromFile('input.txt');\n  Round := Input[0];\n";
+    const testing::FpcRunResult run =
+        testing::RunDriverRounds(Projects(trials), Driver(trials, FormBody, kRoundInput, prelude), next);
+    ASSERT_TRUE(run.ok) << run.log;
+    for (const char* order : {"mdy", "dmy", "ydm"}) {
+        SCOPED_TRACE(std::string("set dateformat ") + order);
+        ASSERT_TRUE(client.Run(std::string("set dateformat ") + order).ok);
+        for (const TableTrial& trial : trials) {
+            const bool update = !trial.update.empty();
+            for (const char* tag : {"A", "B"})
+                if (update) RunStep(client, saved, trial, std::string("save") + tag);
+            const auto rows = client.Run("select * from " + trial.bracketed);
+            for (const RowTag row : {RowTag::A, RowTag::B})
+                EXPECT_EQ(testing::ClosestRowDifferences(trial, rows, row), "")
+                    << trial.listName << (row == RowTag::A ? " A" : " B");
+        }
     }
 }
 

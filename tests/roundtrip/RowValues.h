@@ -27,16 +27,21 @@ enum class RowTag { A, B, U };
 using Value = std::optional<std::string>;
 
 // A value that fits the column and differs from the other rows' (so unique
-// keys hold), with an apostrophe where the type has room for one, Chinese
-// characters in a Unicode text column (code-page text), bytes 0,
-// 39 and 255 in binary values, more digits than a Double keeps in a bigint,
-// and a float that needs all 17 of its digits (in row B). Row A writes NULL into every column that allows it but the key's.
+// keys hold), stressing its type: an apostrophe where the type has room for
+// one, Chinese characters and U+20000 (outside GBK) in a Unicode text column
+// (code-page text), bytes 0, 39 and 255 in binary values, dates before 1950
+// and after 2049 with the fractions of a second the type keeps, money with
+// four decimals and 15 significant digits, a decimal filled to its scale and
+// as many digits as the test server keeps (15), more digits than a Double keeps in a bigint, and floats that
+// need all 17 of their digits. Row A writes NULL into every column that
+// allows it but the key's.
 Value ValueOf(const TrialColumn& column, RowTag row);
 
 // Whether a value read back (ODBC's text: binary as lowercase hex digits)
-// is the value written, as the column's type compares: numbers by value,
-// dates and times by their digits, char(n) without its padding, bytes by
-// their hex, uniqueidentifier without regard to case.
+// is the value written, as the column's type compares: whole and exact
+// numbers by their digits, floats as the same binary value (a real as a
+// single), dates and times by their digits, char(n) without its padding,
+// bytes by their hex, uniqueidentifier without regard to case.
 bool SameValue(const TrialColumn& column, const Value& written, const Value& read);
 
 // What a value is on the wire for a check's message.

@@ -192,4 +192,16 @@ std::string RowDifferences(const TableTrial& trial, const TrialClient::Result& r
     return differences;
 }
 
+std::string ClosestRowDifferences(const TableTrial& trial, const TrialClient::Result& result, RowTag row)
+{
+    std::string closest = "no row\n";
+    for (size_t i = 0; i < result.rows.size(); ++i) {
+        std::string differences = RowDifferences(trial, result, i, row);
+        if (i == 0 || std::count(differences.begin(), differences.end(), '\n') <
+                          std::count(closest.begin(), closest.end(), '\n'))
+            closest = std::move(differences);
+    }
+    return closest;
+}
+
 }  // namespace scribant::testing

@@ -74,4 +74,8 @@ private:
 // the values of `row`, one per line; empty when they agree.
 std::string RowDifferences(const TableTrial& trial, const TrialClient::Result& result, size_t rowIndex, RowTag row);
 
+// The differences from `row` of the row read that differs least from it
+// (rows read in any order); "no row" when none was read.
+std::string ClosestRowDifferences(const TableTrial& trial, const TrialClient::Result& result, RowTag row);
+
 }  // namespace scribant::testing

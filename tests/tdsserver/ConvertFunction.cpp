@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -25,10 +26,13 @@ std::string Text(sqlite3_value* value)
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-// Style 126: "2024-05-01 10:11:12.123" as "2024-05-01T10:11:12.123".
+// Style 126: "2024-05-01 10:11:12.123" as "2024-05-01T10:11:12.123", and a
+// datetimeoffset's "... 10:11:12.1234567 -05:30" as "...T10:11:12.1234567-05:30".
 std::string Iso8601(std::string text)
 {
     if (text.size() > 10 && text[4] == '-' && text[7] == '-' && text[10] == ' ') text[10] = 'T';
+    const size_t offset = text.find_first_of("+-", 19);
+    if (offset != std::string::npos && text[offset - 1] == ' ') text.erase(offset - 1, 1);
     return text;
 }
 
@@ -38,6 +42,18 @@ std::string FourDecimals(sqlite3_value* value)
     char text[64];
     std::snprintf(text, sizeof text, "%.4f", sqlite3_value_double(value));
     return text;
+}
+
+// A stored number as SQL Server writes an exact one: every digit, never an
+// exponent (SQLite would write 1e-10 as "1.0e-10"). The server keeps
+// decimals and money as doubles, and generated programs convert only those
+// to text, so a float is written so too.
+std::string Plain(sqlite3_value* value)
+{
+    if (sqlite3_value_type(value) != SQLITE_FLOAT) return Text(value);
+    char text[400];
+    char* end = std::to_chars(std::begin(text), std::end(text), sqlite3_value_double(value), std::chars_format::fixed).ptr;
+    return std::string(text, end);
 }
 
 // The scale of "decimal(19,4)" or "numeric(10, 2)"; none for any other type.
@@ -71,7 +87,7 @@ void Convert(sqlite3_context* context, int count, sqlite3_value** arguments)
     }
     const int style = count > 2 ? sqlite3_value_int(arguments[2]) : 0;
     const bool number = sqlite3_value_type(value) == SQLITE_FLOAT || sqlite3_value_type(value) == SQLITE_INTEGER;
-    const std::string text = style == 126 ? Iso8601(Text(value)) : style == 2 && number ? FourDecimals(value) : Text(value);
+    const std::string text = style == 126 ? Iso8601(Text(value)) : style == 2 && number ? FourDecimals(value) : Plain(value);
     sqlite3_result_text(context, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 

@@ -161,6 +161,9 @@ TEST_F(RealTables, RefuseWhatSqlServerRefuses)
         {"update Sales.[Order] set Picture = N'abc'", 257, "Implicit conversion from data type varchar to varbinary"},
         {"insert into Sales.[Order Line] (OrderID, LineNo, Item) values ('x1', 1, N'pen')", 245,
          "Conversion failed when converting the varchar value 'x1' to data type int."},
+        {"insert into Sales.[Order] (Customer) values (N'O''Brien Ltd')", 8152,
+         "String or binary data would be truncated."},
+        {"update dbo.[Order] set Code = 'A1234'", 8152, "String or binary data would be truncated."},
     };
     for (const Case& c : cases) {
         QueryResult result = odbc_.Query(c.sql);
@@ -168,9 +171,10 @@ TEST_F(RealTables, RefuseWhatSqlServerRefuses)
         EXPECT_EQ(result.error.native, c.number) << c.sql << ": " << result.error.message;
         EXPECT_NE(result.error.message.find(c.message), std::string::npos) << c.sql << ": " << result.error.message;
     }
-    // Nothing refused changed a row.
+    // Nothing refused changed a row; a text as long as its column fits.
+    EXPECT_TRUE(odbc_.Query("update Sales.[Order] set Customer = N'O''Brien Lt'").ok);
     EXPECT_EQ(Run("select OrderID, Customer, Quantity, Price from Sales.[Order]").rows,
-              Rows({{"100", "Ann", "2", nullptr}}));
+              Rows({{"100", "O'Brien Lt", "2", nullptr}}));
 }
 
 TEST_F(RealTables, GiveEachSessionItsLastIdentity)

@@ -121,6 +121,9 @@ TEST(StoredDates, KeepWhatEachTypeKeeps)
     EXPECT_EQ(client.Run("select At, Minute, Day, Precise, Zoned, Clock from Moments").rows,
               Rows({{"2030-05-01 13:45:07.007", "2030-01-05 13:46:00", "2030-05-01", "2030-05-01 13:45:07.123",
                      "2030-05-01 13:45:08 +08:00", "13:45:07.13"}}));
+    // Style 126 writes them in ISO 8601, an offset right after the time.
+    EXPECT_EQ(client.Run("select convert(nvarchar(30), At, 126), convert(nvarchar(40), Zoned, 126) from Moments").rows,
+              Rows({{"2030-05-01T13:45:07.007", "2030-05-01T13:45:08+08:00"}}));
 }
 
 // What each session's SET LANGUAGE and SET DATEFORMAT make of '02/03/04',

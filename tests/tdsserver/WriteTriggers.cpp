@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace scribant::tds {
@@ -17,6 +18,7 @@ struct CatalogueColumn {
     bool nullable = true;
     bool identity = false;
     bool computed = false;
+    int length = 0;  // in bytes; -1 for a (max) type
 
     bool FilledByServer() const { return identity || computed || xtype == kTimestampType; }
     std::string Value(const char* row) const { return std::string(row) + "." + SqliteIdentifier(name); }
@@ -25,13 +27,14 @@ struct CatalogueColumn {
 std::vector<CatalogueColumn> Columns(sqlite3* db, int64_t tableId)
 {
     StatementPtr statement = PrepareBound(
-        db, "select name, xtype, isnullable, (status & 128) <> 0, iscomputed from syscolumns where id = ?1 order by colid",
+        db, "select name, xtype, isnullable, (status & 128) <> 0, iscomputed, length from syscolumns where id = ?1 "
+        "order by colid",
         {tableId});
     std::vector<CatalogueColumn> columns;
     while (sqlite3_step(statement.get()) == SQLITE_ROW)
         columns.push_back({ColumnText(statement.get(), 0), sqlite3_column_int(statement.get(), 1),
                            sqlite3_column_int(statement.get(), 2) != 0, sqlite3_column_int(statement.get(), 3) != 0,
-                           sqlite3_column_int(statement.get(), 4) != 0});
+                           sqlite3_column_int(statement.get(), 4) != 0, sqlite3_column_int(statement.get(), 5)});
     return columns;
 }
 
@@ -51,6 +54,22 @@ const char* TypeName(int xtype)
     case 52: return "smallint";
     case 127: return "bigint";
     default: return "int";
+    }
+}
+
+// The most characters (bytes for binary) a char, varchar, nchar, nvarchar,
+// binary or varbinary column holds; nothing for other types and (max).
+std::optional<int> MostCharacters(const CatalogueColumn& column)
+{
+    if (column.length <= 0) return std::nullopt;
+    switch (column.xtype) {
+    case 239:  // nchar
+    case 231: return column.length / 2;  // nvarchar
+    case 175:  // char
+    case 167:  // varchar
+    case 173:  // binary
+    case 165: return column.length;  // varbinary
+    default: return std::nullopt;
     }
 }
 
@@ -86,6 +105,11 @@ std::string ValueChecks(const TableName& table, const std::vector<CatalogueColum
                               SqliteLiteral("Conversion failed when converting the varchar value '") + " || " + value +
                                   " || " + SqliteLiteral(std::string("' to data type ") + TypeName(column.xtype) + "."),
                               "typeof(" + value + ") = 'text'");
+        // SQLite counts characters, not the UTF-16 units or code-page bytes
+        // SQL Server counts, so this never refuses a text SQL Server keeps.
+        if (const std::optional<int> most = MostCharacters(column))
+            body += RaiseWhen(8152, SqliteLiteral("String or binary data would be truncated."),
+                              "length(" + value + ") > " + std::to_string(*most));
     }
     return body;
 }
