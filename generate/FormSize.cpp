@@ -2,29 +2,27 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 namespace scribant {
 
 namespace {
 
-struct Frame {
-    int width;
-    int height;
+// What a screen of 1024 x 768 leaves a window above a 40-pixel task bar.
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 728;
+
+// Delphi 7's sizeable window on Windows XP, and a window manager's on Linux:
+// a 4-pixel border on each side and a 26-pixel title bar.
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 34;
+
+// One of the form's own number properties: "  Width = 696".
+struct SizeLine {
+    size_t start, valueStart, valueEnd;  // offsets in the form text
+    std::string_view name;
+    int value;
 };
-
-// Delphi 7's sizeable window on Windows XP: a 4-pixel border on each side and
-// a 26-pixel title bar.
-Frame FrameOf(OutputProfile profile) { return profile == OutputProfile::Lazarus ? Frame{0, 0} : Frame{8, 34}; }
-
-// The least value of the form's property `name`, or 0 when it is none of the size properties.
-int Needed(std::string_view name, int clientWidth, int clientHeight, Frame frame)
-{
-    if (name == "Width") return clientWidth + frame.width;
-    if (name == "Height") return clientHeight + frame.height;
-    if (name == "ClientWidth") return clientWidth;
-    if (name == "ClientHeight") return clientHeight;
-    return 0;
-}
 
 // Whether a line of the form's block starts what is no longer the form's
 // own properties: a child object, the form's end, or a placeholder where
@@ -35,47 +33,63 @@ bool EndsFormProperties(std::string_view line)
            line.starts_with("end") || line.find("<#") != std::string_view::npos;
 }
 
-// "  Width = 696" with a larger value, or nothing when the line keeps its value.
-bool RaiseSize(std::string& out, std::string_view line, int clientWidth, int clientHeight, Frame frame)
+// The form's Left, Top, Width, Height, ClientWidth and ClientHeight lines.
+std::vector<SizeLine> SizeLines(std::string_view form)
 {
-    if (!line.starts_with("  ") || line.size() < 3 || line[2] == ' ') return false;
-    const size_t equals = line.find(" = ");
-    if (equals == std::string_view::npos) return false;
-    const int needed = Needed(line.substr(2, equals - 2), clientWidth, clientHeight, frame);
-    const std::string_view rest = line.substr(equals + 3);
-    int value = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-    if (needed == 0 || error != std::errc() || value >= needed) return false;
-    out.append(line.substr(0, equals + 3)).append(std::to_string(needed)).append(end, rest.data() + rest.size());
-    return true;
+    std::vector<SizeLine> lines;
+    size_t at = form.find('\n');
+    while (at != std::string_view::npos && ++at < form.size()) {
+        const size_t end = std::min(form.find('\n', at), form.size());
+        const std::string_view line = form.substr(at, end - at);
+        if (EndsFormProperties(line)) break;
+        const size_t equals = line.find(" = ");
+        if (line.starts_with("  ") && line.size() > 2 && line[2] != ' ' && equals != std::string_view::npos) {
+            const std::string_view name = line.substr(2, equals - 2);
+            const char* first = line.data() + equals + 3;
+            int value = 0;
+            const auto [last, error] = std::from_chars(first, line.data() + line.size(), value);
+            if (error == std::errc() && (name == "Left" || name == "Top" || name.ends_with("Width") ||
+                                         name.ends_with("Height")))
+                lines.push_back({at, at + equals + 3, static_cast<size_t>(last - form.data()), name, value});
+        }
+        at = end;
+    }
+    return lines;
 }
 
 }  // namespace
 
 std::string FormSizedToHold(std::string_view form, int clientWidth, int clientHeight, OutputProfile profile)
 {
-    const Frame frame = FrameOf(profile);
+    std::vector<SizeLine> lines = SizeLines(form);
+    // A VCL form's Width and Height are its window's; an LCL form's are its
+    // client area's, the window manager adding the frame.
+    const bool vcl = profile == OutputProfile::Delphi7;
+    int windowWidth = 0, windowHeight = 0;
+    for (SizeLine& line : lines) {
+        if (line.name == "Width") line.value = std::max(line.value, clientWidth + (vcl ? kFrameWidth : 0));
+        if (line.name == "Height") line.value = std::max(line.value, clientHeight + (vcl ? kFrameHeight : 0));
+        if (line.name == "ClientWidth") line.value = std::max(line.value, clientWidth);
+        if (line.name == "ClientHeight") line.value = std::max(line.value, clientHeight);
+        if (line.name == "Width" || line.name == "ClientWidth")
+            windowWidth = std::max(windowWidth, line.value + (vcl && line.name == "Width" ? 0 : kFrameWidth));
+        if (line.name == "Height" || line.name == "ClientHeight")
+            windowHeight = std::max(windowHeight, line.value + (vcl && line.name == "Height" ? 0 : kFrameHeight));
+    }
+    // A form that grew moves up and left as far as it must to stay on the
+    // screen, where it can.
+    for (SizeLine& line : lines) {
+        if (line.name == "Left") line.value = std::clamp(kScreenWidth - windowWidth, 0, std::max(line.value, 0));
+        if (line.name == "Top") line.value = std::clamp(kScreenHeight - windowHeight, 0, std::max(line.value, 0));
+    }
     std::string out;
     out.reserve(form.size() + 8);
-    size_t at = form.find('\n');
-    if (at == std::string_view::npos) return std::string(form);
-    out.append(form.substr(0, ++at));
-    while (at < form.size()) {
-        size_t next = form.find('\n', at);
-        next = next == std::string_view::npos ? form.size() : next + 1;
-        std::string_view line = form.substr(at, next - at);
-        std::string_view body = line;
-        while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.remove_suffix(1);
-        if (EndsFormProperties(body)) {
-            out.append(form.substr(at));
-            return out;
-        }
-        if (RaiseSize(out, body, clientWidth, clientHeight, frame))
-            out.append(line.substr(body.size()));
-        else
-            out.append(line);
-        at = next;
+    size_t copied = 0;
+    for (const SizeLine& line : lines) {
+        out.append(form.substr(copied, line.valueStart - copied)).append(std::to_string(line.value));
+        copied = line.valueEnd;
     }
+    out.append(form.substr(copied));
     return out;
 }
 
