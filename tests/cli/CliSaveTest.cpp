@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "tests/cli/CliFixture.h"
+#include "tests/support/Shell.h"
 
 namespace scribant::testing {
 namespace {
@@ -68,6 +69,25 @@ TEST_F(CliSave, ForceReplacesKeepingTheBackupsOfReplacedFilesOnly)
     EXPECT_EQ(ReadFile(out + "Unit1.~pas"), "edited unit");
     EXPECT_EQ(Entries(out), (std::vector<std::string>{".scribant", "Project1.dpr", "Unit1.dfm", "Unit1.pas", "Unit1.~pas"}));
     EXPECT_EQ(Gen({"--out", out}).status, 0);  // now identical: saved again without --force
+}
+
+// Replacing needs no merge, so it works where the library that merges lines
+// cannot be loaded: a --force save over a file with a base never loads it,
+// while a --merge of the same file does.
+TEST_F(CliSave, ForceNeverLoadsTheMergeLibrary)
+{
+    SaveOnce();
+    const auto run = [&](const char* option) {
+        WriteFile(out + "Unit1.pas", "edited unit");
+        return RunShell("LD_DEBUG=files '" SCRIBANT_GEN_PROGRAM "' --data-dir '" + dataDir + "' --out '" + out + "' " +
+                        option + " 2>&1");
+    };
+    const ShellRun force = run("--force");
+    EXPECT_EQ(force.status, 0) << force.out;
+    EXPECT_EQ(force.out.find("libgit2"), std::string::npos);
+    EXPECT_EQ(ReadFile(out + "Unit1.pas"), unit);
+    const ShellRun merge = run("--merge");
+    EXPECT_NE(merge.out.find("libgit2"), std::string::npos);
 }
 
 struct DiffCase {
@@ -176,7 +196,7 @@ TEST_F(CliSave, MergeConflictsAreMarkedCountedAndEndWithStatus1)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "scribant-gen: " + out +
                            "Unit1.pas: 1 conflict between your edits and the new text, marked with <<<<<<< and "
-                           ">>>>>>>\n");
+                           ">>>>>>>: line 18\n");
     const std::string merged = ReadFile(out + "Unit1.pas");
     EXPECT_NE(merged.find("<<<<<<< Unit1.pas (yours)\r\n    edtPay: TMaskEdit;\r\n=======\r\n"), std::string::npos);
     EXPECT_EQ(ReadFile(out + "Unit1.~pas"), edited);
@@ -195,14 +215,31 @@ TEST_F(CliSave, MergeWithoutABaseRefusesAsBefore)
     EXPECT_EQ(ReadFile(out + "Unit1.pas"), "edited unit");
 }
 
-TEST_F(CliSave, DiffIsUtf8)
+// Whatever the profile's encoding on disk (the code page for Delphi 7, UTF-8
+// for Lazarus), the diff is UTF-8: the new files' texts, the lines of a file
+// already there, and the paths.
+TEST_F(CliSave, DiffIsUtf8InBothProfiles)
 {
-    const std::string chinese = out + "输出/";
-    MakeDir(chinese);
-    CliRun run = Gen({"--out", chinese, "--diff", "--table", "Staff", "--columns", "编号:int,姓名:nvarchar"});
-    EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(run.out.find("--- /dev/null\n+++ " + chinese + "Unit1.pas\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("FieldByName('姓名')"), std::string::npos) << run.out;
+    for (const char* profile : {"delphi7", "lazarus"}) {
+        SCOPED_TRACE(profile);
+        const std::string chinese = out + profile + "/输出/";
+        std::filesystem::create_directories(chinese);
+        const std::vector<std::string> args{"--profile", profile, "--out", chinese, "--table", "Staff"};
+        auto with = [&](std::vector<std::string> more) {
+            more.insert(more.begin(), args.begin(), args.end());
+            return more;
+        };
+        CliRun run = Gen(with({"--diff", "--columns", "编号:int,姓名:nvarchar"}));
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.out.find("--- /dev/null\n+++ " + chinese + "Unit1.pas\n"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("FieldByName('姓名')"), std::string::npos) << run.out;
+
+        ASSERT_EQ(Gen(with({"--columns", "编号:int,姓名:nvarchar"})).status, 0);
+        run = Gen(with({"--diff", "--merge", "--columns", "编号:int,姓名:nvarchar,住址:nvarchar"}));
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.out.find("\n     edtXingMing: TEdit; { 姓名 }"), std::string::npos) << run.out;  // a line of the saved file
+        EXPECT_NE(run.out.find("+    edtZhuZhi: TEdit; { 住址 }"), std::string::npos) << run.out;
+    }
 }
 
 }  // namespace

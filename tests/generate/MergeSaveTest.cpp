@@ -53,8 +53,8 @@ TEST_F(MergeOnSave, KeepsTheUsersEditsInTheNewTextAndTheOldFileAsItsBackup)
     const auto outcome = Save(second);
     ASSERT_TRUE(outcome);
     ASSERT_EQ(asked.size(), 1u);
-    ASSERT_TRUE(asked[0].targets[1].merge);
-    EXPECT_EQ(asked[0].targets[1].merge->conflicts, 0);
+    EXPECT_TRUE(asked[0].targets[1].base);
+    EXPECT_FALSE(asked[0].targets[1].merge);  // merged only once merging is chosen
 
     const std::string merged = Unit("Forms", "    edtID: TEdit;\r\n    edtName: TEdit;\r\n", userBody);
     EXPECT_EQ(ReadFile(Out("Unit1.pas")), merged);
@@ -89,7 +89,7 @@ TEST_F(MergeOnSave, WithoutABaseTheFileCanOnlyBeReplaced)
     const CodeTabs tabs{"program\r\n", Unit("Forms", "", ""), "form\r\n", ""};
     EXPECT_FALSE(Save(tabs, SaveChoice::Cancel));
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_FALSE(asked[0].targets[1].merge);
+    EXPECT_FALSE(asked[0].targets[1].base);
     EXPECT_FALSE(std::filesystem::exists(Out(".scribant")));
     const auto outcome = Save(tabs, SaveChoice::Merge);  // nothing to merge with: replaced
     ASSERT_TRUE(outcome);
