@@ -1,6 +1,7 @@
 #include "generate/FileMerge.h"
 
 #include "core/CodePage.h"
+#include "generate/FormMerge.h"
 #include "generate/TextMerge.h"
 
 namespace scribant {
@@ -28,11 +29,27 @@ std::vector<std::string> ConflictLines(std::string_view text)
     return lines;
 }
 
+bool EndsWith(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// The merge that knows the file's kind, when it understands the three texts.
+std::optional<StructuralMerge> MergeByKind(const std::string& fileName, std::string_view base, std::string_view yours,
+                                           std::string_view generated, std::string_view label)
+{
+    if (EndsWith(fileName, ".dfm") || EndsWith(fileName, ".lfm")) return MergeForms(base, yours, generated, label);
+    return std::nullopt;
+}
+
 template <typename Encoding>
 std::optional<MergedText> Merge(const std::string& fileName, const FileText<Encoding>& base,
                                 const FileText<Encoding>& yours, const FileText<Encoding>& generated)
 {
-    auto merged = MergeTexts(base.Bytes(), yours.Bytes(), generated.Bytes(), Label(fileName, base));
+    const std::string label = Label(fileName, base);
+    if (auto merged = MergeByKind(fileName, base.Bytes(), yours.Bytes(), generated.Bytes(), label))
+        return MergedText{FileText<Encoding>(std::move(merged->text)), std::move(merged->conflicts)};
+    auto merged = MergeTexts(base.Bytes(), yours.Bytes(), generated.Bytes(), label);
     if (!merged) return std::nullopt;
     std::vector<std::string> conflicts = merged->conflicts ? ConflictLines(merged->text) : std::vector<std::string>{};
     return MergedText{FileText<Encoding>(std::move(merged->text)), std::move(conflicts)};
