@@ -2,6 +2,7 @@
 
 #include "core/CodePage.h"
 #include "generate/FormMerge.h"
+#include "generate/UnitMerge.h"
 #include "generate/TextMerge.h"
 
 namespace scribant {
@@ -39,6 +40,7 @@ std::optional<StructuralMerge> MergeByKind(const std::string& fileName, std::str
                                            std::string_view generated, std::string_view label)
 {
     if (EndsWith(fileName, ".dfm") || EndsWith(fileName, ".lfm")) return MergeForms(base, yours, generated, label);
+    if (EndsWith(fileName, ".pas")) return MergeUnits(base, yours, generated, label);
     return std::nullopt;
 }
 

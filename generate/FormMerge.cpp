@@ -2,41 +2,13 @@
 
 #include "generate/ConflictMarkers.h"
 #include "generate/FormTree.h"
+#include "generate/OrderedMerge.h"
 
 namespace scribant {
 
 namespace {
 
 int IndentOf(std::string_view line) { return static_cast<int>(line.find_first_not_of(' ')); }
-
-// One property or child of a merged object, named so that what the
-// generator added can be put after the one it followed; empty when merged
-// away.
-struct Piece {
-    std::string_view name;
-    std::string text;
-};
-
-// Puts `piece`, the `index`th of `theirs` names, after the nearest piece
-// that came before it there, or first.
-void InsertAfterPredecessor(std::vector<Piece>& pieces, const std::vector<std::string_view>& theirs, size_t index,
-                            Piece piece)
-{
-    for (size_t before = index; before-- > 0;)
-        for (size_t at = 0; at < pieces.size(); ++at)
-            if (pieces[at].name == theirs[before]) {
-                pieces.insert(pieces.begin() + static_cast<long>(at) + 1, std::move(piece));
-                return;
-            }
-    pieces.insert(pieces.begin(), std::move(piece));
-}
-
-std::string Joined(const std::vector<Piece>& pieces)
-{
-    std::string text;
-    for (const auto& piece : pieces) text += piece.text;
-    return text;
-}
 
 template <typename Entry>
 std::vector<std::string_view> NamesOf(const std::vector<Entry>& entries)

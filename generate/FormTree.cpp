@@ -93,7 +93,9 @@ private:
                 object.footer = lines_[line_++];
                 return true;
             }
-            if (IsObjectHeader(trimmed)) {
+            if (trimmed.empty()) {
+                LastPiece(object) += lines_[line_++];  // a blank line goes with what it follows
+            } else if (IsObjectHeader(trimmed)) {
                 object.children.emplace_back();
                 if (!Object(object.children.back())) return false;
             } else if (!object.children.empty() || !Property(object)) {
@@ -101,6 +103,13 @@ private:
             }
         }
         return false;
+    }
+
+    static std::string& LastPiece(FormObject& object)
+    {
+        if (!object.children.empty()) return object.children.back().footer;
+        if (!object.properties.empty()) return object.properties.back().text;
+        return object.header;
     }
 
     bool Property(FormObject& object)

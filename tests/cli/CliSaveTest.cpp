@@ -4,6 +4,7 @@
 #include <functional>
 #include <sys/stat.h>
 
+#include "FpcCheck.h"
 #include "tests/cli/CliFixture.h"
 #include "tests/support/Shell.h"
 
@@ -186,20 +187,40 @@ TEST_F(CliSave, MergeKeepsTheUsersEditsInTheNewProject)
     EXPECT_EQ(ReadFile(out + ".scribant/Unit1.pas").find("// mine"), std::string::npos);
 }
 
-TEST_F(CliSave, MergeConflictsAreMarkedCountedAndEndWithStatus1)
+// The user and the generator change the same property and the same line of
+// a method: each conflict is named, the file is left unusable until it is
+// resolved, the run ends with status 1 and the user's files are kept.
+TEST_F(CliSave, MergeConflictsAreNamedLeaveTheFilesUnusableAndEndWithStatus1)
 {
-    ASSERT_EQ(Gen({"--table", "Staff", "--columns", "ID:int,Name:varchar,Pay:float", "--out", out}).status, 0);
-    const std::string edited = Replaced(ReadFile(out + "Unit1.pas"), "    edtPay: TEdit;", "    edtPay: TMaskEdit;");
-    WriteFile(out + "Unit1.pas", edited);
-    CliRun run = Gen({"--table", "Staff", "--columns", "ID:int,Name:varchar,Pay:float,Hired:datetime", "--out", out,
-                      "--merge"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "scribant-gen: " + out +
-                           "Unit1.pas: 1 conflict between your edits and the new text, marked with <<<<<<< and "
-                           ">>>>>>>: line 18\n");
-    const std::string merged = ReadFile(out + "Unit1.pas");
-    EXPECT_NE(merged.find("<<<<<<< Unit1.pas (yours)\r\n    edtPay: TMaskEdit;\r\n=======\r\n"), std::string::npos);
-    EXPECT_EQ(ReadFile(out + "Unit1.~pas"), edited);
+    for (const char* profile : {"delphi7", "lazarus"}) {
+        SCOPED_TRACE(profile);
+        const bool lazarus = std::string(profile) == "lazarus";
+        const std::string dir = out + profile + "/", form = lazarus ? "Unit1.lfm" : "Unit1.dfm";
+        MakeDir(dir);
+        const std::vector<std::string> args{"--profile", profile, "--table", "Staff", "--out", dir};
+        auto with = [&](std::vector<std::string> more) {
+            more.insert(more.begin(), args.begin(), args.end());
+            return more;
+        };
+        ASSERT_EQ(Gen(with({"--columns", "ID:int,Name:varchar"})).status, 0);
+        const std::string unit = Replaced(ReadFile(dir + "Unit1.pas"), "'insert into", "'insert /* audited */ into");
+        const std::string formText = Replaced(ReadFile(dir + form), "Caption = 'Form1'", "Caption = 'Mine'");
+        WriteFile(dir + "Unit1.pas", unit);
+        WriteFile(dir + form, formText);
+
+        CliRun run = Gen(with({"--columns", "ID:int,Name:varchar,Hired:datetime", "--caption", "Theirs", "--merge"}));
+        EXPECT_EQ(run.status, 1);
+        const std::string conflicts = " between your edits and the new text, marked with <<<<<<< and >>>>>>>: ";
+        EXPECT_EQ(run.err, "scribant-gen: " + dir + "Unit1.pas: 1 conflict" + conflicts + "TForm1.InsertStaff\n" +
+                               "scribant-gen: " + dir + form + ": 1 conflict" + conflicts + "Form1.Caption\n");
+        const std::string merged = ReadFile(dir + form);
+        EXPECT_NE(merged.find(form + " (yours)"), std::string::npos) << merged;
+        EXPECT_NE(ReadFile(dir + "Unit1.pas").find("<<<<<<< Unit1.pas (yours)"), std::string::npos);
+        const FpcCheckResult parsed = ParseFormFile({"Project1", "Unit1", "", "", merged});
+        EXPECT_FALSE(parsed.ok) << "Free Pascal read the form with its conflict";
+        EXPECT_EQ(ReadFile(dir + "Unit1.~pas"), unit);
+        EXPECT_EQ(ReadFile(dir + (lazarus ? "Unit1.~lfm" : "Unit1.~dfm")), formText);
+    }
 }
 
 TEST_F(CliSave, MergeWithoutABaseRefusesAsBefore)

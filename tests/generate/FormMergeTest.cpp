@@ -109,6 +109,7 @@ TEST(FormTree, WritesBackEveryByteOfMultiLineValues)
         "        end>\n"
         "    end>\n"
         "  Empty = <>\n"
+        "\n"
         "  Options = [a, b]\n"
         "  inline Frame1: TFrame1\n"
         "  end\n"
