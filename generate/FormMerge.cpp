@@ -8,6 +8,33 @@ namespace scribant {
 
 namespace {
 
+// What the IDE writes of its own when it saves a form: a re-saved object
+// with these has not been changed by the user.
+bool IsTheIdesOwn(std::string_view property)
+{
+    for (const std::string_view own : {"TabOrder", "TabStop", "ClientHeight", "ClientWidth", "LCLVersion",
+                                       "OldCreateOrder", "PixelsPerInch", "TextHeight", "ParentColor", "ParentFont"})
+        if (property == own) return true;
+    return false;
+}
+
+// Whether the user changed an object the generator dropped. The IDE's
+// re-save is no change: it leaves out values equal to the defaults and adds
+// its own properties.
+bool ChangedByTheUser(const FormObject& base, const FormObject& yours)
+{
+    if (base.key != yours.key || base.children.size() != yours.children.size()) return true;
+    for (const auto& property : yours.properties) {
+        const FormProperty* before = base.Property(property.name);
+        if (before ? before->value != property.value : !IsTheIdesOwn(property.name)) return true;
+    }
+    for (const auto& child : yours.children) {
+        const FormObject* before = base.Child(child.name);
+        if (!before || ChangedByTheUser(*before, child)) return true;
+    }
+    return false;
+}
+
 int IndentOf(std::string_view line) { return static_cast<int>(line.find_first_not_of(' ')); }
 
 template <typename Entry>
@@ -108,7 +135,7 @@ private:
         if (yours && theirs) return Object(base, *yours, *theirs);
         if (yours) {  // the generator has it no more, or never had it
             if (!base) return yours->Text();
-            return SameObject(*base, *yours) ? std::string() : Conflict(yours->name, yours->Text(), {});
+            return ChangedByTheUser(*base, *yours) ? Conflict(yours->name, yours->Text(), {}) : std::string();
         }
         if (!base) return Theirs(theirs->Text());
         return SameObject(*base, *theirs) ? std::string() : Conflict(theirs->name, {}, Theirs(theirs->Text()));

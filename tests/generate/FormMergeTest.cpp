@@ -199,7 +199,8 @@ TEST(FormMerge, ConflictsAreMarkedAndNamedByObjectAndProperty)
 // re-saved; one the user removed stays removed.
 TEST(FormMerge, DroppedAndRemovedObjectsStayGone)
 {
-    const std::string yours = Replaced(kResaved, "  object lbl1: TLabel\r\n    Left = 8\r\n    Top = 8\r\n    Caption = 'ID'\r\n  end\r\n", "");
+    std::string yours = Replaced(kResaved, "  object lbl1: TLabel\r\n    Left = 8\r\n    Top = 8\r\n    Caption = 'ID'\r\n  end\r\n", "");
+    yours = Replaced(yours, "    Caption = 'Old'\r\n", "    Caption = 'Old'\r\n    TabOrder = 2\r\n");  // the IDE's, not the user's
     const StructuralMerge merged = Merged(yours);
     EXPECT_TRUE(merged.conflicts.empty());
     EXPECT_EQ(merged.text.find("lbl1"), std::string::npos);
