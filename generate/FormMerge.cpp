@@ -35,6 +35,11 @@ bool ChangedByTheUser(const FormObject& base, const FormObject& yours)
     return false;
 }
 
+bool HasBlankAtLineEnd(std::string_view text, std::string_view lineBreak)
+{
+    return text.find(" " + std::string(lineBreak)) != std::string_view::npos;
+}
+
 int IndentOf(std::string_view line) { return static_cast<int>(line.find_first_not_of(' ')); }
 
 template <typename Entry>
@@ -47,9 +52,11 @@ std::vector<std::string_view> NamesOf(const std::vector<Entry>& entries)
 
 class FormMerger {
 public:
-    FormMerger(std::string_view yours, std::string_view label)
+    // The generator's lines keep their blanks after the values unless the
+    // IDE dropped those of the base.
+    FormMerger(std::string_view base, std::string_view yours, std::string_view label)
         : label_(label), lineBreak_(LineBreakOf(yours)),
-          keepBlanks_(yours.find(" " + std::string(lineBreak_)) != std::string_view::npos)
+          keepBlanks_(!HasBlankAtLineEnd(base, lineBreak_) || HasBlankAtLineEnd(yours, lineBreak_))
     {
     }
 
@@ -182,7 +189,7 @@ std::optional<StructuralMerge> MergeForms(std::string_view base, std::string_vie
 {
     const auto baseTree = ParseFormTree(base), yourTree = ParseFormTree(yours), theirTree = ParseFormTree(generated);
     if (!baseTree || !yourTree || !theirTree) return std::nullopt;
-    FormMerger merger(yours, label);
+    FormMerger merger(base, yours, label);
     std::string text = yourTree->before + merger.Object(&baseTree->root, yourTree->root, theirTree->root) + yourTree->after;
     return StructuralMerge{std::move(text), std::move(merger.conflicts)};
 }

@@ -148,6 +148,14 @@ TEST(FormMerge, AFormResavedByTheIdeTakesTheGeneratorsChangesInItsOwnStyle)
               "  object btnShow: TButton\r\n    Left = 8\r\n    Top = 80\r\n    TabOrder = 1\r\n  end\r\nend\r\n");
 }
 
+// Blanks after the values stay wherever the IDE did not drop them.
+TEST(FormMerge, AnUneditedFormTakesTheNewTextByteForByte)
+{
+    const StructuralMerge merged = Merged(kBase);
+    EXPECT_TRUE(merged.conflicts.empty());
+    EXPECT_EQ(merged.text, Regenerated());
+}
+
 TEST(FormMerge, TheUsersChangesAndTheGeneratorsMeetWithoutConflict)
 {
     std::string yours = Replaced(kResaved, "  Caption = 'Form1'\r\n", "  Caption = 'Staff'\r\n");

@@ -110,6 +110,39 @@ TEST_F(WindowRegenerate, OffersMergingAndShowsTheMergedTexts)
     EXPECT_EQ(ReadFile(out + "Unit1.~pas"), edited);
 }
 
+// After a merge with a conflict the tab shows the markers; the user resolves
+// them there and saves: the file gets the resolution, not a merge of it.
+TEST_F(WindowRegenerate, AConflictResolvedInTheTabIsSavedAsResolved)
+{
+    MakeDir(out);
+    Find<QLineEdit>("edtFileSavePath")->setText(QString::fromStdString(out));
+    Click("btnUpdateCode");
+    Click("btnSaveFile");
+    std::string form = ReadFile(out + "Unit1.dfm");
+    form.replace(form.find("Caption = 'Form1'"), 17, "Caption = 'Mine'");
+    WriteFile(out + "Unit1.dfm", form);
+    Find<QLineEdit>("edtFormCaption")->setText("Theirs");
+    Click("btnUpdateCode");
+    messages.merge = SaveChoice::Merge;
+    Click("btnSaveFile");
+    ASSERT_NE(ReadFile(out + "Unit1.dfm").find("<<<<<<< Unit1.dfm (yours)"), std::string::npos);
+
+    auto* memo = Find<QPlainTextEdit>("mmoDfm");
+    QString resolved = memo->toPlainText();
+    const qsizetype from = resolved.indexOf("<<<<<<<"), to = resolved.indexOf("\n", resolved.indexOf(">>>>>>>"));
+    ASSERT_GE(from, 0);
+    resolved.replace(from, to + 1 - from, "  Caption = 'Both'\n");
+    memo->setPlainText(resolved);
+    shown.clear();
+    messages.replace = true;
+    Click("btnSaveFile");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].kind, "replace question");  // the tab is the user's own text: nothing to merge
+    const std::string saved = ReadFile(out + "Unit1.dfm");
+    EXPECT_EQ(saved.find("<<<<<<<"), std::string::npos) << saved;
+    EXPECT_EQ(ui::FromCodePage(saved).replace("\r\n", "\n"), resolved);
+}
+
 // The Lazarus project file, which no tab shows, keeps its merge too: saving
 // again asks nothing.
 TEST_F(WindowRegenerate, MergedLazarusProjectFileIsKeptForTheNextSave)
