@@ -10,14 +10,15 @@ AnyFileText FileTextOf(OutputProfile profile, std::string bytes)
     return CodePageFileText(std::move(bytes));
 }
 
-AnyFileText WrittenFileText(OutputProfile profile, std::string_view engineText)
+AnyFileText WrittenFileText(OutputProfile profile, const std::string& engineText)
 {
-    return FileTextOf(profile, FileBytes(profile, engineText));
+    if (profile == OutputProfile::Delphi7) return CodePageFileText::Viewing(engineText);
+    return Utf8FileText(FileBytes(profile, engineText));
 }
 
 std::string_view BytesOf(const AnyFileText& text)
 {
-    return std::visit([](const auto& file) { return std::string_view(file.Bytes()); }, text);
+    return std::visit([](const auto& file) { return file.Bytes(); }, text);
 }
 
 std::string EngineTextOf(const AnyFileText& text)
@@ -31,7 +32,7 @@ std::string TerminalText(const CodePageFileText& text) { return CodePageToUtf8(t
 
 std::string TerminalText(const AnyFileText& text)
 {
-    return std::visit([](const auto& file) { return std::string(TerminalText(file)); }, text);
+    return std::visit([](const auto& file) { return TerminalText(file); }, text);
 }
 
 }  // namespace scribant
