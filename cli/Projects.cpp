@@ -4,7 +4,6 @@
 
 #include "cli/EngineMessages.h"
 #include "cli/TableDirs.h"
-#include "generate/TextMerge.h"
 #include "core/CodePage.h"
 #include "generate/Commands.h"
 #include "core/Error.h"
@@ -19,6 +18,7 @@ struct Project {
     std::string table;  // code page; empty for a project without a table
     std::string dir;    // where it is saved
     GeneratedProject generated;
+    std::optional<SavePlan> plan;  // planned once, by the step that shows or saves it
     bool failed = false;
 };
 
@@ -147,7 +147,7 @@ private:
         for (auto& project : projects_) {
             if (project.failed) continue;
             bool changes = false;
-            Attempt(project, [&] { changes = PrintDiff(Plan(project)); });
+            Attempt(project, [&] { changes = PrintDiff(Planned(project)); });
             changed += changes && !project.failed;
         }
         const size_t failed = Failed().size();
@@ -163,19 +163,28 @@ private:
             if (target.state == TargetState::Differs && !target.current) throw ScribantError(CannotOpenFile(target.path));
         bool changes = false;
         for (const auto& target : plan.targets) {
-            const std::string_view text = target.Written(Choice());
+            const AnyFileText& text = target.Written(Choice());
             if (target.current == text) continue;
             const std::string& label = target.path;
-            out_ << UnifiedDiff(CodePageToUtf8(target.current.value_or("")), CodePageToUtf8(text),
-                                target.current ? label : "/dev/null", label);
+            out_ << FileDiff(target.current.value_or(EmptyLike(text)), text, target.current ? label : "/dev/null",
+                             label);
             changes = true;
         }
         return changes;
     }
 
-    SavePlan Plan(const Project& project) const
+    // The project's plan, made once, with the merges when merging.
+    const SavePlan& Planned(Project& project) const
     {
-        return PlanSave({project.generated.names, project.generated.tabs, &project.generated.tabs}, project.dir);
+        const GeneratedProject& generated = project.generated;
+        project.plan = PlanSave({generated.names, generated.tabs, &generated.tabs}, project.dir);
+        if (options_.merge) MergeSavePlan(*project.plan);
+        return *project.plan;
+    }
+
+    static AnyFileText EmptyLike(const AnyFileText& text)
+    {
+        return std::visit([](const auto& file) { return AnyFileText(std::decay_t<decltype(file)>()); }, text);
     }
 
     SaveChoice Choice() const { return options_.merge ? SaveChoice::Merge : SaveChoice::Replace; }
@@ -187,7 +196,7 @@ private:
         std::vector<std::string> refused;
         if (options_.force) return refused;
         for (const auto& target : plan.targets)
-            if (target.state == TargetState::Differs && !(options_.merge && target.merge))
+            if (target.state == TargetState::Differs && !(options_.merge && target.base))
                 refused.push_back(target.path);
         return refused;
     }
@@ -197,9 +206,11 @@ private:
     int Save()
     {
         std::vector<std::string> refused;
-        for (const auto& project : projects_)
+        for (auto& project : projects_)
             if (!project.failed)
-                for (auto& path : Refused(Plan(project))) refused.push_back(path);
+                Attempt(project, [&] {
+                    for (auto& path : Refused(Planned(project))) refused.push_back(path);
+                });
         if (!refused.empty()) {
             err_ << "scribant-gen: these files differ from the generated text; nothing was written "
                  << (options_.merge ? "(they have no base to merge with; --force replaces them, keeping backups):\n  "
@@ -215,29 +226,21 @@ private:
         return Failed().empty() && conflicts == 0 ? 0 : 1;
     }
 
-    bool SaveProject(const Project& project, int& conflicts)
+    bool SaveProject(Project& project, int& conflicts)
     {
         if (options_.SeveralTables() && !MakeDirectory(project.dir))
             throw ScribantError("Cannot create directory " + SystemTextToCodePage(project.dir));
-        std::vector<std::string> refused;
-        auto consent = [&](const SavePlan& plan) {
-            refused = Refused(plan);
-            return refused.empty() ? Choice() : SaveChoice::Cancel;
-        };
-        const GeneratedProject& generated = project.generated;
-        auto outcome = actSaveFileExecute(state_, project.dir, {generated.names, generated.tabs, &generated.tabs}, consent);
-        if (!outcome)  // a file changed after the check above
-            throw ScribantError("Not replacing " + SystemTextToCodePage(Joined(refused, ", ")) +
-                                ", which differ from the generated text");
-        out_ << EngineMessage(outcome->confirmation, options_.language) << "\n";
-        for (const MergedFile& file : outcome->merged)
-            if (file.conflicts > 0)
-                err_ << "scribant-gen: " << file.path << ": " << file.conflicts
-                     << (file.conflicts == 1 ? " conflict" : " conflicts")
-                     << " between your edits and the new text, marked with <<<<<<< and >>>>>>>\n";
+        const SaveOutcome outcome = SavePlanned(state_, project.dir, *project.plan, Choice());
+        out_ << EngineMessage(outcome.confirmation, options_.language) << "\n";
+        for (const MergedFile& file : outcome.merged)
+            if (!file.conflicts.empty())
+                err_ << "scribant-gen: " << file.path << ": " << file.conflicts.size()
+                     << (file.conflicts.size() == 1 ? " conflict" : " conflicts")
+                     << " between your edits and the new text, marked with <<<<<<< and >>>>>>>: "
+                     << Joined(file.conflicts, ", ") << "\n";
             else if (file.keptEdits)
                 err_ << "scribant-gen: note: " << file.path << ": your edits were merged into the new text\n";
-        conflicts += outcome->Conflicts();
+        conflicts += outcome.Conflicts();
         return true;
     }
 

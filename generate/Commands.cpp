@@ -37,13 +37,13 @@ std::string OutputFilePath(const std::string& savePath, const std::string& fileN
 int SaveOutcome::Conflicts() const
 {
     int count = 0;
-    for (const auto& file : merged) count += file.conflicts;
+    for (const auto& file : merged) count += static_cast<int>(file.conflicts.size());
     return count;
 }
 
 namespace {
 
-SaveOutcome Outcome(const SavePlan& plan, SaveChoice choice, OutputProfile profile)
+SaveOutcome Outcome(const SavePlan& plan, SaveChoice choice)
 {
     SaveOutcome outcome{Utf8ToCodePage("代码保存成功"), {}};
     for (size_t i = 0; i < plan.targets.size(); ++i) {
@@ -51,8 +51,8 @@ SaveOutcome Outcome(const SavePlan& plan, SaveChoice choice, OutputProfile profi
         outcome.confirmation += kCrLf;
         outcome.confirmation += SystemTextToCodePage(target.path);
         if (choice != SaveChoice::Merge || target.state != TargetState::Differs || !target.merge) continue;
-        outcome.merged.push_back({i, target.path, EngineText(profile, target.merge->text), target.merge->conflicts,
-                                  target.merge->text != target.Text()});
+        outcome.merged.push_back({i, target.path, EngineTextOf(target.merge->text), target.merge->conflicts,
+                                  target.merge->text != target.text});
     }
     return outcome;
 }
@@ -62,16 +62,22 @@ SaveOutcome Outcome(const SavePlan& plan, SaveChoice choice, OutputProfile profi
 std::optional<SaveOutcome> actSaveFileExecute(SessionState& state, const std::string& edtFileSavePath,
                                               const SaveSource& source, const SaveConsent& consent)
 {
-    const SavePlan plan = PlanSave(source, edtFileSavePath);
+    SavePlan plan = PlanSave(source, edtFileSavePath);
     SaveChoice choice = SaveChoice::Replace;
     if (!plan.Differing().empty()) {
         choice = consent ? consent(plan) : SaveChoice::Cancel;
         if (choice == SaveChoice::Cancel) return std::nullopt;
     }
-    state.SavePath = edtFileSavePath;
+    return SavePlanned(state, edtFileSavePath, plan, choice);
+}
+
+SaveOutcome SavePlanned(SessionState& state, const std::string& saveDir, SavePlan& plan, SaveChoice choice)
+{
+    if (choice == SaveChoice::Merge) MergeSavePlan(plan);
+    state.SavePath = saveDir;
     SaveSettings(state);
     WriteSavePlan(plan, choice);
-    return Outcome(plan, choice, source.names.Profile);
+    return Outcome(plan, choice);
 }
 
 }  // namespace scribant

@@ -35,7 +35,7 @@ void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, Gene
 std::string OutputFilePath(const std::string& savePath, const std::string& fileName);
 
 // Asked once when some existing file differs from its text, with the plan:
-// the differing files, and the merge of each that has a base. An empty one
+// the differing files, and which have a base to merge with. An empty one
 // cancels.
 using SaveConsent = std::function<SaveChoice(const SavePlan& plan)>;
 
@@ -44,8 +44,10 @@ struct MergedFile {
     size_t index;      // of the file among the project's files (OutputFiles)
     std::string path;  // as the file system spells it
     std::string text;  // the merged text, as engine text
-    int conflicts;     // regions left between conflict markers
-    bool keptEdits;    // whether the merge differs from the new text: the user had edits
+    // What both sides changed, each left between conflict markers and named
+    // as MergedText names it.
+    std::vector<std::string> conflicts;
+    bool keptEdits;  // whether the merge differs from the new text: the user had edits
 };
 
 struct SaveOutcome {
@@ -67,5 +69,11 @@ struct SaveOutcome {
 // ..." naming the file.
 std::optional<SaveOutcome> actSaveFileExecute(SessionState& state, const std::string& edtFileSavePath,
                                               const SaveSource& source, const SaveConsent& consent = {});
+
+// The second half of a save, for a front end that planned it (PlanSave) and
+// chose for the differing files itself: merges when the choice is Merge
+// (MergeSavePlan), takes `saveDir` as the save directory, stores the
+// settings and writes the plan.
+SaveOutcome SavePlanned(SessionState& state, const std::string& saveDir, SavePlan& plan, SaveChoice choice);
 
 }  // namespace scribant

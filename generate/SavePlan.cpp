@@ -3,7 +3,6 @@
 #include "core/CodePage.h"
 #include "core/Error.h"
 #include "core/FileIo.h"
-#include "core/Text.h"
 #include "generate/Commands.h"
 
 namespace scribant {
@@ -18,23 +17,22 @@ std::string DirOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// `generated` is the text as generated, when the save keeps one as the next
+// base.
 SaveTarget PlanTarget(const std::string& path, const std::string& tabText, const std::string* generated,
                       OutputProfile profile)
 {
-    SaveTarget target{path, nullptr, {}, TargetState::New, ReadFileBytes(path), std::nullopt, std::nullopt};
-    if (profile == OutputProfile::Delphi7)
-        target.tabText = &tabText;
-    else
-        target.converted = FileBytes(profile, tabText);
-    if (generated) target.nextBase = FileBytes(profile, *generated);
+    SaveTarget target{path, WrittenFileText(profile, tabText), TargetState::New, std::nullopt, std::nullopt,
+                      std::nullopt, std::nullopt};
+    const bool tabAsGenerated = generated && *generated == tabText;
+    if (generated) target.nextBase = tabAsGenerated ? target.text : WrittenFileText(profile, *generated);
+    if (auto bytes = ReadFileBytes(path)) target.current = FileTextOf(profile, std::move(*bytes));
     if (target.current)
-        target.state = *target.current == target.Text() ? TargetState::Same : TargetState::Differs;
+        target.state = *target.current == target.text ? TargetState::Same : TargetState::Differs;
     else if (IsRegularFile(target.path))
         target.state = TargetState::Differs;  // there, but unreadable: never replaced unasked
-    if (target.state == TargetState::Differs && target.current)
-        if (const auto base = ReadFileBytes(BasePath(path)))
-            target.merge = MergeTexts(*base, *target.current, target.Text(),
-                                      FileBytes(profile, SystemTextToCodePage(FileName(path))));
+    if (target.state == TargetState::Differs && target.current && tabAsGenerated)
+        if (auto base = ReadFileBytes(BasePath(path))) target.base = FileTextOf(profile, std::move(*base));
     return target;
 }
 
@@ -69,7 +67,8 @@ void WriteBases(const SavePlan& plan)
         const std::string path = BasePath(target.path);
         const std::string dir = DirOf(path);
         if (!IsDirectory(dir) && !MakeDirectory(dir)) throw ScribantError("Cannot create directory " + dir);
-        if (ReadFileBytes(path) != target.nextBase) WriteFileAtomic(path, *target.nextBase, CannotCreateFile(path));
+        const std::string_view bytes = BytesOf(*target.nextBase);
+        if (ReadFileBytes(path) != bytes) WriteFileAtomic(path, bytes, CannotCreateFile(path));
     }
 }
 
@@ -86,7 +85,7 @@ std::vector<std::string> SavePlan::Differing() const
 bool SavePlan::AllMergeable() const
 {
     for (const auto& target : targets)
-        if (target.state == TargetState::Differs && !target.merge) return false;
+        if (target.state == TargetState::Differs && !target.base) return false;
     return true;
 }
 
@@ -105,6 +104,12 @@ SavePlan PlanSave(const SaveSource& source, const std::string& saveDir)
         plan.targets.push_back(PlanTarget(OutputFilePath(saveDir, CodePageToUtf8(files[i].name)), *files[i].text,
                                           generated.empty() ? nullptr : generated[i].text, source.names.Profile));
     return plan;
+}
+
+void MergeSavePlan(SavePlan& plan)
+{
+    for (auto& target : plan.targets)
+        if (target.base) target.merge = MergeFile(FileName(target.path), *target.base, *target.current, target.text);
 }
 
 std::string BackupPath(const std::string& path)
@@ -126,7 +131,7 @@ void WriteSavePlan(const SavePlan& plan, SaveChoice choice)
         if (target.state == TargetState::Differs && Writes(target, choice)) WriteBackup(target);
     for (const auto& target : plan.targets)
         if (Writes(target, choice))
-            WriteFileAtomic(target.path, target.Written(choice), CannotCreateFile(target.path));
+            WriteFileAtomic(target.path, BytesOf(target.Written(choice)), CannotCreateFile(target.path));
     WriteBases(plan);
 }
 

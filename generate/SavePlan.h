@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "generate/FileText.h"
 #include "generate/Generate.h"
-#include "generate/TextMerge.h"
+#include "generate/FileMerge.h"
 
 namespace scribant {
 
@@ -24,36 +25,36 @@ enum class SaveChoice {
 };
 
 struct SaveTarget {
-    std::string path;                      // as the file system spells it
-    const std::string* tabText = nullptr;  // the tab's text, when the file holds it as it is
-    std::string converted;                 // else the bytes its profile writes (FileBytes)
+    std::string path;  // as the file system spells it
+    AnyFileText text;  // the bytes its profile writes for the tab
     TargetState state = TargetState::New;
-    std::optional<std::string> current;    // the file's bytes now; nothing when new or unreadable
-    // For a differing file whose base was kept by an earlier save: the
-    // user's changes since then applied onto the new text.
+    std::optional<AnyFileText> current;  // the file's bytes now; nothing when new or unreadable
+    // For a differing file whose base was kept by an earlier save and whose
+    // tab still holds the text as generated: that base. A tab edited in the
+    // window is the user's own text, written as it is, never merged.
+    std::optional<AnyFileText> base;
+    // The user's changes since the base applied onto the new text: made by
+    // MergeSavePlan, only when merging was chosen.
     std::optional<MergedText> merge;
     // The bytes as generated, kept after the save as the base of the next
     // merge; nothing when the save keeps none.
-    std::optional<std::string> nextBase;
+    std::optional<AnyFileText> nextBase;
 
-    // The bytes to write: megabytes at the largest inputs, so not copied
-    // from a tab that needs no conversion.
-    std::string_view Text() const { return tabText ? std::string_view(*tabText) : std::string_view(converted); }
     // The bytes the choice writes.
-    std::string_view Written(SaveChoice choice) const
+    const AnyFileText& Written(SaveChoice choice) const
     {
-        return choice == SaveChoice::Merge && merge ? std::string_view(merge->text) : Text();
+        return choice == SaveChoice::Merge && merge ? merge->text : text;
     }
 };
 
 // The output files of a save, in the order project, unit, form (and the
-// Lazarus project file), each with the bytes its profile writes (FileBytes).
+// Lazarus project file), each with the bytes its profile writes.
 struct SavePlan {
     std::vector<SaveTarget> targets;
 
     // The paths of the targets that differ, in order.
     std::vector<std::string> Differing() const;
-    // Whether every differing file has a merge.
+    // Whether every differing file has a base to merge with.
     bool AllMergeable() const;
 };
 
@@ -72,11 +73,16 @@ struct SaveSource {
 };
 
 // Compares each output file of a save into `saveDir` (named from the
-// project's names, in UTF-8 on disk) with its tab's text, and merges each
-// differing file that has a base. Writes nothing.
+// project's names, in UTF-8 on disk) with its tab's text, and reads the base
+// of each differing file that can be merged. Merges nothing, writes nothing.
 // Something that is not a regular file (a directory, say) counts as new: the
 // write reports it.
 SavePlan PlanSave(const SaveSource& source, const std::string& saveDir);
+
+// Merges each differing file that has a base: the user's changes since then
+// applied onto the new text. Run only for a save that merges, so a replace
+// needs no merging at all.
+void MergeSavePlan(SavePlan& plan);
 
 // Delphi's backup name: "~" after the extension's dot (Unit1.pas -> Unit1.~pas).
 std::string BackupPath(const std::string& path);

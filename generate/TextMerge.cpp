@@ -82,7 +82,7 @@ int CountConflicts(std::string_view text)
 
 }  // namespace
 
-std::optional<MergedText> MergeTexts(std::string_view base, std::string_view yours, std::string_view generated,
+std::optional<MergedLines> MergeTexts(std::string_view base, std::string_view yours, std::string_view generated,
                                      std::string_view label)
 {
     const Libgit2& git = Git();
@@ -96,7 +96,7 @@ std::optional<MergedText> MergeTexts(std::string_view base, std::string_view you
     if (git.mergeFile(&result, &ancestor, &ours, &theirs, &options) != 0) return std::nullopt;
     const std::unique_ptr<git_merge_file_result, void (*)(git_merge_file_result*)> owned(&result, git.mergeResultFree);
     if (result.ptr == nullptr) return std::nullopt;
-    MergedText merged{std::string(result.ptr, result.len), 0};
+    MergedLines merged{std::string(result.ptr, result.len), 0};
     if (!result.automergeable) merged.conflicts = CountConflicts(merged.text);
     return merged;
 }

@@ -8,7 +8,7 @@ namespace scribant {
 
 // A three-way merge of texts by lines: the changes from `base` to `yours`
 // applied onto `generated`.
-struct MergedText {
+struct MergedLines {
     std::string text;
     // The regions where both sides changed the same lines. Each stands in the
     // text between "<<<<<<< <label> (yours)" and ">>>>>>> <label>
@@ -18,7 +18,7 @@ struct MergedText {
 };
 
 // Nothing when the texts cannot be merged as lines (one holds a NUL byte).
-std::optional<MergedText> MergeTexts(std::string_view base, std::string_view yours, std::string_view generated,
+std::optional<MergedLines> MergeTexts(std::string_view base, std::string_view yours, std::string_view generated,
                                      std::string_view label);
 
 // A unified diff of two texts, line by line, as `diff -u` writes it: the

@@ -41,10 +41,7 @@ QString ReplaceQuestionText(const SavePlan& plan)
     for (const SaveTarget& target : plan.targets) {
         if (target.state != TargetState::Differs) continue;
         question += kCrLf + FromPath(target.path);
-        if (target.merge)
-            question += target.merge->conflicts == 0
-                            ? QCoreApplication::translate("Engine", "（可合并）")
-                            : QCoreApplication::translate("Engine", "（合并有 %1 处冲突）").arg(target.merge->conflicts);
+        if (target.base) question += QCoreApplication::translate("Engine", "（可合并）");
         backups << FromPath(BackupPath(target.path)).section(QLatin1Char('/'), -1);
     }
     return question + kCrLf +
@@ -52,16 +49,29 @@ QString ReplaceQuestionText(const SavePlan& plan)
                .arg(backups.join(QCoreApplication::translate("Engine", "、")));
 }
 
+namespace {
+
+// What the conflicts of a file are about: "（edtName.Caption、TForm1.FormCreate）".
+QString ConflictNames(const std::vector<std::string>& conflicts)
+{
+    QStringList names;
+    for (const std::string& name : conflicts) names << QString::fromStdString(name);
+    return QStringLiteral("（%1）").arg(names.join(QCoreApplication::translate("Engine", "、")));
+}
+
+}  // namespace
+
 QString SaveConfirmationText(const SaveOutcome& outcome)
 {
     QString text = EngineMessage(outcome.confirmation);
     for (const MergedFile& file : outcome.merged)
-        if (file.keptEdits || file.conflicts > 0)
-            text += kCrLf + (file.conflicts == 0
+        if (file.keptEdits || !file.conflicts.empty())
+            text += kCrLf + (file.conflicts.empty()
                              ? QCoreApplication::translate("Engine", "已合并您的修改：%1").arg(FromPath(file.path))
                              : QCoreApplication::translate("Engine", "合并有 %2 处冲突，见文件中的冲突标记：%1")
                                    .arg(FromPath(file.path))
-                                   .arg(file.conflicts));
+                                   .arg(file.conflicts.size()) +
+                                   ConflictNames(file.conflicts));
     return text;
 }
 

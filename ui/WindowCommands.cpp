@@ -87,7 +87,7 @@ void MainWindow::actSaveFileExecute()
     const auto ask = [this](const SavePlan& plan) {
         const QString question = ReplaceQuestionText(plan);
         const auto& targets = plan.targets;
-        if (std::any_of(targets.begin(), targets.end(), [](const SaveTarget& t) { return t.merge.has_value(); }))
+        if (std::any_of(targets.begin(), targets.end(), [](const SaveTarget& t) { return t.base.has_value(); }))
             return messages_->AskMergeOrReplace(this, question);
         return messages_->ConfirmReplace(this, question) ? SaveChoice::Replace : SaveChoice::Cancel;
     };

@@ -4,7 +4,9 @@
 #include <functional>
 #include <sys/stat.h>
 
+#include "FpcCheck.h"
 #include "tests/cli/CliFixture.h"
+#include "tests/support/Shell.h"
 
 namespace scribant::testing {
 namespace {
@@ -68,6 +70,25 @@ TEST_F(CliSave, ForceReplacesKeepingTheBackupsOfReplacedFilesOnly)
     EXPECT_EQ(ReadFile(out + "Unit1.~pas"), "edited unit");
     EXPECT_EQ(Entries(out), (std::vector<std::string>{".scribant", "Project1.dpr", "Unit1.dfm", "Unit1.pas", "Unit1.~pas"}));
     EXPECT_EQ(Gen({"--out", out}).status, 0);  // now identical: saved again without --force
+}
+
+// Replacing needs no merge, so it works where the library that merges lines
+// cannot be loaded: a --force save over a file with a base never loads it,
+// while a --merge of the same file does.
+TEST_F(CliSave, ForceNeverLoadsTheMergeLibrary)
+{
+    SaveOnce();
+    const auto run = [&](const char* option) {
+        WriteFile(out + "Unit1.pas", "edited unit");
+        return RunShell("LD_DEBUG=files '" SCRIBANT_GEN_PROGRAM "' --data-dir '" + dataDir + "' --out '" + out + "' " +
+                        option + " 2>&1");
+    };
+    const ShellRun force = run("--force");
+    EXPECT_EQ(force.status, 0) << force.out;
+    EXPECT_EQ(force.out.find("libgit2"), std::string::npos);
+    EXPECT_EQ(ReadFile(out + "Unit1.pas"), unit);
+    const ShellRun merge = run("--merge");
+    EXPECT_NE(merge.out.find("libgit2"), std::string::npos);
 }
 
 struct DiffCase {
@@ -166,20 +187,40 @@ TEST_F(CliSave, MergeKeepsTheUsersEditsInTheNewProject)
     EXPECT_EQ(ReadFile(out + ".scribant/Unit1.pas").find("// mine"), std::string::npos);
 }
 
-TEST_F(CliSave, MergeConflictsAreMarkedCountedAndEndWithStatus1)
+// The user and the generator change the same property and the same line of
+// a method: each conflict is named, the file is left unusable until it is
+// resolved, the run ends with status 1 and the user's files are kept.
+TEST_F(CliSave, MergeConflictsAreNamedLeaveTheFilesUnusableAndEndWithStatus1)
 {
-    ASSERT_EQ(Gen({"--table", "Staff", "--columns", "ID:int,Name:varchar,Pay:float", "--out", out}).status, 0);
-    const std::string edited = Replaced(ReadFile(out + "Unit1.pas"), "    edtPay: TEdit;", "    edtPay: TMaskEdit;");
-    WriteFile(out + "Unit1.pas", edited);
-    CliRun run = Gen({"--table", "Staff", "--columns", "ID:int,Name:varchar,Pay:float,Hired:datetime", "--out", out,
-                      "--merge"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "scribant-gen: " + out +
-                           "Unit1.pas: 1 conflict between your edits and the new text, marked with <<<<<<< and "
-                           ">>>>>>>\n");
-    const std::string merged = ReadFile(out + "Unit1.pas");
-    EXPECT_NE(merged.find("<<<<<<< Unit1.pas (yours)\r\n    edtPay: TMaskEdit;\r\n=======\r\n"), std::string::npos);
-    EXPECT_EQ(ReadFile(out + "Unit1.~pas"), edited);
+    for (const char* profile : {"delphi7", "lazarus"}) {
+        SCOPED_TRACE(profile);
+        const bool lazarus = std::string(profile) == "lazarus";
+        const std::string dir = out + profile + "/", form = lazarus ? "Unit1.lfm" : "Unit1.dfm";
+        MakeDir(dir);
+        const std::vector<std::string> args{"--profile", profile, "--table", "Staff", "--out", dir};
+        auto with = [&](std::vector<std::string> more) {
+            more.insert(more.begin(), args.begin(), args.end());
+            return more;
+        };
+        ASSERT_EQ(Gen(with({"--columns", "ID:int,Name:varchar"})).status, 0);
+        const std::string unit = Replaced(ReadFile(dir + "Unit1.pas"), "'insert into", "'insert /* audited */ into");
+        const std::string formText = Replaced(ReadFile(dir + form), "Caption = 'Form1'", "Caption = 'Mine'");
+        WriteFile(dir + "Unit1.pas", unit);
+        WriteFile(dir + form, formText);
+
+        CliRun run = Gen(with({"--columns", "ID:int,Name:varchar,Hired:datetime", "--caption", "Theirs", "--merge"}));
+        EXPECT_EQ(run.status, 1);
+        const std::string conflicts = " between your edits and the new text, marked with <<<<<<< and >>>>>>>: ";
+        EXPECT_EQ(run.err, "scribant-gen: " + dir + "Unit1.pas: 1 conflict" + conflicts + "TForm1.InsertStaff\n" +
+                               "scribant-gen: " + dir + form + ": 1 conflict" + conflicts + "Form1.Caption\n");
+        const std::string merged = ReadFile(dir + form);
+        EXPECT_NE(merged.find(form + " (yours)"), std::string::npos) << merged;
+        EXPECT_NE(ReadFile(dir + "Unit1.pas").find("<<<<<<< Unit1.pas (yours)"), std::string::npos);
+        const FpcCheckResult parsed = ParseFormFile({"Project1", "Unit1", "", "", merged});
+        EXPECT_FALSE(parsed.ok) << "Free Pascal read the form with its conflict";
+        EXPECT_EQ(ReadFile(dir + "Unit1.~pas"), unit);
+        EXPECT_EQ(ReadFile(dir + (lazarus ? "Unit1.~lfm" : "Unit1.~dfm")), formText);
+    }
 }
 
 TEST_F(CliSave, MergeWithoutABaseRefusesAsBefore)
@@ -195,14 +236,31 @@ TEST_F(CliSave, MergeWithoutABaseRefusesAsBefore)
     EXPECT_EQ(ReadFile(out + "Unit1.pas"), "edited unit");
 }
 
-TEST_F(CliSave, DiffIsUtf8)
+// Whatever the profile's encoding on disk (the code page for Delphi 7, UTF-8
+// for Lazarus), the diff is UTF-8: the new files' texts, the lines of a file
+// already there, and the paths.
+TEST_F(CliSave, DiffIsUtf8InBothProfiles)
 {
-    const std::string chinese = out + "输出/";
-    MakeDir(chinese);
-    CliRun run = Gen({"--out", chinese, "--diff", "--table", "Staff", "--columns", "编号:int,姓名:nvarchar"});
-    EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(run.out.find("--- /dev/null\n+++ " + chinese + "Unit1.pas\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("FieldByName('姓名')"), std::string::npos) << run.out;
+    for (const char* profile : {"delphi7", "lazarus"}) {
+        SCOPED_TRACE(profile);
+        const std::string chinese = out + profile + "/输出/";
+        std::filesystem::create_directories(chinese);
+        const std::vector<std::string> args{"--profile", profile, "--out", chinese, "--table", "Staff"};
+        auto with = [&](std::vector<std::string> more) {
+            more.insert(more.begin(), args.begin(), args.end());
+            return more;
+        };
+        CliRun run = Gen(with({"--diff", "--columns", "编号:int,姓名:nvarchar"}));
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.out.find("--- /dev/null\n+++ " + chinese + "Unit1.pas\n"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("FieldByName('姓名')"), std::string::npos) << run.out;
+
+        ASSERT_EQ(Gen(with({"--columns", "编号:int,姓名:nvarchar"})).status, 0);
+        run = Gen(with({"--diff", "--merge", "--columns", "编号:int,姓名:nvarchar,住址:nvarchar"}));
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.out.find("\n     edtXingMing: TEdit; { 姓名 }"), std::string::npos) << run.out;  // a line of the saved file
+        EXPECT_NE(run.out.find("+    edtZhuZhi: TEdit; { 住址 }"), std::string::npos) << run.out;
+    }
 }
 
 }  // namespace

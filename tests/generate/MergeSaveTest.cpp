@@ -53,8 +53,8 @@ TEST_F(MergeOnSave, KeepsTheUsersEditsInTheNewTextAndTheOldFileAsItsBackup)
     const auto outcome = Save(second);
     ASSERT_TRUE(outcome);
     ASSERT_EQ(asked.size(), 1u);
-    ASSERT_TRUE(asked[0].targets[1].merge);
-    EXPECT_EQ(asked[0].targets[1].merge->conflicts, 0);
+    EXPECT_TRUE(asked[0].targets[1].base);
+    EXPECT_FALSE(asked[0].targets[1].merge);  // merged only once merging is chosen
 
     const std::string merged = Unit("Forms", "    edtID: TEdit;\r\n    edtName: TEdit;\r\n", userBody);
     EXPECT_EQ(ReadFile(Out("Unit1.pas")), merged);
@@ -67,18 +67,25 @@ TEST_F(MergeOnSave, KeepsTheUsersEditsInTheNewTextAndTheOldFileAsItsBackup)
     EXPECT_FALSE(std::filesystem::exists(Out("Project1.~dpr")));  // unchanged files are left alone
 }
 
-TEST_F(MergeOnSave, OverlappingEditsGetConflictMarkersAndAreCounted)
+TEST_F(MergeOnSave, OverlappingEditsGetConflictMarkersAndAreCountedAndNamed)
 {
-    ASSERT_TRUE(Save({"program\r\n", Unit("Forms", "", ""), "form\r\n", ""}));
-    WriteFile(Out("Unit1.pas"), Unit("Forms, Dialogs", "", ""));
-    const auto outcome = Save({"program\r\n", Unit("Forms, Variants", "", ""), "form\r\n", ""});
+    const auto body = [](const char* caption) {
+        return "procedure TForm1.FormCreate(Sender: TObject);\r\nbegin\r\n  Caption := '" + std::string(caption) +
+               "';\r\nend;\r\n\r\n";
+    };
+    ASSERT_TRUE(Save({"program\r\n", Unit("Forms", "", body("base")), "form\r\n", ""}));
+    WriteFile(Out("Unit1.pas"), Unit("Forms, Dialogs", "", body("mine")));
+    const auto outcome = Save({"program\r\n", Unit("Forms, Variants", "", body("theirs")), "form\r\n", ""});
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->Conflicts(), 1);
+    ASSERT_EQ(outcome->merged.size(), 1u);
+    EXPECT_EQ(outcome->merged[0].conflicts, std::vector<std::string>{"TForm1.FormCreate"});
     EXPECT_EQ(ReadFile(Out("Unit1.pas")),
-              "unit Unit1;\r\n\r\ninterface\r\n\r\n<<<<<<< Unit1.pas (yours)\r\nuses Forms, Dialogs;\r\n=======\r\n"
-              "uses Forms, Variants;\r\n>>>>>>> Unit1.pas (generated)\r\n\r\ntype\r\n  TForm1 = class(TForm)\r\n  end;"
-              "\r\n\r\nimplementation\r\n\r\nend.\r\n");
-    EXPECT_EQ(ReadFile(Out("Unit1.~pas")), Unit("Forms, Dialogs", "", ""));
+              Unit("Forms, Variants, Dialogs", "",
+                   "procedure TForm1.FormCreate(Sender: TObject);\r\nbegin\r\n<<<<<<< Unit1.pas (yours)\r\n"
+                   "  Caption := 'mine';\r\n=======\r\n  Caption := 'theirs';\r\n>>>>>>> Unit1.pas (generated)\r\n"
+                   "end;\r\n\r\n"));
+    EXPECT_EQ(ReadFile(Out("Unit1.~pas")), Unit("Forms, Dialogs", "", body("mine")));
 }
 
 // Files saved before bases were kept, and files whose base is gone, are
@@ -89,7 +96,7 @@ TEST_F(MergeOnSave, WithoutABaseTheFileCanOnlyBeReplaced)
     const CodeTabs tabs{"program\r\n", Unit("Forms", "", ""), "form\r\n", ""};
     EXPECT_FALSE(Save(tabs, SaveChoice::Cancel));
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_FALSE(asked[0].targets[1].merge);
+    EXPECT_FALSE(asked[0].targets[1].base);
     EXPECT_FALSE(std::filesystem::exists(Out(".scribant")));
     const auto outcome = Save(tabs, SaveChoice::Merge);  // nothing to merge with: replaced
     ASSERT_TRUE(outcome);

@@ -71,10 +71,10 @@ TEST_F(SavePlans, ComparesEachTargetWithItsText)
     ASSERT_EQ(plan.targets.size(), 3u);
     EXPECT_EQ(plan.targets[0].state, TargetState::Same);
     EXPECT_EQ(plan.targets[1].state, TargetState::Differs);
-    EXPECT_EQ(plan.targets[1].current, "new unit\n");
+    EXPECT_EQ(plan.targets[1].current, AnyFileText(CodePageFileText("new unit\n")));
     EXPECT_EQ(plan.targets[2].state, TargetState::New);
     EXPECT_EQ(plan.Differing(), std::vector<std::string>{Out("Unit1.pas")});
-    EXPECT_EQ(plan.targets[2].Text(), kTabs.mmoDfm);
+    EXPECT_EQ(BytesOf(plan.targets[2].text), kTabs.mmoDfm);
 }
 
 TEST_F(SavePlans, UnreadableFileIsAskedAboutAndStopsTheSaveBeforeAnyReplacement)

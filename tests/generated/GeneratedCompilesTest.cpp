@@ -238,4 +238,61 @@ TEST_F(ProjectGeneration, RegenerateWithMergingKeepsTheUsersEditsAndCompiles)
     EXPECT_EQ(testing::ReadFile(scenario.Path("Unit1.~pas")), edited);
 }
 
+namespace {
+
+// Delphi 7's re-save of a form as the merge meets it: no blank after a
+// value, no blank line between objects, a TabOrder in each edit and button.
+// (The stand-in VCL units lack the published properties a real re-stream
+// would need.)
+std::string ResavedAsDelphi(const std::string& form)
+{
+    std::string text;
+    bool windowed = false;
+    int tabOrder = 0;
+    for (size_t at = 0; at < form.size();) {
+        const size_t end = form.find("\r\n", at);
+        std::string line = form.substr(at, end - at);
+        at = end + 2;
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        if (line.empty()) continue;
+        if (line == "  end" && windowed) text += "    TabOrder = " + std::to_string(tabOrder++) + "\r\n";
+        if (line.rfind("  object ", 0) == 0)
+            windowed = line.ends_with(": TEdit") || line.ends_with(": TButton");
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+// A generated form re-saved as Delphi saves it, then edited in the designer
+// (a control moved, the caption changed, a button with its handler, a unit
+// in the uses, a line in a generated method); the table gains a column and
+// loses another. Regenerated with merging, every change of both arrives
+// without a conflict, and the project passes the checks.
+TEST_F(ProjectGeneration, TheUsersWorkOnAFormDelphiResavedSurvivesASchemaChange)
+{
+    const std::string out = dir.path() + "out/";
+    testing::MakeDir(out);
+    testing::RegenerateScenario scenario(state, out, OutputProfile::Delphi7);
+    scenario.GenerateAndSave(testing::StaffColumns());
+    scenario.ResaveTheForm(ResavedAsDelphi);
+    scenario.EditInTheDesigner();
+
+    const SaveOutcome outcome =
+        scenario.GenerateAndSave(testing::RegenerateScenario::StaffWithoutPay({{"Hired", "datetime"}}));
+    EXPECT_EQ(outcome.Conflicts(), 0);
+    scenario.ExpectTheDesignerEdits();
+    const std::string unit = scenario.Unit(), form = scenario.Form();
+    for (const char* added : {"    edtHired: TEdit;", "insert into Staff(ID, Name, Hired)", "edtHired.Text :="})
+        EXPECT_NE(unit.find(added), std::string::npos) << added;
+    EXPECT_NE(form.find("object edtHired: TEdit"), std::string::npos) << form;
+    EXPECT_EQ(unit.find("Pay"), std::string::npos) << unit;
+    EXPECT_EQ(form.find("Pay"), std::string::npos) << form;
+    EXPECT_EQ(form.find(" \r\n"), std::string::npos) << "the generator's lines in the file's style";
+    const testing::FpcCheckResult result = testing::CheckDelphiProject(
+        {"Project1", "Unit1", testing::ReadFile(scenario.Path("Project1.dpr")), unit, form});
+    EXPECT_TRUE(result.ok) << result.log;
+}
+
 }  // namespace scribant

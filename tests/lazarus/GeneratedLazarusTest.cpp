@@ -375,5 +375,51 @@ TEST_F(LazarusGeneration, RegenerateWithMergingKeepsTheUsersEditsAndBuilds)
     EXPECT_TRUE(result.ok) << result.log;
 }
 
+// The form as the Lazarus IDE writes it: read from the program's resource
+// into the LCL's own classes, then written back by the LCL's streaming
+// (properties in the classes' order, defaults left out, TabOrder added).
+std::string RestreamedByTheLcl(const LazarusProject& project)
+{
+    const std::string driver = LazarusDriverProgram(
+        ", Classes, SysUtils, Unit1", "var\n  Form: TForm1;\n  Binary, Text: TMemoryStream;\n  S: string;\n\n",
+        "  Form := TForm1.Create(nil);\n  Binary := TMemoryStream.Create;\n  Text := TMemoryStream.Create;\n"
+        "  Binary.WriteComponent(Form);\n  Binary.Position := 0;\n  ObjectBinaryToText(Binary, Text);\n"
+        "  SetLength(S, Text.Size);\n  Text.Position := 0;\n  Text.ReadBuffer(S[1], Text.Size);\n  Write(S);\n");
+    const LazarusResult result = RunWithLazarusDriver(project, driver);
+    EXPECT_TRUE(result.ok) << result.log;
+    return result.output;
+}
+
+// A generated form re-streamed by the LCL, then edited in the designer (a
+// control moved, the caption changed, a button with its handler, a unit in
+// the uses, a line in a generated method); the table gains a column and
+// loses another. Regenerated with merging, every change of both arrives
+// without a conflict, and the project builds.
+TEST_F(LazarusGeneration, TheUsersWorkOnAFormTheLclRestreamedSurvivesASchemaChange)
+{
+    const std::string out = dir.path() + "out/";
+    MakeDir(out);
+    RegenerateScenario scenario(state, out, OutputProfile::Lazarus);
+    scenario.GenerateAndSave(StaffColumns());
+    const LazarusProject saved = LoadLazarusProject(out);
+    const std::string restreamed = RestreamedByTheLcl(saved);
+    ASSERT_NE(restreamed.find("object edtName: TEdit"), std::string::npos) << restreamed;
+    ASSERT_NE(restreamed.find("TabOrder = "), std::string::npos) << restreamed;
+    scenario.ResaveTheForm([&](const std::string&) { return restreamed; });
+    scenario.EditInTheDesigner();
+
+    const SaveOutcome outcome = scenario.GenerateAndSave(RegenerateScenario::StaffWithoutPay({{"Hired", "datetime"}}));
+    EXPECT_EQ(outcome.Conflicts(), 0);
+    scenario.ExpectTheDesignerEdits();
+    const std::string unit = scenario.Unit(), form = scenario.Form();
+    for (const char* added : {"    edtHired: TEdit;", "ParamByName('Hired')", "edtHired.Text :="})
+        EXPECT_NE(unit.find(added), std::string::npos) << added;
+    EXPECT_NE(form.find("object edtHired: TEdit"), std::string::npos) << form;
+    EXPECT_EQ(unit.find("Pay"), std::string::npos) << unit;
+    EXPECT_EQ(form.find("Pay"), std::string::npos) << form;
+    const LazarusResult built = LazbuildProject(LoadLazarusProject(out));
+    EXPECT_TRUE(built.ok) << built.log;
+}
+
 }  // namespace
 }  // namespace scribant::testing

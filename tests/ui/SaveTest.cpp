@@ -110,6 +110,39 @@ TEST_F(WindowRegenerate, OffersMergingAndShowsTheMergedTexts)
     EXPECT_EQ(ReadFile(out + "Unit1.~pas"), edited);
 }
 
+// After a merge with a conflict the tab shows the markers; the user resolves
+// them there and saves: the file gets the resolution, not a merge of it.
+TEST_F(WindowRegenerate, AConflictResolvedInTheTabIsSavedAsResolved)
+{
+    MakeDir(out);
+    Find<QLineEdit>("edtFileSavePath")->setText(QString::fromStdString(out));
+    Click("btnUpdateCode");
+    Click("btnSaveFile");
+    std::string form = ReadFile(out + "Unit1.dfm");
+    form.replace(form.find("Caption = 'Form1'"), 17, "Caption = 'Mine'");
+    WriteFile(out + "Unit1.dfm", form);
+    Find<QLineEdit>("edtFormCaption")->setText("Theirs");
+    Click("btnUpdateCode");
+    messages.merge = SaveChoice::Merge;
+    Click("btnSaveFile");
+    ASSERT_NE(ReadFile(out + "Unit1.dfm").find("<<<<<<< Unit1.dfm (yours)"), std::string::npos);
+
+    auto* memo = Find<QPlainTextEdit>("mmoDfm");
+    QString resolved = memo->toPlainText();
+    const qsizetype from = resolved.indexOf("<<<<<<<"), to = resolved.indexOf("\n", resolved.indexOf(">>>>>>>"));
+    ASSERT_GE(from, 0);
+    resolved.replace(from, to + 1 - from, "  Caption = 'Both'\n");
+    memo->setPlainText(resolved);
+    shown.clear();
+    messages.replace = true;
+    Click("btnSaveFile");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].kind, "replace question");  // the tab is the user's own text: nothing to merge
+    const std::string saved = ReadFile(out + "Unit1.dfm");
+    EXPECT_EQ(saved.find("<<<<<<<"), std::string::npos) << saved;
+    EXPECT_EQ(ui::FromCodePage(saved).replace("\r\n", "\n"), resolved);
+}
+
 // The Lazarus project file, which no tab shows, keeps its merge too: saving
 // again asks nothing.
 TEST_F(WindowRegenerate, MergedLazarusProjectFileIsKeptForTheNextSave)
@@ -130,25 +163,28 @@ TEST_F(WindowRegenerate, MergedLazarusProjectFileIsKeptForTheNextSave)
 
 // The window words the question and the confirmation itself, so a merge's
 // outcome is shown in the user's language.
-TEST(SaveTexts, QuestionNamesWhatMergingGivesAndConfirmationNamesTheMergedFiles)
+TEST(SaveTexts, QuestionNamesTheMergeableFilesAndConfirmationNamesEachConflict)
 {
     SavePlan plan;
     for (const char* path : {"/out/Project1.dpr", "/out/Unit1.pas", "/out/Unit1.dfm"})
-        plan.targets.push_back({path, nullptr, {}, TargetState::Differs, std::nullopt, std::nullopt, std::nullopt});
+        plan.targets.push_back({path, CodePageFileText(), TargetState::Differs, std::nullopt, std::nullopt,
+                                std::nullopt, std::nullopt});
     plan.targets[0].state = TargetState::Same;
     EXPECT_EQ(ui::ReplaceQuestionText(plan), QStringLiteral("下列文件已存在，内容与生成的代码不同：\r\n/out/Unit1.pas\r\n"
                                                             "/out/Unit1.dfm\r\n替换这些文件吗？原文件将保存为 Unit1.~pas、Unit1.~dfm。"));
-    plan.targets[1].merge = MergedText{"", 0};
-    plan.targets[2].merge = MergedText{"", 2};
+    plan.targets[1].base = CodePageFileText();
+    plan.targets[2].base = CodePageFileText();
     EXPECT_EQ(ui::ReplaceQuestionText(plan),
-              QStringLiteral("下列文件已存在，内容与生成的代码不同：\r\n/out/Unit1.pas（可合并）\r\n/out/Unit1.dfm（合并有 2 处冲突）"
+              QStringLiteral("下列文件已存在，内容与生成的代码不同：\r\n/out/Unit1.pas（可合并）\r\n/out/Unit1.dfm（可合并）"
                              "\r\n替换这些文件吗？原文件将保存为 Unit1.~pas、Unit1.~dfm。"));
 
     const SaveOutcome outcome{Utf8ToCodePage("代码保存成功") + "\r\n/out/Unit1.pas\r\n/out/Unit1.dfm",
-                              {{0, "/out/Project1.dpr", "", 0, false}, {1, "/out/Unit1.pas", "", 0, true}, {2, "/out/Unit1.dfm", "", 2, true}}};
+                              {{0, "/out/Project1.dpr", "", {}, false},
+                               {1, "/out/Unit1.pas", "", {}, true},
+                               {2, "/out/Unit1.dfm", "", {"Form1.Caption", "edtName.Left"}, true}}};
     EXPECT_EQ(ui::SaveConfirmationText(outcome),
               QStringLiteral("代码保存成功\r\n/out/Unit1.pas\r\n/out/Unit1.dfm\r\n已合并您的修改：/out/Unit1.pas\r\n"
-                             "合并有 2 处冲突，见文件中的冲突标记：/out/Unit1.dfm"));
+                             "合并有 2 处冲突，见文件中的冲突标记：/out/Unit1.dfm（Form1.Caption、edtName.Left）"));
 }
 
 }  // namespace
