@@ -11,6 +11,8 @@
 #include "db/ConnectCommand.h"
 #include "db/DatabaseLink.h"
 #include "db/LinkDefaults.h"
+#include "fragments/ComponentWriters.h"
+#include "fragments/PascalText.h"
 #include "generate/Commands.h"
 #include "tests/db/SampleDatabases.h"
 #include "tests/db/ServerFixture.h"
@@ -92,6 +94,66 @@ TEST_F(SampleProjects, EveryFormHoldsItsControlsWithoutOverlaps)
                             << (controls.seTLabelNum ? " with the control set" : "") << (buttons ? " with buttons" : "");
                     }
     }
+}
+
+// The object block of the form file's component `name`, as form-file text.
+std::string ObjectBlock(const std::string& form, const std::string& name)
+{
+    const size_t start = form.find("  object " + name + ":");
+    const size_t end = form.find("\r\n  end", start);
+    return start == std::string::npos || end == std::string::npos ? "" : form.substr(start, end + 8 - start);
+}
+
+// A table read through the link gives the Delphi form the link's connection,
+// without its password: the project passes the Free Pascal checks, and the
+// stand-in ADO connection read from the form file holds what the link says.
+TEST_F(SampleProjects, TheDelphiConnectionComesFromTheLinkWithoutThePassword)
+{
+    StartDatabase(testing::Northwind());
+    const testing::DelphiProject project = GenerateWithCli("Employees", {"--table-buttons"});
+    EXPECT_EQ(project.dfm.find(endpoint.password), std::string::npos);
+    EXPECT_EQ(project.pas.find(endpoint.password), std::string::npos);
+    EXPECT_NE(project.pas.find(", DBLogDlg;"), std::string::npos) << "the unit gives ADO its login dialog";
+    const testing::FpcCheckResult checked = testing::CheckDelphiProject(project);
+    EXPECT_TRUE(checked.ok) << checked.log;
+
+    const std::string driver =
+        "program Driver;\n\n{$mode delphi}\n\nuses\n  SysUtils, Classes, ADODB, Unit1;\n\n"
+        "var\n  Text, Binary: TStringStream;\n  Connection: TADOConnection;\n\n"
+        "begin\n  RegisterClass(TADOConnection);\n"
+        "  Text := TStringStream.Create(" + PascalLiteral(ObjectBlock(project.dfm, "con1")) + ");\n"
+        "  Binary := TStringStream.Create('');\n  ObjectTextToBinary(Text, Binary);\n  Binary.Position := 0;\n"
+        "  Connection := TADOConnection(Binary.ReadComponent(nil));\n"
+        "  WriteLn(Connection.ConnectionString);\n  WriteLn(Connection.Provider);\n"
+        "  WriteLn(Connection.LoginPrompt);\nend.\n";
+    const testing::FpcRunResult run = testing::RunWithDriver(project, driver);
+    ASSERT_TRUE(run.ok) << run.log;
+    EXPECT_EQ(run.output, "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=" + endpoint.user +
+                              ";Initial Catalog=" + endpoint.database + ";Data Source=" + endpoint.host + "," +
+                              std::to_string(endpoint.port) + "\nSQLOLEDB.1\nTRUE\n");
+}
+
+// A link that logs in with the user's Windows account asks for nothing; no
+// link leaves the connection as the designer drops it.
+TEST(DelphiConnection, IntegratedSecurityAsksNothingAndNoLinkGivesNothing)
+{
+    const ConnectionDefaults integrated = ConnectionDefaultsOf(ParseInitString(
+        "Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security Info=False;Initial Catalog=Ledgers;"
+        "Data Source=db\\main;Password=unused"));
+    EXPECT_EQ(integrated.adoConnectionString,
+              "Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security Info=False;Initial Catalog=Ledgers;"
+              "Data Source=db\\main");
+    const std::string_view expected[] = {
+        "    ConnectionString = ", "      'Provider=SQLOLEDB.1;Integrated Security=SSPI;Persist Security In' +",
+        "      'fo=False;Initial Catalog=Ledgers;Data Source=db\\main' ", "    LoginPrompt = False ",
+        "    Provider = 'SQLOLEDB.1' "};
+    FragmentBuffers buffers;
+    AddAdoConnection(buffers, 30, 10, "con1", integrated);
+    ASSERT_EQ(buffers.ControlDfm.size(), 9u);
+    for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(buffers.ControlDfm[i + 1], expected[i]);
+    FragmentBuffers none;
+    AddAdoConnection(none, 30, 10, "con1", ConnectionDefaultsFromFile("/no/such/link.udl"));
+    EXPECT_EQ(none.ControlDfm.size(), 4u) << "Left, Top and nothing else";
 }
 
 // The tables that broke the unit before names were spelled as identifiers.
