@@ -5,52 +5,19 @@
 #include "dataaccess/ColumnPass.h"
 #include "dataaccess/KeyParts.h"
 #include "dataaccess/MethodHeads.h"
-#include "fragments/LineTemplate.h"
+#include "dataaccess/PascalTexts.h"
+#include "fragments/PascalSnippet.h"
 #include "fragments/PascalText.h"
 
 namespace scribant {
 
 namespace {
 
-// The body all three share after their statement constant; the Format call
-// is filled in per function.
-const PreparedTemplate kChangeBody{
-    "var?"
-    "  ExeSql: string; ?"
-    "begin?"
-    "  Result := true; ?"};
-const PreparedTemplate kChangeRun{
-    "  try?"
-    "    %s.BeginTrans; ?"
-    "    with %s do?"
-    "    begin?"
-    "      close;?"
-    "      sql.clear;?"
-    "      sql.add(ExeSql);?"
-    "      %s;?"
-    "    end;?"};
-// An insert that hands back the new identity value reads it from the
-// statement's one row, outside the with block so that no property of the
-// query can hide the parameter.
-const PreparedTemplate kReadIdentity{
-    "    %s := %s;?"
-    "    %s.Close;?"};
-// A failure reaches the caller with the server's message. The rollback runs
-// only while a transaction is open (the server may have ended it, with a
-// deadlock or a batch-aborting error), and its own failure never takes the
-// place of the first.
-const PreparedTemplate kChangeCommit{
-    "    %s.CommitTrans; ?"
-    "  except ?"
-    "    if %s.InTransaction then?"
-    "    try?"
-    "      %s.RollbackTrans; ?"
-    "    except?"
-    "      { the first error is the one to report }?"
-    "    end;?"
-    "    raise;?"
-    "  end; ?"
-    "end;?"};
+// The insert, update and delete functions, as pascal/AdoMethods.pas writes them.
+const PascalSnippet kChangeBody{kAdoMethodsPascal, "change-head"};
+const PascalSnippet kChangeRun{kAdoMethodsPascal, "change-run"};
+const PascalSnippet kReadIdentity{kAdoMethodsPascal, "read-identity"};
+const PascalSnippet kChangeCommit{kAdoMethodsPascal, "change-commit"};
 
 // Update and delete report whether a row had the key: ExecSQL gives the rows
 // touched (-1 when the server does not count them, which is taken as done).
@@ -81,13 +48,12 @@ void AddChangeBody(FragmentBuffers& buffers, const MethodTarget& target, std::st
 {
     const std::string constant = AddStatementConst(buffers, method, statement);
     LineBuffer& out = buffers.FormFuncs;
-    AddLineTemplate(out, kChangeBody, {});
+    AddSnippet(out, kChangeBody, {});
     AddSourceLine(out, "  ExeSql := Format(" + constant + ", [" + std::string(formatArgs) + "]);", "    ");
-    AddLineTemplate(out, kChangeRun, {target.connectionName, target.queryName, identity ? "Open" : execute});
+    AddSnippet(out, kChangeRun, {{"connection", target.connectionName}, {"query", target.queryName}, {"execute", identity ? "Open" : execute}});
     if (identity)
-        AddLineTemplate(out, kReadIdentity,
-                        {identity->param, IdentityValue(target.table, target.queryName), target.queryName});
-    AddLineTemplate(out, kChangeCommit, {target.connectionName, target.connectionName, target.connectionName});
+        AddSnippet(out, kReadIdentity, {{"param", identity->param}, {"value", IdentityValue(target.table, target.queryName)}, {"query", target.queryName}});
+    AddSnippet(out, kChangeCommit, {{"connection", target.connectionName}});
     out.emplace_back();
 }
 

@@ -2,33 +2,18 @@
 
 #include "dataaccess/KeyParts.h"
 #include "dataaccess/MethodHeads.h"
-#include "fragments/LineTemplate.h"
+#include "dataaccess/PascalTexts.h"
+#include "fragments/PascalSnippet.h"
 #include "fragments/PascalText.h"
 
 namespace scribant {
 
 namespace {
 
-// The method body after its statement constant, cut where one assignment
-// line per column goes.
-const PreparedTemplate kShowHead{
-    "var?"
-    "  ExeSql: string; ?"
-    "begin?"
-    "  ExeSql := Format(%s, [%s]);?"
-    "  with %s do?"
-    "  begin?"
-    "    close;?"
-    "    sql.clear;?"
-    "    sql.add(ExeSql);?"
-    "    Open;?"
-    "    if RecordCount=1 then?"
-    "    begin?"};
-const PreparedTemplate kShowColumn{"      %s.Text :=  %s; // %s?"};
-const PreparedTemplate kShowTail{
-    "    end;?"
-    "  end;?"
-    "end;?"};
+// The show method, as pascal/AdoMethods.pas writes it.
+const PascalSnippet kShowHead{kAdoMethodsPascal, "show-head"};
+const PascalSnippet kShowColumn{kAdoMethodsPascal, "show-column"};
+const PascalSnippet kShowTail{kAdoMethodsPascal, "show-tail"};
 
 }  // namespace
 
@@ -50,12 +35,10 @@ void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target)
         AddStatementConst(buffers, table.showMethod,
                           "select top 1 " + SelectList(table) + " from " + table.sqlName + " where " +
                               KeyCondition(table, " = ", "%s") + "; ");
-    AddLineTemplate(buffers.FormFuncs, kShowHead, {constant, KeyFormatArgs(table), target.queryName});
+    AddSnippet(buffers.FormFuncs, kShowHead, {{"statement", constant}, {"key", KeyFormatArgs(table)}, {"query", target.queryName}});
     for (const ColumnCode& column : table.columns)
-        AddLineTemplate(buffers.FormFuncs, kShowColumn,
-                        {column.edit, ShownValue(column, "FieldByName(" + PascalLiteral(column.name) + ")"),
-                         column.type});
-    AddLineTemplate(buffers.FormFuncs, kShowTail, {});
+        AddSnippet(buffers.FormFuncs, kShowColumn, {{"edit", column.edit}, {"value", ShownValue(column, "FieldByName(" + PascalLiteral(column.name) + ")")}, {"type", column.type}});
+    AddSnippet(buffers.FormFuncs, kShowTail, {});
     buffers.FormFuncs.emplace_back();
 }
 

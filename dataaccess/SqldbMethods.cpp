@@ -7,77 +7,33 @@
 #include "dataaccess/ColumnPass.h"
 #include "dataaccess/KeyParts.h"
 #include "dataaccess/MethodHeads.h"
+#include "dataaccess/PascalTexts.h"
 #include "dataaccess/ShowProc.h"
 #include "fragments/ComponentWriters.h"
-#include "fragments/LineTemplate.h"
+#include "fragments/PascalSnippet.h"
 #include "fragments/PascalText.h"
 
 namespace scribant {
 
 namespace {
 
-const PreparedTemplate kOpenHead{
-    "begin?"
-    "  %s.Close;?"
-    "  %s.SQL.Text := %s;?"};
-const PreparedTemplate kShowOpen{
-    "  %s.Open;?"
-    "  if %s.RecordCount = 1 then?"
-    "  begin?"};
-const PreparedTemplate kShowColumn{"    %s.Text := %s; // %s?"};
-const PreparedTemplate kShowTail{
-    "  end;?"
-    "  %s.Commit;?"
-    "end;?"};
+// The methods, as pascal/SqldbMethods.pas writes them.
+const PascalSnippet kOpenHead{kSqldbMethodsPascal, "show-head"};
+const PascalSnippet kShowOpen{kSqldbMethodsPascal, "show-open"};
+const PascalSnippet kShowColumn{kSqldbMethodsPascal, "show-column"};
+const PascalSnippet kShowTail{kSqldbMethodsPascal, "show-tail"};
 
-const PreparedTemplate kChangeHead{
-    "begin?"
-    "  Result := True;?"
-    "  try?"
-    "    %s.Close;?"
-    "    %s.SQL.Text := %s;?"};
-const PreparedTemplate kParam{"%s%s.ParamByName(%s).%s := %s;?"};
-const PreparedTemplate kBinaryParam{
-    "%s%s.ParamByName(%s).DataType := ftBlob;?"
-    "%s%s.ParamByName(%s).Value := %s;?"};
-const PreparedTemplate kExecute{"    %s.ExecSQL;?"};
-// Update and delete report whether a row had the key.
-const PreparedTemplate kRowsTouched{"    Result := %s.RowsAffected <> 0;?"};
-// An insert that hands back the identity value opens its statement, whose
-// one row holds it (SQLdb passes over the insert's own result).
-const PreparedTemplate kReadIdentity{
-    "    %s.Open;?"
-    "    %s := %s.FieldByName('NewID').%s;?"
-    "    %s.Close;?"};
-// A failure reaches the caller with the server's message; a rollback that
-// fails (the server may have ended the transaction) never hides it.
-const PreparedTemplate kCommit{
-    "    %s.Commit;?"
-    "  except?"
-    "    if %s.Active then?"
-    "    try?"
-    "      %s.Rollback;?"
-    "    except?"
-    "      { the first error is the one to report }?"
-    "    end;?"
-    "    raise;?"
-    "  end;?"
-    "end;?"};
+const PascalSnippet kChangeHead{kSqldbMethodsPascal, "change-head"};
+const PascalSnippet kParam{kSqldbMethodsPascal, "param"};
+const PascalSnippet kBinaryParam{kSqldbMethodsPascal, "blob-param"};
+const PascalSnippet kExecute{kSqldbMethodsPascal, "execute"};
+const PascalSnippet kRowsTouched{kSqldbMethodsPascal, "rows-touched"};
+const PascalSnippet kReadIdentity{kSqldbMethodsPascal, "read-identity"};
+const PascalSnippet kCommit{kSqldbMethodsPascal, "commit"};
 
 constexpr std::string_view kIdentitySelect = "; select scope_identity() as NewID";
 
-const PreparedTemplate kBeforeConnect{
-    "var?"
-    "  Password: string;?"
-    "begin?"
-    "  Password := GetEnvironmentVariable(%s);?"
-    "  if Password = '' then?"
-    "    Password := PasswordBox(Caption, %s);?"
-    "  (Sender as TMSSQLConnection).Password := Password;?"
-    "  {$IFDEF LINUX}?"
-    "  DBLibLibraryName := 'libsybdb.so.5';?"
-    "  {$ENDIF}?"
-    "end;?"};
+const PascalSnippet kBeforeConnect{kSqldbMethodsPascal, "before-connect"};
 
 // Hands `value` to the statement's parameter `param`: through the setter of
 // its kind; a value that may be Null through Value, which keeps Null and
@@ -88,13 +44,11 @@ void AddParam(FragmentBuffers& buffers, std::string_view indent, std::string_vie
 {
     const std::string literal = PascalLiteral(param);
     if (&kind == &kBinaryValue)
-        AddLineTemplate(buffers.FormFuncs, kBinaryParam, {indent, query, literal, indent, query, literal, value});
+        AddSnippet(buffers.FormFuncs, kBinaryParam, {{"indent", indent}, {"query", query}, {"param", literal}, {"value", value}});
     else if (&kind == &kFloatValue)
-        AddLineTemplate(buffers.FormFuncs, kParam,
-                        {indent, query, literal, "Value", std::string(kFloatTextMethod) + "(" + std::string(value) + ")"});
+        AddSnippet(buffers.FormFuncs, kParam, {{"indent", indent}, {"query", query}, {"param", literal}, {"setter", "Value"}, {"value", std::string(kFloatTextMethod) + "(" + std::string(value) + ")"}});
     else
-        AddLineTemplate(buffers.FormFuncs, kParam,
-                        {indent, query, literal, nullable ? std::string_view("Value") : kind.paramSetter, value});
+        AddSnippet(buffers.FormFuncs, kParam, {{"indent", indent}, {"query", query}, {"param", literal}, {"setter", nullable ? std::string_view("Value") : kind.paramSetter}, {"value", value}});
 }
 
 // The key's values are texts, which the server converts to the column's
@@ -134,19 +88,18 @@ void AddChangeBody(FragmentBuffers& buffers, const MethodTarget& target, std::st
     const std::string transaction = TransactionName(target.connectionName);
     const std::string constant = AddStatementConst(buffers, method, statement);
     const std::string_view query = target.queryName;
-    AddLineTemplate(buffers.FormFuncs, kChangeHead, {query, query, constant});
+    AddSnippet(buffers.FormFuncs, kChangeHead, {{"query", query}, {"statement", constant}});
     if (withColumns)
         for (const ColumnCode& column : target.table.columns)
             if (column.Written())
                 AddParam(buffers, "    ", query, column.param, *column.kind, column.nullable, column.param);
     if (withKey) AddKeyParams(buffers, "    ", target);
     if (identity)
-        AddLineTemplate(buffers.FormFuncs, kReadIdentity,
-                        {query, identity->param, query, identity->kind->paramSetter, query});
+        AddSnippet(buffers.FormFuncs, kReadIdentity, {{"query", query}, {"param", identity->param}, {"getter", identity->kind->paramSetter}});
     else
-        AddLineTemplate(buffers.FormFuncs, kExecute, {query});
-    if (withKey) AddLineTemplate(buffers.FormFuncs, kRowsTouched, {query});
-    AddLineTemplate(buffers.FormFuncs, kCommit, {transaction, transaction, transaction});
+        AddSnippet(buffers.FormFuncs, kExecute, {{"query", query}});
+    if (withKey) AddSnippet(buffers.FormFuncs, kRowsTouched, {{"query", query}});
+    AddSnippet(buffers.FormFuncs, kCommit, {{"transaction", transaction}});
     buffers.FormFuncs.emplace_back();
 }
 
@@ -172,14 +125,13 @@ void GenSqldbShowProc(FragmentBuffers& buffers, const MethodTarget& target)
                    RenamedComment(table.showMethod, "Show", table.name));
     const std::string constant = AddStatementConst(
         buffers, table.showMethod, "select top 1 " + SelectList(table) + " from " + table.sqlName + KeyWhere(table));
-    AddLineTemplate(buffers.FormFuncs, kOpenHead, {target.queryName, target.queryName, constant});
+    AddSnippet(buffers.FormFuncs, kOpenHead, {{"query", target.queryName}, {"statement", constant}});
     AddKeyParams(buffers, "  ", target);
-    AddLineTemplate(buffers.FormFuncs, kShowOpen, {target.queryName, target.queryName});
+    AddSnippet(buffers.FormFuncs, kShowOpen, {{"query", target.queryName}});
     const std::string field = std::string(target.queryName) + ".FieldByName(";
     for (const ColumnCode& column : table.columns)
-        AddLineTemplate(buffers.FormFuncs, kShowColumn,
-                        {column.edit, ShownValue(column, field + PascalLiteral(column.name) + ")"), column.type});
-    AddLineTemplate(buffers.FormFuncs, kShowTail, {TransactionName(target.connectionName)});
+        AddSnippet(buffers.FormFuncs, kShowColumn, {{"edit", column.edit}, {"value", ShownValue(column, field + PascalLiteral(column.name) + ")")}, {"type", column.type}});
+    AddSnippet(buffers.FormFuncs, kShowTail, {{"transaction", TransactionName(target.connectionName)}});
     buffers.FormFuncs.emplace_back();
 }
 
@@ -227,8 +179,7 @@ void GenBeforeConnectHandler(FragmentBuffers& buffers, std::string_view formClas
     const std::string signature = std::string(kBeforeConnectHandler) + "(Sender: TObject);";
     buffers.ControlDecls.push_back("    procedure " + signature);
     buffers.FormFuncs.push_back("procedure " + std::string(formClass) + "." + signature);
-    AddLineTemplate(buffers.FormFuncs, kBeforeConnect,
-                    {PascalLiteral(PasswordVariable(programName)), PascalLiteral(Utf8ToCodePage("请输入数据库密码："))});
+    AddSnippet(buffers.FormFuncs, kBeforeConnect, {{"variable", PascalLiteral(PasswordVariable(programName))}, {"prompt", PascalLiteral(Utf8ToCodePage("请输入数据库密码："))}});
     buffers.FormFuncs.emplace_back();
 }
 

@@ -1,10 +1,11 @@
 #include "dataaccess/TableButtons.h"
 
 #include "core/CodePage.h"
+#include "dataaccess/PascalTexts.h"
 #include "dataaccess/TextReaders.h"
 #include "fragments/ComponentWriters.h"
-#include "fragments/LineTemplate.h"
 #include "fragments/PascalNames.h"
+#include "fragments/PascalSnippet.h"
 #include "fragments/PascalText.h"
 
 namespace scribant {
@@ -49,57 +50,19 @@ std::string ButtonName(const TableCode& table, TableAction action)
     return PascalIdentifier("btn", MethodOf(table, action));
 }
 
-const PreparedTemplate kHandlerHead{"procedure %s.%s(Sender: TObject);?"};
-const PreparedTemplate kLocal{"  %s: %s;?"};
-const PreparedTemplate kAssign{"%s%s := %s;?"};
+// The handlers, as pascal/TableButtons.pas writes them.
+const PascalSnippet kHandlerHead{kTableButtonsPascal, "handler-head"};
+const PascalSnippet kLocal{kTableButtonsPascal, "local"};
+const PascalSnippet kAssign{kTableButtonsPascal, "assign"};
 
-const PreparedTemplate kTryStart{
-    "begin?"
-    "  try?"};
-// Delete asks first, with No the default answer (Delphi 7's MessageDlg
-// makes Yes the default, so the Delphi handler asks through MessageBox).
-const PreparedTemplate kConfirmVcl{
-    "begin?"
-    "  if Application.MessageBox(PChar(%s), PChar(Caption), MB_YESNO or MB_ICONQUESTION or MB_DEFBUTTON2) <> IDYES then?"
-    "    Exit;?"
-    "  try?"};
-const PreparedTemplate kConfirmLcl{
-    "begin?"
-    "  if MessageDlg(%s, mtConfirmation, [mbYes, mbNo], 0, mbNo) <> mrYes then?"
-    "    Exit;?"
-    "  try?"};
-const PreparedTemplate kShowCall{
-    "    try?"
-    "      %s(%s);?"
-    "    finally?"};
-const PreparedTemplate kShowRestore{
-    "      if not %s then?"
-    "      begin?"};
-const PreparedTemplate kShowEnd{
-    "      end;?"
-    "    end;?"
-    "    if not %s then?"
-    "      ShowMessage(%s);?"
-    "  except?"
-    "    on E: EConvertError do?"
-    "      ShowMessage(E.Message);?"
-    "    on E: Exception do?"
-    "      ShowMessage(%s + E.Message);?"
-    "  end;?"
-    "end;?"};
+const PascalSnippet kTryStart{kTableButtonsPascal, "try"};
+const PascalSnippet kConfirmVcl{kTableButtonsPascal, "confirm-vcl"};
+const PascalSnippet kConfirmLcl{kTableButtonsPascal, "confirm-lcl"};
+const PascalSnippet kShowCall{kTableButtonsPascal, "show-call"};
+const PascalSnippet kShowRestore{kTableButtonsPascal, "show-restore"};
+const PascalSnippet kShowEnd{kTableButtonsPascal, "show-end"};
 
-const PreparedTemplate kChangeOutcome{
-    "      ShowMessage(%s);?"
-    "    end?"
-    "    else?"
-    "      ShowMessage(%s);?"
-    "  except?"
-    "    on E: EConvertError do?"
-    "      ShowMessage(E.Message);?"
-    "    on E: Exception do?"
-    "      ShowMessage(%s + E.Message);?"
-    "  end;?"
-    "end;?"};
+const PascalSnippet kChangeOutcome{kTableButtonsPascal, "change-outcome"};
 
 // The names a handler's locals must not hide: everything its body names.
 PascalScope HandlerScope(const TableCode& table)
@@ -155,7 +118,7 @@ public:
 
     void Write(const TableButton& button)
     {
-        AddLineTemplate(out_, kHandlerHead, {target_.formClass, button.handler});
+        AddSnippet(out_, kHandlerHead, {{"form", target_.formClass}, {"handler", button.handler}});
         switch (button.action) {
             case TableAction::Show: WriteShow(); break;
             case TableAction::Insert: WriteInsert(button); break;
@@ -175,34 +138,34 @@ private:
         out_.push_back("var");
         for (const KeyCode& key : table_.key) {
             keys.push_back(scope_.Claim(key.param));
-            AddLineTemplate(out_, kLocal, {keys.back(), "string"});
+            AddSnippet(out_, kLocal, {{"name", keys.back()}, {"type", "string"}});
         }
         const std::string found = scope_.Claim("Found");
-        AddLineTemplate(out_, kLocal, {found, "Boolean"});
-        AddLineTemplate(out_, kTryStart, {});
+        AddSnippet(out_, kLocal, {{"name", found}, {"type", "Boolean"}});
+        AddSnippet(out_, kTryStart, {});
         for (size_t i = 0; i < keys.size(); ++i) {
             const ColumnCode& column = KeyColumn(table_, table_.key[i]);
             AddSourceLine(out_, "    " + keys[i] + " := " + KeyArgument(table_.key[i], column, EditText(column)) + ";",
                           "      ");
         }
-        for (const ColumnCode& column : table_.columns) AddLineTemplate(out_, kAssign, {"    ", EditText(column), "''"});
-        AddLineTemplate(out_, kShowCall, {table_.showMethod, Joined(keys)});
+        for (const ColumnCode& column : table_.columns) AddSnippet(out_, kAssign, {{"indent", "    "}, {"target", EditText(column)}, {"value", "''"}});
+        AddSnippet(out_, kShowCall, {{"method", table_.showMethod}, {"keys", Joined(keys)}});
         AddFoundTest(found);
-        AddLineTemplate(out_, kShowRestore, {found});
+        AddSnippet(out_, kShowRestore, {{"found", found}});
         for (size_t i = 0; i < keys.size(); ++i) {
             const KeyCode& key = table_.key[i];
             const std::string shown =
                 key.kind == &kBinaryValue ? std::string(kSqlBinaryMethod) + "(" + keys[i] + ")" : keys[i];
-            AddLineTemplate(out_, kAssign, {"        ", EditText(KeyColumn(table_, key)), shown});
+            AddSnippet(out_, kAssign, {{"indent", "        "}, {"target", EditText(KeyColumn(table_, key))}, {"value", shown}});
         }
         const ActionTexts& texts = TextsOf(TableAction::Show);
-        AddLineTemplate(out_, kShowEnd, {found, MessageLiteral(texts.notDone), MessageLiteral(texts.failed)});
+        AddSnippet(out_, kShowEnd, {{"found", found}, {"notFound", MessageLiteral(texts.notDone)}, {"failed", MessageLiteral(texts.failed)}});
     }
 
     void WriteClear()
     {
         out_.push_back("begin");
-        for (const ColumnCode& column : table_.columns) AddLineTemplate(out_, kAssign, {"  ", EditText(column), "''"});
+        for (const ColumnCode& column : table_.columns) AddSnippet(out_, kAssign, {{"indent", "  "}, {"target", EditText(column)}, {"value", "''"}});
         out_.push_back("end;");
     }
 
@@ -228,7 +191,7 @@ private:
         }
         const std::string newKey = scope_.Claim("NewKey");
         out_.push_back("var");
-        AddLineTemplate(out_, kLocal, {newKey, identity->kind->pascalType});
+        AddSnippet(out_, kLocal, {{"name", newKey}, {"type", identity->kind->pascalType}});
         std::string args = ColumnArguments(table_, {});
         args += (args.empty() ? "" : ", ") + newKey;
         const bool number = identity->kind == &kIntegerValue || identity->kind == &kInt64Value;
@@ -240,16 +203,15 @@ private:
     void WriteChange(const TableButton& button, const std::string& args, const std::string& identityValue)
     {
         if (button.action != TableAction::Delete)
-            AddLineTemplate(out_, kTryStart, {});
+            AddSnippet(out_, kTryStart, {});
         else
-            AddLineTemplate(out_, profile_ == OutputProfile::Lazarus ? kConfirmLcl : kConfirmVcl,
-                            {MessageLiteral(kConfirmDelete)});
+            AddSnippet(out_, profile_ == OutputProfile::Lazarus ? kConfirmLcl : kConfirmVcl,
+                       {{"question", MessageLiteral(kConfirmDelete)}});
         AddSourceLine(out_, "    if " + MethodOf(table_, button.action) + "(" + args + ") then", "      ");
         out_.push_back("    begin");
-        if (!identityValue.empty()) AddLineTemplate(out_, kAssign, {"      ", EditText(*table_.Identity()), identityValue});
+        if (!identityValue.empty()) AddSnippet(out_, kAssign, {{"indent", "      "}, {"target", EditText(*table_.Identity())}, {"value", identityValue}});
         const ActionTexts& texts = TextsOf(button.action);
-        AddLineTemplate(out_, kChangeOutcome,
-                        {MessageLiteral(texts.succeeded), MessageLiteral(texts.notDone), MessageLiteral(texts.failed)});
+        AddSnippet(out_, kChangeOutcome, {{"succeeded", MessageLiteral(texts.succeeded)}, {"notDone", MessageLiteral(texts.notDone)}, {"failed", MessageLiteral(texts.failed)}});
     }
 
     static std::string Joined(const std::vector<std::string>& names)

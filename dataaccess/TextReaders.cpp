@@ -4,72 +4,29 @@
 
 #include "core/CodePage.h"
 #include "dataaccess/MethodHeads.h"
-#include "fragments/LineTemplate.h"
+#include "dataaccess/PascalTexts.h"
+#include "fragments/PascalSnippet.h"
 #include "fragments/PascalText.h"
 
 namespace scribant {
 
 namespace {
 
-// A number read by the run-time library's Try function.
-const PreparedTemplate kNumberBody{
-    "begin?"
-    "  if not %s(Value, Result) then?"
-    "    raise EConvertError.CreateFmt(%s, [Column, Value]);?"
-    "end;?"};
+// The readers, as pascal/TextReaders.pas writes them.
+const PascalSnippet kNumberBody{kTextReadersPascal, "number"};
 
-// Hex digits two by two, checked first: HexToBin stops at a bad digit
-// without saying so, and Delphi 7's reads some as digits.
-const PreparedTemplate kBytesBody{
-    "var?"
-    "  Hex: string;?"
-    "  Valid: Boolean;?"
-    "  I: Integer;?"
-    "begin?"
-    "  Hex := Value;?"
-    "  if (Length(Hex) >= 2) and (Hex[1] = '0') and ((Hex[2] = 'x') or (Hex[2] = 'X')) then?"
-    "    Delete(Hex, 1, 2);?"
-    "  Valid := not Odd(Length(Hex));?"
-    "  for I := 1 to Length(Hex) do?"
-    "    Valid := Valid and (Hex[I] in ['0'..'9', 'A'..'F', 'a'..'f']);?"
-    "  if not Valid then?"
-    "    raise EConvertError.CreateFmt(%s, [Column, Value]);?"
-    "  SetLength(Result, Length(Hex) div 2);?"
-    "  HexToBin(PChar(Hex), PChar(Result), Length(Result));?"
-    "end;?"};
+const PascalSnippet kBytesBody{kTextReadersPascal, "bytes"};
 
-// An exact number as the statement carries it: the user's decimal separator
-// made ".", and nothing but a sign, digits and that point, so a thousands
-// separator cannot reach the server (which reads money's comma as one).
-const PreparedTemplate kDecimalBody{
-    "var?"
-    "  Valid: Boolean;?"
-    "  I: Integer;?"
-    "begin?"
-    "  Result := Trim(Value);?"
-    "  if DecimalSeparator <> '.' then?"
-    "    Result := StringReplace(Result, DecimalSeparator, '.', []);?"
-    "  Valid := Result <> '';?"
-    "  for I := 1 to Length(Result) do?"
-    "    Valid := Valid and ((Result[I] in ['0'..'9', '.']) or ((I = 1) and (Result[I] in ['+', '-'])));?"
-    "  if not Valid then?"
-    "    raise EConvertError.CreateFmt(%s, [Column, Value]);?"
-    "end;?"};
+const PascalSnippet kDecimalBody{kTextReadersPascal, "decimal"};
 
-const PreparedTemplate kOrNullBody{
-    "begin?"
-    "  if Value = '' then?"
-    "    Result := Null?"
-    "  else?"
-    "    Result := %s;?"
-    "end;?"};
+const PascalSnippet kOrNullBody{kTextReadersPascal, "or-null"};
 
 struct Reader {
     std::string_view name;
     const ValueKind* kind;
     bool nullable;
     std::string_view type;        // the result's Pascal type
-    const PreparedTemplate* body;
+    const PascalSnippet* body;
     std::string_view first;       // kNumberBody: the Try function; kOrNullBody: the value
     std::string_view what;        // UTF-8: what the text is not, in the message
 };
@@ -139,11 +96,11 @@ void GenTextReaders(FragmentBuffers& buffers, const TableCode& table, std::strin
         AddMethodHeads(buffers, formClass, "function",
                        std::string(reader.name) + "(const Value, Column: string): " + std::string(reader.type) + ";");
         if (reader.body == &kNumberBody)
-            AddLineTemplate(buffers.FormFuncs, kNumberBody, {reader.first, MessageLiteral(reader.what)});
+            AddSnippet(buffers.FormFuncs, kNumberBody, {{"tryFunction", reader.first}, {"message", MessageLiteral(reader.what)}});
         else if (reader.body == &kBytesBody || reader.body == &kDecimalBody)
-            AddLineTemplate(buffers.FormFuncs, *reader.body, {MessageLiteral(reader.what)});
+            AddSnippet(buffers.FormFuncs, *reader.body, {{"message", MessageLiteral(reader.what)}});
         else
-            AddLineTemplate(buffers.FormFuncs, kOrNullBody, {reader.first});
+            AddSnippet(buffers.FormFuncs, kOrNullBody, {{"reader", reader.first}});
         buffers.FormFuncs.emplace_back();
     }
 }

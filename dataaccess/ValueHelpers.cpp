@@ -3,89 +3,33 @@
 #include <string>
 
 #include "dataaccess/MethodHeads.h"
-#include "fragments/LineTemplate.h"
+#include "dataaccess/PascalTexts.h"
+#include "fragments/PascalSnippet.h"
 
 namespace scribant {
 
 namespace {
 
-// Writes a Double so that it reads back as the same value: 15 significant
-// digits when they suffice, else 17.
-const PreparedTemplate kSqlFloatBody{
-    "var?"
-    "  Back: Double;?"
-    "begin?"
-    "  Result := FloatToStrF(Value, ffGeneral, 15, 0);?"
-    "  Back := StrToFloat(Result);?"
-    "  if Back <> Value then?"
-    "    Result := FloatToStrF(Value, ffGeneral, 17, 0);?"
-    "  Result := StringReplace(Result, DecimalSeparator, '.', []);?"
-    "end;?"};
+// The helpers, as pascal/ValueHelpers.pas writes them.
+const PascalSnippet kSqlFloatBody{kValueHelpersPascal, "sql-float"};
 
-const PreparedTemplate kSqlBinaryBody{
-    "begin?"
-    "  SetLength(Result, 2 + 2 * Length(Value));?"
-    "  Result[1] := '0';?"
-    "  Result[2] := 'x';?"
-    "  BinToHex(PChar(Value), PChar(Result) + 2, Length(Value));?"
-    "end;?"};
+const PascalSnippet kSqlBinaryBody{kValueHelpersPascal, "sql-binary"};
 
-const PreparedTemplate kFloatTextBody{
-    "begin?"
-    "  if VarIsNull(Value) or VarIsEmpty(Value) then?"
-    "    Result := Null?"
-    "  else?"
-    "    Result := SqlFloat(Value);?"
-    "end;?"};
+const PascalSnippet kFloatTextBody{kValueHelpersPascal, "float-text"};
 
-const PreparedTemplate kFloatShownBody{
-    "begin?"
-    "  if Field.IsNull then?"
-    "    Result := ''?"
-    "  else?"
-    "    Result := StringReplace(SqlFloat(Field.AsFloat), '.', DecimalSeparator, []);?"
-    "end;?"};
+const PascalSnippet kFloatShownBody{kValueHelpersPascal, "float-shown"};
 
-// The server gives an exact number as text with "."; only the separator is
-// the user's, so the digits stay as they are.
-const PreparedTemplate kDecimalShownBody{
-    "begin?"
-    "  Result := StringReplace(Field.AsString, '.', DecimalSeparator, []);?"
-    "end;?"};
+const PascalSnippet kDecimalShownBody{kValueHelpersPascal, "decimal-shown"};
 
-const PreparedTemplate kBinaryTextBody{
-    "begin?"
-    "  if Field.IsNull then?"
-    "    Result := ''?"
-    "  else?"
-    "    Result := SqlBinary(Field.AsString);?"
-    "end;?"};
+const PascalSnippet kBinaryTextBody{kValueHelpersPascal, "binary-text"};
 
-// The null helpers share their head; the last line writes a value that is there.
-const PreparedTemplate kSqlNullBody{
-    "begin?"
-    "  if VarIsNull(Value) or VarIsEmpty(Value) then?"
-    "    Result := 'NULL'?"
-    "  else?"
-    "    Result := %s;?"
-    "end;?"};
-// A TDateTime is written in the one form the server reads the same under
-// every language and date format setting; text after the prefix of its kind
-// (national text's N).
-const PreparedTemplate kSqlNullTextBody{
-    "begin?"
-    "  if VarIsNull(Value) or VarIsEmpty(Value) then?"
-    "    Result := 'NULL'?"
-    "  else if VarType(Value) = varDate then?"
-    "    Result := QuotedStr(FormatDateTime('yyyy-mm-dd\"T\"hh\":\"nn\":\"ss\".\"zzz', VarToDateTime(Value)))?"
-    "  else?"
-    "    Result := %sQuotedStr(VarToStr(Value));?"
-    "end;?"};
+const PascalSnippet kSqlNullBody{kValueHelpersPascal, "sql-null"};
+const PascalSnippet kSqlNullTextBody{kValueHelpersPascal, "sql-null-text"};
 
 struct Helper {
     std::string_view name;
     std::string_view parameter;
-    const PreparedTemplate* body;
+    const PascalSnippet* body;
     std::string_view written;  // kSqlNullBody: how a value that is there is written; kSqlNullTextBody: its prefix
 };
 
@@ -145,7 +89,7 @@ void GenValueHelpers(FragmentBuffers& buffers, const TableCode& table, std::stri
         AddMethodHeads(buffers, formClass, "function",
                        std::string(helper.name) + "(" + std::string(helper.parameter) + "): " +
                            std::string(helper.name == kFloatTextMethod ? "Variant" : "string") + ";");
-        AddLineTemplate(buffers.FormFuncs, *helper.body, {helper.written});
+        AddSnippet(buffers.FormFuncs, *helper.body, {{"written", helper.written}});
         buffers.FormFuncs.emplace_back();
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <stdexcept>
 #include <utility>
 
 #include "core/CopyBytes.h"
@@ -153,15 +154,21 @@ void AddLineTemplate(LineBuffer& buffer, const PreparedTemplate& prepared, std::
         AddLineTemplate(buffer, prepared.source_, args);
         return;
     }
+    AddLineTemplate(buffer, prepared, args.begin(), args.size());
+}
+
+void AddLineTemplate(LineBuffer& buffer, const PreparedTemplate& prepared, const TemplateArg* args, size_t count)
+{
+    if (count < prepared.directives_) throw std::logic_error("a prepared template was given too few arguments");
     // One extension, then plain copies: far cheaper than an append per piece.
     size_t size = prepared.text_.size();
     bool fromOwnText = false;
     for (size_t i = 0; i < prepared.directives_; ++i) {
-        size += args.begin()[i].Text().size();
-        fromOwnText = fromOwnText || buffer.Holds(args.begin()[i].Text());
+        size += args[i].Text().size();
+        fromOwnText = fromOwnText || buffer.Holds(args[i].Text());
     }
     buffer.Append(size, prepared.lines_, fromOwnText, [&](char* out) {
-        const TemplateArg* next = args.begin();
+        const TemplateArg* next = args;
         for (const PreparedTemplate::Piece& piece : prepared.pieces_) {
             const std::string_view bytes = piece.length == 0
                                                ? (next++)->Text()

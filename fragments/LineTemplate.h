@@ -52,6 +52,8 @@ public:
 private:
     friend void AddLineTemplate(LineBuffer& buffer, const PreparedTemplate& prepared,
                                 std::initializer_list<TemplateArg> args);
+    friend void AddLineTemplate(LineBuffer& buffer, const PreparedTemplate& prepared, const TemplateArg* args,
+                                size_t count);
     struct Piece {
         size_t offset, length;  // a literal in text_; an argument when length is 0
     };
@@ -63,6 +65,8 @@ private:
 };
 
 void AddLineTemplate(LineBuffer& buffer, const PreparedTemplate& prepared, std::initializer_list<TemplateArg> args);
+// The same with `count` arguments from `args`.
+void AddLineTemplate(LineBuffer& buffer, const PreparedTemplate& prepared, const TemplateArg* args, size_t count);
 
 // Byte operations on "?"-separated texts; positions count from 1, marker 0
 // stands for the start of the text.
