@@ -1,7 +1,8 @@
 // Values as SQL Server stores them, written and read back through unixODBC
 // and FreeTDS: date strings under each session's date order, amounts given
-// as text to money and decimal columns, a database whose code page is
-// Latin1, and tables and columns with "]" in their names (values.tsql).
+// as text to money and decimal columns, exact numbers of all 38 digits, a
+// database whose code page is Latin1, and tables and columns with "]" in
+// their names (values.tsql).
 #include "OdbcTestClient.h"
 #include "TdsTestServer.h"
 
@@ -23,7 +24,7 @@ ServerOptions ValuesServer(DateOrder dateFormat = DateOrder::Mdy, std::string co
     return options;
 }
 
-// One server of values.tsql and a connection to it.
+// One server of values.tsql and a connection to it in the given TDS version.
 class ValuesClient {
 public:
     explicit ValuesClient(const ServerOptions& options, const std::string& tdsVersion = "7.4") : server_(options)
