@@ -163,6 +163,7 @@ TEST_F(ButtonHandlers, SendOneStatementPerClickAndNoneForABadNumber)
         "  Click(Form.btnDelCrewClick, '7', '', '', '', '');\n"
         "  ExecSQLRows := 0;\n"
         "  Click(Form.btnUpdateCrewClick, '9', 'Bob', '1', '', '');\n"
+        "  Click(Form.btnDelCrewClick, '9', '', '', '', '');\n"
         "  ExecSQLRows := 1;\n"
         "  ExecSQLError := 'refused';\n"
         "  Click(Form.btnDelCrewClick, '7', '', '', '', '');\n"
@@ -201,6 +202,11 @@ TEST_F(ButtonHandlers, SendOneStatementPerClickAndNoneForABadNumber)
         "[9|Bob|1||]\n"
         "BeginTrans\n"
         "update Crew set Name= 'Bob', Pay= 1, Note= NULL, Big= NULL where ID =  '9' ; \n"
+        "CommitTrans\n" +
+        Cp("确定要删除该记录吗？\n没有找到该记录\n") +
+        "[9||||]\n"
+        "BeginTrans\n"
+        "delete  from Crew where ID = '9'; \n"
         "CommitTrans\n" +
         Cp("确定要删除该记录吗？\n删除失败：refused\n") +
         "[7||||]\n"

@@ -63,20 +63,16 @@ std::string BytesOf(const TrialColumn& c, int digit)
     return bytes;
 }
 
-// A decimal(p, s) value with as many of its digits filled as the test
-// server keeps (it holds exact numbers as doubles: 15 significant digits),
-// every decimal among them: 1234567890... in row 1, the negative
-// -9876543210... in row 2, and the smallest step above zero (0.0...01, or 3
-// without a scale) in row 3.
+// A decimal(p, s) value with all its p digits filled, every decimal among
+// them: 1234567890... in row 1, the negative -9876543210... in row 2, and
+// the smallest step above zero (0.0...01, or 3 without a scale) in row 3.
 std::string DecimalOf(const TrialColumn& c, int digit)
 {
-    constexpr int kKeptDigits = 15;
     if (digit == 3) return c.scale > 0 ? "0." + std::string(static_cast<size_t>(c.scale) - 1, '0') + "1" : "3";
     const std::string cycle = digit == 1 ? "1234567890" : "9876543210";
-    const int filled = std::min(c.prec, std::max(kKeptDigits, c.scale));
     std::string digits;
-    for (int i = 0; i < filled; ++i) digits += cycle[static_cast<size_t>(i) % cycle.size()];
-    const size_t whole = static_cast<size_t>(filled - c.scale);
+    for (int i = 0; i < c.prec; ++i) digits += cycle[static_cast<size_t>(i) % cycle.size()];
+    const size_t whole = static_cast<size_t>(c.prec - c.scale);
     const std::string number =
         (whole > 0 ? digits.substr(0, whole) : "0") + (c.scale > 0 ? "." + digits.substr(whole) : "");
     return digit == 2 ? "-" + number : number;

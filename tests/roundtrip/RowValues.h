@@ -31,10 +31,10 @@ using Value = std::optional<std::string>;
 // one, Chinese characters and U+20000 (outside GBK) in a Unicode text column
 // (code-page text), bytes 0, 39 and 255 in binary values, dates before 1950
 // and after 2049 with the fractions of a second the type keeps, money with
-// four decimals and 15 significant digits, a decimal filled to its scale and
-// as many digits as the test server keeps (15), more digits than a Double keeps in a bigint, and floats that
-// need all 17 of their digits. Row A writes NULL into every column that
-// allows it but the key's.
+// four decimals and 15 significant digits, a decimal with all the digits its
+// precision allows (38 in a decimal(38,10)), more digits than a Double keeps
+// in a bigint, and floats that need all 17 of their digits. Row A writes
+// NULL into every column that allows it but the key's.
 Value ValueOf(const TrialColumn& column, RowTag row);
 
 // Whether a value read back (ODBC's text: binary as lowercase hex digits)

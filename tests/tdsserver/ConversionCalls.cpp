@@ -22,6 +22,12 @@ std::string Arguments(const ConversionTarget& target, int style)
            std::to_string(target.scale) + ", " + std::to_string(style);
 }
 
+// SQL Server types a whole number beyond int's range as numeric.
+bool FitsInt(const std::string& digits)
+{
+    return digits.size() < 10 || (digits.size() == 10 && digits <= "2147483647");
+}
+
 }  // namespace
 
 std::optional<std::string> LiteralSource(std::span<const SqlToken* const> operand)
@@ -32,7 +38,7 @@ std::optional<std::string> LiteralSource(std::span<const SqlToken* const> operan
     switch (token.kind) {
     case Kind::String: return "varchar";
     case Kind::NString: return "nvarchar";
-    case Kind::Number: return token.text.find('.') == std::string::npos ? "int" : "numeric";
+    case Kind::Number: return token.text.find('.') == std::string::npos && FitsInt(token.text) ? "int" : "numeric";
     default: return IsParameter(token) ? std::optional<std::string>("") : std::nullopt;
     }
 }

@@ -20,7 +20,8 @@ struct ConversionTarget {
 
 // The type a lone literal or parameter (its significant tokens: one, or a
 // sign and a number) is written in, as conversion errors name it:
-// 'varchar', 'nvarchar', 'int' or 'numeric', and "" for a parameter, whose
+// 'varchar', 'nvarchar', 'int' (a whole number within int's range) or
+// 'numeric', and "" for a parameter, whose
 // value tells. Nothing for anything else.
 std::optional<std::string> LiteralSource(std::span<const SqlToken* const> operand);
 

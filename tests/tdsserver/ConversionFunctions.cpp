@@ -111,27 +111,17 @@ void ConvertMoney(sqlite3_context* context, sqlite3_value* value, const Target& 
 {
     bool small = target.xtype == 122;
     std::variant<int64_t, NumberFailure> read = ReadMoney(NumberText(value), small);
-    if (auto* units = std::get_if<int64_t>(&read)) return sqlite3_result_double(context, static_cast<double>(*units) / 10'000);
+    if (auto* units = std::get_if<int64_t>(&read)) return ResultText(context, MoneyText(*units));
     if (std::get<NumberFailure>(read) == NumberFailure::Syntax)
         return Raise(context, 235, "Cannot convert a char value to money. The char value has incorrect syntax.");
     Raise(context, 8115, std::string("Arithmetic overflow error converting expression to data type ") +
                              (small ? "smallmoney." : "money."));
 }
 
-// A decimal's digits as SQLite keeps numbers: an integer when it has no
-// decimals and fits, a double otherwise.
-void ResultDecimal(sqlite3_context* context, const std::string& digits)
-{
-    int64_t whole = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), whole);
-    if (error == std::errc{} && end == digits.data() + digits.size()) return sqlite3_result_int64(context, whole);
-    sqlite3_result_double(context, std::stod(digits));
-}
-
 void ConvertDecimal(sqlite3_context* context, sqlite3_value* value, const Target& target, const std::string& source)
 {
     std::variant<std::string, NumberFailure> read = ReadDecimal(NumberText(value), target.prec, target.scale);
-    if (auto* digits = std::get_if<std::string>(&read)) return ResultDecimal(context, *digits);
+    if (auto* digits = std::get_if<std::string>(&read)) return ResultText(context, *digits);
     if (std::get<NumberFailure>(read) == NumberFailure::Syntax)
         return Raise(context, 8114, "Error converting data type " + source + " to numeric.");
     Raise(context, 8115, "Arithmetic overflow error converting " + source + " to data type numeric.");

@@ -20,8 +20,9 @@ namespace scribant::tds {
 // styles fix the date order (101 mdy, 103 dmy, 120 ymd ...). A value that
 // does not convert fails the statement with SQL Server's error: 241 or 242
 // for dates, 235 or 8115 for money, 8114 or 8115 for decimal and numeric.
-// NULL stays NULL, and values of other kinds than text and numbers pass
-// unchanged. Throws std::runtime_error when SQLite refuses one.
+// Money and decimals come out as text with the target's scale, as exact
+// columns keep them (StoredNumbers.h). NULL stays NULL, and values of other
+// kinds than text and numbers pass unchanged. Throws std::runtime_error when SQLite refuses one.
 void AddConversionFunctions(sqlite3* db, EngineState& state);
 
 }  // namespace scribant::tds

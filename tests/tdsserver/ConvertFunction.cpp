@@ -3,8 +3,6 @@
 #include <sqlite3.h>
 
 #include <charconv>
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -36,18 +34,19 @@ std::string Iso8601(std::string text)
     return text;
 }
 
-// Style 2 of money: four decimals, no thousands separators.
+// Style 2 of money: four decimals, no thousands separators; every digit of
+// a whole number, rounded to the ten-thousandth for a float.
 std::string FourDecimals(sqlite3_value* value)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.4f", sqlite3_value_double(value));
-    return text;
+    if (sqlite3_value_type(value) == SQLITE_INTEGER) return std::to_string(sqlite3_value_int64(value)) + ".0000";
+    char text[400];
+    return std::string(text, std::to_chars(std::begin(text), std::end(text), sqlite3_value_double(value),
+                                           std::chars_format::fixed, 4).ptr);
 }
 
-// A stored number as SQL Server writes an exact one: every digit, never an
-// exponent (SQLite would write 1e-10 as "1.0e-10"). The server keeps
-// decimals and money as doubles, and generated programs convert only those
-// to text, so a float is written so too.
+// A float as SQL Server writes an exact number: every digit, never an
+// exponent (SQLite would write 1e-10 as "1.0e-10"). Money and decimals are
+// stored as text already written so (StoredNumbers.h).
 std::string Plain(sqlite3_value* value)
 {
     if (sqlite3_value_type(value) != SQLITE_FLOAT) return Text(value);
@@ -56,31 +55,9 @@ std::string Plain(sqlite3_value* value)
     return std::string(text, end);
 }
 
-// The scale of "decimal(19,4)" or "numeric(10, 2)"; none for any other type.
-int DecimalScale(const std::string& type)
-{
-    const size_t comma = type.find(',');
-    if (comma == std::string::npos || !(type.rfind("decimal", 0) == 0 || type.rfind("numeric", 0) == 0)) return -1;
-    return std::atoi(type.c_str() + comma + 1);
-}
-
-// A number as decimal(p, s) holds it: rounded to s places, written with them.
-std::string Scaled(sqlite3_value* value, int scale)
-{
-    char text[80];
-    std::snprintf(text, sizeof text, "%.*f", scale, sqlite3_value_double(value));
-    return text;
-}
-
 void Convert(sqlite3_context* context, int count, sqlite3_value** arguments)
 {
     sqlite3_value* value = arguments[1];
-    const int scale = DecimalScale(Text(arguments[0]));
-    if (sqlite3_value_type(value) != SQLITE_NULL && scale >= 0) {
-        const std::string text = Scaled(value, scale);
-        sqlite3_result_text(context, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return;
-    }
     if (sqlite3_value_type(value) == SQLITE_NULL || !IsTextType(Text(arguments[0]))) {
         sqlite3_result_value(context, value);
         return;

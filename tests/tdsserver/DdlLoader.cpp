@@ -1,5 +1,6 @@
 #include "DdlLoader.h"
 
+#include "ConversionCalls.h"
 #include "DdlStatements.h"
 #include "IndexCatalogue.h"
 #include "ObjectNames.h"
@@ -145,6 +146,18 @@ std::vector<ResolvedColumn> Loader::Resolve(const CreateTable& table) const
     return columns;
 }
 
+// A column's default; a money or decimal column's converted as a value
+// written into it is, so that it too is stored as text at the column's scale.
+std::string DefaultSql(const ResolvedColumn& column)
+{
+    std::string sql = TranslateToSqlite(column.definition->defaultSql);
+    const ColumnTypeFacts& f = column.facts;
+    TextConversion conversion = TextConversionOf(f.xtype);
+    if (conversion != TextConversion::Money && conversion != TextConversion::Decimal) return sql;
+    std::vector<SqlToken> value{{SqlToken::Kind::Word, "(" + sql + ")"}};
+    return JoinTokens(ExpressionCall(value, {f.xtype, f.prec, f.scale}, 0));
+}
+
 void Loader::CreateSqliteTable(const CreateTable& table, const std::vector<ResolvedColumn>& columns)
 {
     std::string sql = "CREATE TABLE " + SqliteIdentifier(TableName{0, table.schema, table.name}.Internal()) + " (";
@@ -153,7 +166,7 @@ void Loader::CreateSqliteTable(const CreateTable& table, const std::vector<Resol
         bool filledByServer = definition.identity || definition.computed || column.facts.xtype == kTimestampType;
         sql += SqliteIdentifier(definition.name) + " " + column.facts.sqlite;
         if (!column.nullable && !filledByServer) sql += " NOT NULL";
-        if (!definition.defaultSql.empty()) sql += " DEFAULT (" + TranslateToSqlite(definition.defaultSql) + ")";
+        if (!definition.defaultSql.empty()) sql += " DEFAULT (" + DefaultSql(column) + ")";
         sql += ", ";
     }
     for (const KeyDefinition& key : table.keys) {

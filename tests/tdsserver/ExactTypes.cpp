@@ -2,11 +2,12 @@
 
 #include "Calendar.h"
 #include "DateTimeText.h"
+#include "NumberText.h"
+#include "StoredNumbers.h"
 
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
+#include <variant>
 
 namespace scribant::tds {
 
@@ -31,8 +32,7 @@ std::pair<int, int> PrecisionAndScale(const std::string& declared)
 std::optional<ResultColumn> DeclaredExact(const char* declared)
 {
     std::string type = Lower(declared);
-    std::string base = type.substr(0, type.find('('));
-    while (!base.empty() && base.back() == ' ') base.pop_back();
+    std::string base = type.substr(0, type.find_first_of(" ("));
     if (base == "money") return ResultColumn{"", ColumnType::Money};
     if (base == "smallmoney") return ResultColumn{"", ColumnType::SmallMoney};
     if (base == "datetime") return ResultColumn{"", ColumnType::DateTime};
@@ -52,20 +52,34 @@ DateTimeType DateTimeTypeOf(bool small)
     return {small ? DateTimeKind::SmallDateTime : DateTimeKind::DateTime};
 }
 
-bool Fits(const SqlValue& value, ColumnType type)
+bool IsMoney(ColumnType type)
+{
+    return type == ColumnType::Money || type == ColumnType::SmallMoney;
+}
+
+// The value at the column's scale, "-12.50", when it is a number within
+// the column's precision.
+std::optional<std::string> Scaled(const SqlValue& value, int precision, int scale)
+{
+    std::optional<std::string> plain = PlainNumber(value);
+    if (!plain) return std::nullopt;
+    std::variant<std::string, NumberFailure> read = ReadDecimal(*plain, precision, scale);
+    if (const auto* scaled = std::get_if<std::string>(&read)) return *scaled;
+    return std::nullopt;
+}
+
+bool Fits(const SqlValue& value, const ResultColumn& column)
 {
     if (std::holds_alternative<std::monostate>(value)) return true;
-    if (!IsDateTime(type)) return std::holds_alternative<int64_t>(value) || std::holds_alternative<double>(value);
+    if (IsMoney(column.type)) {
+        std::optional<std::string> plain = PlainNumber(value);
+        return plain && std::holds_alternative<int64_t>(ReadMoney(*plain, column.type == ColumnType::SmallMoney));
+    }
+    if (!IsDateTime(column.type)) return Scaled(value, column.precision, column.scale).has_value();
     const auto* text = std::get_if<std::string>(&value);
     return text && IsStoredDateTime(*text) &&
            std::holds_alternative<std::string>(
-               ReadDateTime(*text, DateTimeTypeOf(type == ColumnType::SmallDateTime), DateOrder::Ymd));
-}
-
-double AsDouble(const SqlValue& value)
-{
-    if (const auto* whole = std::get_if<int64_t>(&value)) return static_cast<double>(*whole);
-    return std::get<double>(value);
+               ReadDateTime(*text, DateTimeTypeOf(column.type == ColumnType::SmallDateTime), DateOrder::Ymd));
 }
 
 }  // namespace
@@ -75,25 +89,24 @@ std::optional<ResultColumn> ExactColumn(const char* declared, const std::vector<
     std::optional<ResultColumn> exact = DeclaredExact(declared);
     if (!exact) return std::nullopt;
     for (const ResultRow& row : rows)
-        if (!Fits(row[column], exact->type)) return std::nullopt;
+        if (!Fits(row[column], *exact)) return std::nullopt;
     return exact;
 }
 
-int64_t MoneyUnits(const SqlValue& value)
+int64_t MoneyUnits(const SqlValue& value, bool small)
 {
-    if (const auto* whole = std::get_if<int64_t>(&value)) return *whole * 10'000;
-    return std::llround(std::get<double>(value) * 10'000);
+    return std::get<int64_t>(ReadMoney(*PlainNumber(value), small));
 }
 
-std::string DecimalDigits(const SqlValue& value, int scale)
+WireDecimal DecimalOnWire(const SqlValue& value, int scale)
 {
-    char text[400];
-    double magnitude = std::fabs(AsDouble(value));
-    auto end = std::to_chars(std::begin(text), std::end(text), magnitude, std::chars_format::fixed, scale).ptr;
-    std::string digits;
-    for (const char* c = text; c != end; ++c)
-        if (*c != '.') digits += *c;
-    return digits;
+    // The column's precision is already checked; any will do here.
+    constexpr int kAnyPrecision = 1'000;
+    std::string scaled = *Scaled(value, kAnyPrecision, scale);
+    WireDecimal wire{scaled.starts_with('-'), ""};
+    for (char c : scaled)
+        if (c >= '0' && c <= '9') wire.digits += c;
+    return wire;
 }
 
 WireDateTime DateTimeOnWire(const SqlValue& value, bool small)

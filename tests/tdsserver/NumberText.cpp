@@ -98,6 +98,14 @@ std::variant<int64_t, NumberFailure> ReadMoney(std::string_view text, bool small
     return negative ? static_cast<int64_t>(0 - value) : static_cast<int64_t>(value);
 }
 
+std::string MoneyText(int64_t units)
+{
+    uint64_t magnitude = units < 0 ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
+    std::string fraction = std::to_string(magnitude % 10'000);
+    fraction.insert(0, 4 - fraction.size(), '0');
+    return (units < 0 ? "-" : "") + std::to_string(magnitude / 10'000) + "." + fraction;
+}
+
 std::variant<std::string, NumberFailure> ReadDecimal(std::string_view text, int precision, int scale)
 {
     text = Trimmed(text);

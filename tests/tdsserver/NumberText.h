@@ -17,6 +17,9 @@ enum class NumberFailure { Syntax, Overflow };
 // Rounds half away from zero to four decimals. Gives ten-thousandths.
 std::variant<int64_t, NumberFailure> ReadMoney(std::string_view text, bool small);
 
+// Ten-thousandths as money text with its four decimals: "-1234.5000".
+std::string MoneyText(int64_t units);
+
 // Reads text as SQL Server converts a string to decimal(precision, scale) or
 // numeric: blanks around it, a sign, digits with at most one decimal point,
 // nothing else (no comma, currency symbol or exponent; not empty). Rounds

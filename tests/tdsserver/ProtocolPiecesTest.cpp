@@ -2,11 +2,13 @@
 // end-to-end tests: odd text, parameter forms FreeTDS never sends, malformed
 // input, packet framing at its edges, and the T-SQL rewrites.
 #include "Bytes.h"
+#include "ExactTypes.h"
 #include "Login.h"
 #include "PacketIo.h"
 #include "RequestParser.h"
 #include "SqlTranslator.h"
 #include "TextCodec.h"
+#include "TokenWriter.h"
 #include "UnionTyping.h"
 
 #include <gtest/gtest.h>
@@ -342,6 +344,33 @@ std::vector<uint8_t> Concat(std::vector<uint8_t> a, const std::vector<uint8_t>& 
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// A stored exact value goes out whole: a decimal(38,10) as its sign and
+// sixteen bytes of magnitude, least significant first, money as eight bytes,
+// high half first. A value its declared type cannot hold goes out as text.
+TEST(ExactTokens, CarryEveryDigitOfTheStoredValue)
+{
+    const ResultRow row{std::string("-1234567890123456789012345678.123456789"), std::string("922337203685477.5807")};
+    std::optional<ResultColumn> wide = ExactColumn("decimal text(38,10) collate scribant_exact", {row}, 0);
+    std::optional<ResultColumn> money = ExactColumn("money text", {row}, 1);
+    ASSERT_TRUE(wide && money);
+    EXPECT_EQ(wide->type, ColumnType::Decimal);
+    EXPECT_EQ(std::make_pair(wide->precision, wide->scale), std::make_pair(38, 10));
+    EXPECT_EQ(money->type, ColumnType::Money);
+    TokenWriter writer{TdsVersion{}};
+    writer.Row({*wide, *money}, row);
+
+    unsigned __int128 magnitude = 0;
+    for (char digit : std::string("12345678901234567890123456781234567890")) magnitude = magnitude * 10 + (digit - '0');
+    std::vector<uint8_t> expected{0xD1, 17, 0};
+    for (int i = 0; i < 16; ++i) expected.push_back(static_cast<uint8_t>(magnitude >> (8 * i)));
+    for (uint8_t byte : {8, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF}) expected.push_back(byte);
+    EXPECT_EQ(writer.Take(), expected);
+
+    EXPECT_FALSE(ExactColumn("decimal text(5,2)", {{std::string("1234.5")}}, 0));
+    EXPECT_FALSE(ExactColumn("money text", {{std::string("922337203685477.5808")}}, 0));
+    EXPECT_FALSE(ExactColumn("decimal text(5,2)", {{std::string("n/a")}}, 0));
 }
 
 TEST(PacketFraming, JoinsPacketsUpToEndOfMessage)

@@ -8,6 +8,7 @@
 #include "DdlLoader.h"
 #include "ExactTypes.h"
 #include "SqliteCall.h"
+#include "StoredNumbers.h"
 #include "TdsTestServer.h"
 #include "UnionTyping.h"
 #include "WriteTriggers.h"
@@ -173,6 +174,7 @@ void SqlEngine::LoadFixtures(const std::vector<std::string>& fixtureScripts, con
     AddSessionFunctions(db_, state_);
     AddConversionFunctions(db_, state_);
     AddConvertFunction(db_);
+    AddExactCollation(db_);
     std::vector<std::string> scripts{"ATTACH DATABASE ':memory:' AS INFORMATION_SCHEMA"};
     scripts.insert(scripts.end(), fixtureScripts.begin(), fixtureScripts.end());
     for (size_t i = 0; i < scripts.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "SqlServerTypes.h"
 
+#include "StoredNumbers.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -44,6 +46,17 @@ ColumnTypeFacts Fixed(int xtype, int length, int prec, int scale, const char* sq
     return {xtype, xtype, length, prec, scale, true, sqlite};
 }
 
+// Money and decimals are kept as text, compared as numbers (StoredNumbers.h);
+// the SQLite type begins with the SQL Server type and its precision and
+// scale, which the wire type needs (ExactTypes.h).
+ColumnTypeFacts Exact(int xtype, int length, int prec, int scale, const std::string& name, bool sized)
+{
+    ColumnTypeFacts facts = Fixed(xtype, length, prec, scale, "");
+    std::string size = sized ? "(" + std::to_string(prec) + "," + std::to_string(scale) + ")" : "";
+    facts.sqlite = name + " text" + size + " collate " + std::string(kExactCollation);
+    return facts;
+}
+
 }  // namespace
 
 std::optional<ColumnTypeFacts> BuiltInType(const TypeSpec& type)
@@ -56,16 +69,13 @@ std::optional<ColumnTypeFacts> BuiltInType(const TypeSpec& type)
     if (name == "smallint") return Fixed(52, 2, 5, 0, "smallint");
     if (name == "tinyint") return Fixed(48, 1, 3, 0, "tinyint");
     if (name == "bit") return Fixed(104, 1, 1, 0, "bit");
-    // The SQLite type keeps what the wire type needs (ExactTypes.h).
     if (name == "decimal" || name == "numeric") {
         int precision = Argument(type, 0, 18);
-        int scale = Argument(type, 1, 0);
-        ColumnTypeFacts facts = Fixed(name == "decimal" ? 106 : 108, DecimalLength(precision), precision, scale, "");
-        facts.sqlite = name + "(" + std::to_string(precision) + "," + std::to_string(scale) + ")";
-        return facts;
+        return Exact(name == "decimal" ? 106 : 108, DecimalLength(precision), precision, Argument(type, 1, 0), name,
+                     true);
     }
-    if (name == "money") return Fixed(60, 8, 19, 4, "money");
-    if (name == "smallmoney") return Fixed(122, 4, 10, 4, "smallmoney");
+    if (name == "money") return Exact(60, 8, 19, 4, name, false);
+    if (name == "smallmoney") return Exact(122, 4, 10, 4, name, false);
     if (name == "float") return Argument(type, 0, 53) <= 24 ? Fixed(59, 4, 24, 0, "real") : Fixed(62, 8, 53, 0, "float");
     if (name == "real") return Fixed(59, 4, 24, 0, "real");
     if (name == "datetime") return Fixed(61, 8, 23, 3, "datetime");

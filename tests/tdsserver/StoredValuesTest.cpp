@@ -1,7 +1,8 @@
 // Values as SQL Server stores them, written and read back through unixODBC
 // and FreeTDS: date strings under each session's date order, amounts given
-// as text to money and decimal columns, a database whose code page is
-// Latin1, and tables and columns with "]" in their names (values.tsql).
+// as text to money and decimal columns, exact numbers of all 38 digits, a
+// database whose code page is Latin1, and tables and columns with "]" in
+// their names (values.tsql).
 #include "OdbcTestClient.h"
 #include "TdsTestServer.h"
 
@@ -23,13 +24,13 @@ ServerOptions ValuesServer(DateOrder dateFormat = DateOrder::Mdy, std::string co
     return options;
 }
 
-// One server of values.tsql and a connection to it.
+// One server of values.tsql and a connection to it in the given TDS version.
 class ValuesClient {
 public:
-    explicit ValuesClient(const ServerOptions& options) : server_(options)
+    explicit ValuesClient(const ServerOptions& options, const std::string& tdsVersion = "7.4") : server_(options)
     {
         server_.Start();
-        EXPECT_TRUE(odbc_.Connect(ConnectionString(server_.Port(), "7.4"))) << odbc_.ConnectError().message;
+        EXPECT_TRUE(odbc_.Connect(ConnectionString(server_.Port(), tdsVersion))) << odbc_.ConnectError().message;
     }
 
     // The first cell of the result, or "error <number>" when the statement fails.
@@ -228,6 +229,87 @@ TEST(StoredAmounts, ConvertTextAsSqlServerDoes)
     EXPECT_EQ(comma.error.native, 8114);
     EXPECT_NE(comma.error.message.find("Error converting data type nvarchar to numeric."), std::string::npos)
         << comma.error.message;
+}
+
+// Exact numbers of all 38 digits written as numbers and as text, read over
+// TDS 7.1 as FreeTDS speaks it (DECIMALN and MONEYN tokens): what SQL
+// Server stores, how it rounds and what it refuses.
+TEST(StoredExactNumbers, KeepEveryDigitTheirTypeHolds)
+{
+    ValuesClient client(ValuesServer(), "7.1");
+    client.Run("insert into Exacts (ID) values (1)");
+    struct Case {
+        const char* column;
+        const char* value;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"Wide", "1234567890123456789012345678.1234567890", "1234567890123456789012345678.1234567890"},
+        {"Wide", "'-9999999999999999999999999999.9999999999'", "-9999999999999999999999999999.9999999999"},
+        {"Wide", "0.00000000005", "0.0000000001"},  // half away from zero
+        {"Wide", "N'-0.00000000005'", "-0.0000000001"},
+        {"Wide", "-0.00000000004", "0.0000000000"},
+        {"Wide", "12345678901234567890123456789", "error 8115"},              // 29 whole digits
+        {"Wide", "9999999999999999999999999999.99999999995", "error 8115"},  // rounds up to 29
+        {"Big", "'922,337,203,685,477.5807'", "922337203685477.5807"},
+        {"Big", "-922337203685477.5808", "-922337203685477.5808"},
+        {"Big", "123456789012.34565", "123456789012.3457"},
+        {"Big", "922337203685477.5808", "error 8115"},
+        {"Small", "'999999.995'", "error 8115"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(client.Written("Exacts", c.column, c.value), c.stored) << c.column << " = " << c.value;
+    QueryResult refused = client.Odbc().Query("update Exacts set Wide = 12345678901234567890123456789.5 where ID = 1");
+    EXPECT_NE(refused.error.message.find("Arithmetic overflow error converting numeric to data type numeric."),
+              std::string::npos)
+        << refused.error.message;
+}
+
+// Keys and values that differ only past the 15th digit, where doubles would
+// take them for one number, and comparisons and orders by value, not by the
+// characters the values are kept in.
+TEST(StoredExactNumbers, CompareAndOrderByValue)
+{
+    ValuesClient client(ValuesServer(), "7.1");
+    const std::string low = "12345678901234567890123456789012345678", high = "12345678901234567890123456789012345679";
+    client.Run("insert into Exacts (ID, Wide) values (" + low + ", 10.5), (" + high + ", -2), (3, 9.25)");
+    EXPECT_EQ(client.Outcome("insert into Exacts (ID) values (" + high + ")"), "error 2627");
+    struct Case {
+        std::string where;
+        std::vector<Row> ids;
+    };
+    const Case cases[] = {
+        {"ID = " + high, Rows({{high.c_str()}})},
+        {"ID > '" + low + "'", Rows({{high.c_str()}})},
+        {"Wide = 10.50", Rows({{low.c_str()}})},
+        {"Wide between -2 and 9.25", Rows({{high.c_str()}, {"3"}})},
+        {"Wide > 9.3", Rows({{low.c_str()}})},
+        {"Wide in (9.250, -2.0)", Rows({{high.c_str()}, {"3"}})},
+        {"Wide is not null", Rows({{high.c_str()}, {"3"}, {low.c_str()}})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(client.Run("select ID from Exacts where " + c.where + " order by Wide").rows, c.ids) << c.where;
+    EXPECT_EQ(client.Run("select ID from Exacts order by ID desc").rows, Rows({{high.c_str()}, {low.c_str()}, {"3"}}));
+}
+
+// CONVERT to text writes every digit at the column's scale; CAST to another
+// exact type rounds to its scale or fails past its precision; a default
+// is stored as a written value is.
+TEST(StoredExactNumbers, ConvertWithEveryDigit)
+{
+    ValuesClient client(ValuesServer(), "7.1");
+    client.Run("insert into Exacts values (1, 1234567890123456789012345678.1234567890, 922337203685477.5807, 2.5)");
+    client.Run("insert into Exacts (ID) values (2)");
+    EXPECT_EQ(client.Run("select convert(nvarchar(50), Wide), convert(nvarchar(40), convert(decimal(19, 4), Big)), "
+                         "cast(Wide as decimal(30, 2)), cast(Big as numeric(19, 1)), cast(-Small as money), "
+                         "convert(nvarchar(10), Small) from Exacts where ID = 1")
+                  .rows,
+              Rows({{"1234567890123456789012345678.1234567890", "922337203685477.5807", "1234567890123456789012345678.12",
+                     "922337203685477.6", "-2.5000", "2.50"}}));
+    EXPECT_EQ(client.Run("select Small, convert(nvarchar(10), Small) from Exacts where ID = 2").rows,
+              Rows({{"1.50", "1.50"}}));
+    EXPECT_EQ(client.Outcome("select cast(Wide as decimal(27, 0)) from Exacts where ID = 1"), "error 8115");
+    EXPECT_EQ(client.Outcome("select cast(Wide as money) from Exacts where ID = 1"), "error 8115");
 }
 
 // Text written without N, with N and as a Unicode parameter, into

@@ -339,14 +339,14 @@ void TokenWriter::ExactValue(const ResultColumn& column, const SqlValue& value)
     if (std::holds_alternative<std::monostate>(value)) return out_.U8(0);
     switch (column.type) {
     case ColumnType::Money: {
-        auto units = static_cast<uint64_t>(MoneyUnits(value));
+        auto units = static_cast<uint64_t>(MoneyUnits(value, false));
         out_.U8(8);
         out_.U32(static_cast<uint32_t>(units >> 32));
         return out_.U32(static_cast<uint32_t>(units));
     }
     case ColumnType::SmallMoney:
         out_.U8(4);
-        return out_.U32(static_cast<uint32_t>(MoneyUnits(value)));
+        return out_.U32(static_cast<uint32_t>(MoneyUnits(value, true)));
     case ColumnType::DateTime:
     case ColumnType::SmallDateTime: {
         bool small = column.type == ColumnType::SmallDateTime;
@@ -361,7 +361,8 @@ void TokenWriter::ExactValue(const ResultColumn& column, const SqlValue& value)
     }
     default: {
         std::vector<uint8_t> magnitude(static_cast<size_t>(DecimalLength(column.precision)) - 1);
-        for (char digit : DecimalDigits(value, column.scale)) {
+        WireDecimal wire = DecimalOnWire(value, column.scale);
+        for (char digit : wire.digits) {
             int carry = digit - '0';
             for (uint8_t& byte : magnitude) {
                 int next = byte * 10 + carry;
@@ -369,9 +370,8 @@ void TokenWriter::ExactValue(const ResultColumn& column, const SqlValue& value)
                 carry = next >> 8;
             }
         }
-        bool negative = std::holds_alternative<double>(value) ? std::get<double>(value) < 0 : std::get<int64_t>(value) < 0;
         out_.U8(static_cast<uint8_t>(magnitude.size() + 1));
-        out_.U8(negative ? 0 : 1);
+        out_.U8(wire.negative ? 0 : 1);
         out_.Append(magnitude);
     }
     }

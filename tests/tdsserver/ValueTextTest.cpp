@@ -1,13 +1,15 @@
 // How the server reads text into date and time, money and decimal values,
 // and what code page text keeps: the rules SQL Server applies when it
-// converts a string, case by case.
+// converts a string, case by case; and how it writes the numbers it keeps.
 #include "DateTimeText.h"
 #include "NumberText.h"
+#include "StoredNumbers.h"
 #include "TextCodec.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -125,6 +127,42 @@ TEST(NumberText, ReadsMoneyAndDecimalsAsSqlServerConvertsThem)
     EXPECT_EQ(ReadMoney("214748.3648", true), (std::variant<int64_t, NumberFailure>{overflow}));
     EXPECT_EQ(ReadDecimal("99999.5", 5, 0), (std::variant<std::string, NumberFailure>{overflow}));
     EXPECT_EQ(ReadDecimal("1234.5", 5, 0), (std::variant<std::string, NumberFailure>{"1235"}));
+    // All 38 digits, rounded at the last.
+    const std::string nines(38, '9');
+    EXPECT_EQ(ReadDecimal(nines + ".4", 38, 0), (std::variant<std::string, NumberFailure>{nines}));
+    EXPECT_EQ(ReadDecimal(nines + ".5", 38, 0), (std::variant<std::string, NumberFailure>{overflow}));
+    EXPECT_EQ(ReadDecimal("-1234567890123456789012345678.12345678905", 38, 10),
+              (std::variant<std::string, NumberFailure>{"-1234567890123456789012345678.1234567891"}));
+    EXPECT_EQ(MoneyText(std::numeric_limits<int64_t>::min()), "-922337203685477.5808");
+    EXPECT_EQ(MoneyText(-5), "-0.0005");
+}
+
+// What exact columns keep, as plain text with every digit: integers, the
+// floats SQLite computes, and text, SQLite's exponents included.
+TEST(StoredNumbers, WriteNumbersWithEveryDigit)
+{
+    struct Case {
+        SqlValue value;
+        std::optional<std::string> plain;
+    };
+    const Case cases[] = {
+        {int64_t{std::numeric_limits<int64_t>::min()}, "-9223372036854775808"},
+        {0.1, "0.1"},
+        {1e25, "10000000000000000000000000"},
+        {-2.5e-7, "-0.00000025"},
+        {std::string("1.0e-05"), "0.00001"},
+        {std::string("-0012.3400"), "-12.34"},
+        {std::string("+.50"), "0.5"},
+        {std::string("-0.000"), "0"},
+        {std::string("12345678901234567890123456789012345678"), "12345678901234567890123456789012345678"},
+        {std::string("1e"), std::nullopt},
+        {std::string("1,5"), std::nullopt},
+        {std::string(" 1"), std::nullopt},
+        {std::string("."), std::nullopt},
+        {std::monostate{}, std::nullopt},
+        {Binary{'1'}, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PlainNumber(c.value), c.plain) << c.value.index();
 }
 
 TEST(TextCodec, KeepsWhatTheCodePageHoldsAndMarksTheRest)
