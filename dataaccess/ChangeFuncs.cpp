@@ -33,26 +33,32 @@ constexpr std::string_view kIdentityTail = "set nocount off; select scope_identi
 
 // The new identity value as the out parameter's type; Delphi 7's TField has
 // no Int64 getter.
-std::string IdentityValue(const TableCode& table, std::string_view query)
+std::string IdentityValue(const ColumnCode& identity, std::string_view query)
 {
     const std::string field = std::string(query) + ".FieldByName('NewID')";
-    const ValueKind* kind = table.Identity()->kind;
-    if (kind == &kIntegerValue) return field + ".AsInteger";
-    if (kind == &kInt64Value) return "StrToInt64(" + field + ".AsString)";
+    if (identity.kind == &kIntegerValue) return field + ".AsInteger";
+    if (identity.kind == &kInt64Value) return "StrToInt64(" + field + ".AsString)";
     return field + ".AsString";
 }
 
-void AddChangeBody(FragmentBuffers& buffers, const MethodTarget& target, std::string_view method,
-                   std::string_view statement, std::string_view formatArgs, std::string_view execute,
-                   const ColumnCode* identity = nullptr)
+// The statement's constant and Format call, run inside a transaction that
+// commits or rolls back; an insert reads back its identity value, update and
+// delete count the rows they touched.
+void AddChangeBody(FragmentBuffers& buffers, const MethodTarget& target, const MethodModel& method,
+                   std::string_view statement, std::string_view formatArgs)
 {
-    const std::string constant = AddStatementConst(buffers, method, statement);
+    const std::string constant = AddStatementConst(buffers, method.name, statement);
     LineBuffer& out = buffers.FormFuncs;
     AddSnippet(out, kChangeBody, {});
     AddSourceLine(out, "  ExeSql := Format(" + constant + ", [" + std::string(formatArgs) + "]);", "    ");
-    AddSnippet(out, kChangeRun, {{"connection", target.connectionName}, {"query", target.queryName}, {"execute", identity ? "Open" : execute}});
-    if (identity)
-        AddSnippet(out, kReadIdentity, {{"param", identity->param}, {"value", IdentityValue(target.table, target.queryName)}, {"query", target.queryName}});
+    const std::string_view execute = method.identity ? "Open" : method.reportsRowsTouched ? kExecuteCounted : kExecute;
+    AddSnippet(out, kChangeRun,
+               {{"connection", target.connectionName}, {"query", target.queryName}, {"execute", execute}});
+    if (method.identity)
+        AddSnippet(out, kReadIdentity,
+                   {{"param", method.identity->param},
+                    {"value", IdentityValue(*method.identity, target.queryName)},
+                    {"query", target.queryName}});
     AddSnippet(out, kChangeCommit, {{"connection", target.connectionName}});
     out.emplace_back();
 }
@@ -65,52 +71,41 @@ std::string InsertStatement(const TableCode& table, const ColumnLists& lists)
     return "insert into " + table.sqlName + "(" + lists.names + ") values(" + lists.values + "); ";
 }
 
-// The insert's parameters, then the out parameter for the identity value.
-std::string InsertParams(const TableCode& table, const ColumnLists& lists)
-{
-    std::string params = lists.params;
-    if (const ColumnCode* identity = table.Identity()) {
-        if (!params.empty()) params += "; ";
-        params += "out " + identity->param + ": " + std::string(identity->kind->pascalType);
-    }
-    return params;
-}
-
 }  // namespace
 
-void GenInsertFunc(FragmentBuffers& buffers, const MethodTarget& target)
+void GenInsertFunc(FragmentBuffers& buffers, const MethodTarget& target, const MethodModel& insert)
 {
     const TableCode& table = target.table;
-    const ColumnLists lists = PassColumns(table.columns);
+    const ColumnLists lists = PassColumns(insert.written);
     AddMethodHeads(buffers, target.formClass, "function",
-                   table.insertMethod + "(" + InsertParams(table, lists) + "): Boolean;",
+                   table.insertMethod + "(" + MethodParams(table, insert) + "): Boolean;",
                    RenamedComment(table.insertMethod, "Insert", table.name));
     std::string statement = InsertStatement(table, lists);
-    if (table.Identity()) statement = std::string(kIdentityHead) + statement + std::string(kIdentityTail);
-    AddChangeBody(buffers, target, table.insertMethod, statement, lists.formatArgs, kExecute, table.Identity());
+    if (insert.identity) statement = std::string(kIdentityHead) + statement + std::string(kIdentityTail);
+    AddChangeBody(buffers, target, insert, statement, lists.formatArgs);
 }
 
-void GenUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target)
+void GenUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target, const MethodModel& update)
 {
     const TableCode& table = target.table;
-    const ColumnLists lists = PassColumns(table.columns, KeyFormatArgs(table));
+    const ColumnLists lists = PassColumns(update.written, KeyFormatArgs(update));
     AddMethodHeads(buffers, target.formClass, "function",
-                   table.updateMethod + "(" + KeyParams(table) + "; " + lists.params + "): Boolean;",
+                   table.updateMethod + "(" + MethodParams(table, update) + "): Boolean;",
                    RenamedComment(table.updateMethod, "Update", table.name));
-    AddChangeBody(buffers, target, table.updateMethod,
+    AddChangeBody(buffers, target, update,
                   "update " + table.sqlName + " set " + lists.assignments + " where " +
                       KeyCondition(table, " =  ", "%s") + " ; ",
-                  lists.formatArgs, kExecuteCounted);
+                  lists.formatArgs);
 }
 
-void GenDelFunc(FragmentBuffers& buffers, const MethodTarget& target)
+void GenDelFunc(FragmentBuffers& buffers, const MethodTarget& target, const MethodModel& del)
 {
     const TableCode& table = target.table;
-    AddMethodHeads(buffers, target.formClass, "function", table.delMethod + "(" + KeyParams(table) + "): Boolean;",
+    AddMethodHeads(buffers, target.formClass, "function", table.delMethod + "(" + MethodParams(table, del) + "): Boolean;",
                    RenamedComment(table.delMethod, "Del", table.name));
-    AddChangeBody(buffers, target, table.delMethod,
+    AddChangeBody(buffers, target, del,
                   "delete  from " + table.sqlName + " where " + KeyCondition(table, " = ", "%s") + "; ",
-                  KeyFormatArgs(table), kExecuteCounted);
+                  KeyFormatArgs(del));
 }
 
 }  // namespace scribant

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FragmentBuffers.h"
+#include "dataaccess/MethodModel.h"
 #include "dataaccess/TableCode.h"
 
 namespace scribant {
@@ -13,8 +14,9 @@ namespace scribant {
 // new identity value back through an out parameter. Update needs a key and a
 // written column, delete a key: the caller asks only for those that apply.
 
-void GenInsertFunc(FragmentBuffers& buffers, const MethodTarget& target);
-void GenUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target);
-void GenDelFunc(FragmentBuffers& buffers, const MethodTarget& target);
+// Each renders its method of the table's model (ModelMethods).
+void GenInsertFunc(FragmentBuffers& buffers, const MethodTarget& target, const MethodModel& insert);
+void GenUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target, const MethodModel& update);
+void GenDelFunc(FragmentBuffers& buffers, const MethodTarget& target, const MethodModel& del);
 
 }  // namespace scribant

@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "dataaccess/TableCode.h"
+#include "dataaccess/MethodModel.h"
 
 namespace scribant {
 
-// The lists one pass over a table's columns gives the insert and update
-// functions; for columns ID int, Name varchar, Pay float:
+// The lists one pass over the values a method writes gives the Delphi
+// insert and update functions; for columns ID int, Name varchar, Pay float:
 struct ColumnLists {
     std::string names;        // "ID, Name, Pay"                    the insert's column list
     std::string values;       // " %d,  %s,  %s"                    the insert's values
@@ -18,14 +18,26 @@ struct ColumnLists {
     std::string params;       // "const ID: Integer; Name: string; Pay: Double"
 };
 
-// Only the columns insert and update write are listed; a column that allows
-// NULL has a Variant parameter written by its null helper. Names and
-// assignments use the columns' SQL names, the parameters and arguments their
-// Pascal names; a parameter spelled apart from its column
+// Names and assignments use the columns' SQL names, the parameters and
+// arguments their Pascal names; a parameter spelled apart from its column
 // carries the column's name in a comment. Text values are quoted in the
-// Format arguments, so a value cannot end the SQL string. `lastArg`, when not
-// empty, follows the columns' Format arguments. Without written columns every
-// list is empty.
-ColumnLists PassColumns(const std::vector<ColumnCode>& columns, std::string_view lastArg = {});
+// Format arguments, so a value cannot end the SQL string. `lastArg`, when
+// not empty, follows the values' Format arguments. Without values every list
+// is empty.
+ColumnLists PassColumns(const std::vector<StatementValue>& written, std::string_view lastArg = {});
+
+// A value as a Format argument of Delphi's SQL text, through the writer of
+// its kind, or its null helper when it may be Null: ID, QuotedStr(Name),
+// 'N' + QuotedStr(Title), SqlFloat(Pay), SqlBinary(Logo), SqlNullInt(ReportsTo).
+std::string SqlTextArg(const StatementValue& value);
+
+// The parameters of the values: "const ID: Integer; Name: string; Pay: Double".
+std::string ParamList(const std::vector<StatementValue>& values);
+
+// A method's parameters, the same in both profiles: the key's texts (show,
+// update, delete), the written columns' values (insert, update) and the out
+// parameter of an insert's identity value:
+//   "const SID: string; const ID: Integer; Name: string"   (update)
+std::string MethodParams(const TableCode& table, const MethodModel& method);
 
 }  // namespace scribant

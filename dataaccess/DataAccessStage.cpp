@@ -76,9 +76,10 @@ void WriteDataAccess(FragmentBuffers& buffers, const DataAccessPlan& plan, std::
     const EditText editText = plan.buttons.empty() ? EditText::Name : EditText::Empty;
     PlaceColumnControls(buffers, plan.code, layout, placed.Labels() + 1, editText, style.profile);
     const MethodTarget target{formClass, plan.query, plan.connection, plan.code};
-    GenDataAccess(buffers, target, style.profile);
+    const TableMethods methods = ModelMethods(plan.code);
+    GenDataAccess(buffers, target, methods, style.profile);
     if (plan.buttons.empty()) return;
-    GenTableButtons(buffers, target, plan.buttons, layout.buttons, style.profile);
+    GenTableButtons(buffers, target, methods, plan.buttons, layout.buttons, style.profile);
 }
 
 }  // namespace scribant

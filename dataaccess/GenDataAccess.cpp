@@ -21,32 +21,24 @@ void ReserveMethods(FragmentBuffers& buffers, const TableCode& table)
     buffers.PrivateFuncs.reserve(0, names + 1024);
 }
 
-using MethodWriter = void (*)(FragmentBuffers&, const MethodTarget&);
+using MethodWriter = void (*)(FragmentBuffers&, const MethodTarget&, const MethodModel&);
 
-struct ProfileMethods {
-    MethodWriter insert, update, del;
-};
+// A profile's emitter: a writer for each kind of method, in MethodKind's order.
+using Emitter = MethodWriter[4];
 
-constexpr ProfileMethods kDelphiMethods{GenInsertFunc, GenUpdateFunc, GenDelFunc};
-constexpr ProfileMethods kSqldbMethods{GenSqldbInsertFunc, GenSqldbUpdateFunc, GenSqldbDelFunc};
+constexpr Emitter kAdoEmitter{GenShowProc, GenInsertFunc, GenUpdateFunc, GenDelFunc};
+constexpr Emitter kSqldbEmitter{GenSqldbShowProc, GenSqldbInsertFunc, GenSqldbUpdateFunc, GenSqldbDelFunc};
 
 }  // namespace
 
-void GenDataAccess(FragmentBuffers& buffers, const MethodTarget& target, OutputProfile profile)
+void GenDataAccess(FragmentBuffers& buffers, const MethodTarget& target, const TableMethods& methods,
+                   OutputProfile profile)
 {
-    const TableCode& table = target.table;
-    ReserveMethods(buffers, table);
-    const bool lazarus = profile == OutputProfile::Lazarus;
-    const ProfileMethods& methods = lazarus ? kSqldbMethods : kDelphiMethods;
-    if (lazarus)
-        GenSqldbShowProc(buffers, target);
-    else
-        GenShowProc(buffers, target);
-    methods.insert(buffers, target);
-    if (table.HasUpdate()) methods.update(buffers, target);
-    if (table.HasDelete()) methods.del(buffers, target);
-    for (const std::string& comment : UnwrittenComments(table)) buffers.PrivateFuncs.push_back(comment);
-    GenValueHelpers(buffers, table, target.formClass, profile);
+    ReserveMethods(buffers, target.table);
+    const Emitter& emitter = profile == OutputProfile::Lazarus ? kSqldbEmitter : kAdoEmitter;
+    for (const MethodModel& method : methods.methods) emitter[static_cast<int>(method.kind)](buffers, target, method);
+    for (const std::string& comment : UnwrittenComments(methods)) buffers.PrivateFuncs.push_back(comment);
+    GenValueHelpers(buffers, HelpersCalled(methods, profile), target.formClass);
 }
 
 }  // namespace scribant

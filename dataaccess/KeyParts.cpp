@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dataaccess/ColumnPass.h"
 #include "fragments/PascalNames.h"
 
 namespace scribant {
@@ -25,10 +26,10 @@ std::string KeyCondition(const TableCode& table, std::string_view equals, std::s
     return condition;
 }
 
-std::string KeyFormatArgs(const TableCode& table)
+std::string KeyFormatArgs(const MethodModel& method)
 {
     std::string args;
-    for (const KeyCode& key : table.key) args += (args.empty() ? "" : ", ") + key.FormatArg();
+    for (const StatementValue& key : method.key) args += (args.empty() ? "" : ", ") + SqlTextArg(key);
     return args;
 }
 
@@ -52,17 +53,10 @@ std::string SelectList(const TableCode& table)
     return list;
 }
 
-std::vector<std::string> UnwrittenComments(const TableCode& table)
+std::vector<std::string> UnwrittenComments(const TableMethods& methods)
 {
     std::vector<std::string> comments;
-    if (!table.keyed)
-        comments.push_back("    " + PascalComment("No update or delete: " + table.name +
-                                                  " has neither a primary key nor a unique key of NOT NULL "
-                                                  "columns, so nothing finds exactly one of its rows"));
-    for (const ColumnCode& column : table.columns)
-        if (!column.Written() && &column != table.Identity())
-            comments.push_back("    " + PascalComment(column.name + " is not written: " +
-                                                      std::string(column.notWritten)));
+    for (const std::string& omission : methods.omissions) comments.push_back("    " + PascalComment(omission));
     return comments;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "dataaccess/MethodModel.h"
 #include "dataaccess/TableCode.h"
 
 namespace scribant {
@@ -19,16 +20,17 @@ std::string KeyParams(const TableCode& table);
 //   " = :", ""    ->  ":SID" appended to each: "OrderID = :SOrderID and ..."
 std::string KeyCondition(const TableCode& table, std::string_view equals, std::string_view value);
 
-// The key's Format arguments: "QuotedStr(SID)"  "QuotedStr(SOrderID), QuotedStr(SProductID)"
-std::string KeyFormatArgs(const TableCode& table);
+// The key's Format arguments in Delphi's SQL text:
+//   "QuotedStr(SID)"  "QuotedStr(SOrderID), QuotedStr(SProductID)"
+std::string KeyFormatArgs(const MethodModel& method);
 
 // The columns of the show statement: "*", or each column listed when one
 // must be read as text ("ID, cast(Node as nvarchar(4000)) as Node").
 std::string SelectList(const TableCode& table);
 
-// The comment that says why a table has no update or delete method, and one
-// per column insert and update leave out (the identity column aside, which
-// insert hands back); empty lines are not returned.
-std::vector<std::string> UnwrittenComments(const TableCode& table);
+// A comment in the form class for each of the model's omissions: why the
+// table has no update or delete, and why insert and update leave a column
+// out (the identity column aside, which insert hands back).
+std::vector<std::string> UnwrittenComments(const TableMethods& methods);
 
 }  // namespace scribant

@@ -1,5 +1,6 @@
 #include "dataaccess/ShowProc.h"
 
+#include "dataaccess/ColumnPass.h"
 #include "dataaccess/KeyParts.h"
 #include "dataaccess/MethodHeads.h"
 #include "dataaccess/PascalTexts.h"
@@ -26,18 +27,22 @@ std::string ShownValue(const ColumnCode& column, std::string_view field)
     return std::string(field) + ".AsString";
 }
 
-void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target)
+void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, const MethodModel& show)
 {
     const TableCode& table = target.table;
-    AddMethodHeads(buffers, target.formClass, "procedure", table.showMethod + "(" + KeyParams(table) + ");",
+    AddMethodHeads(buffers, target.formClass, "procedure", table.showMethod + "(" + MethodParams(table, show) + ");",
                    RenamedComment(table.showMethod, "Show", table.name));
     const std::string constant =
         AddStatementConst(buffers, table.showMethod,
                           "select top 1 " + SelectList(table) + " from " + table.sqlName + " where " +
                               KeyCondition(table, " = ", "%s") + "; ");
-    AddSnippet(buffers.FormFuncs, kShowHead, {{"statement", constant}, {"key", KeyFormatArgs(table)}, {"query", target.queryName}});
+    AddSnippet(buffers.FormFuncs, kShowHead,
+               {{"statement", constant}, {"key", KeyFormatArgs(show)}, {"query", target.queryName}});
     for (const ColumnCode& column : table.columns)
-        AddSnippet(buffers.FormFuncs, kShowColumn, {{"edit", column.edit}, {"value", ShownValue(column, "FieldByName(" + PascalLiteral(column.name) + ")")}, {"type", column.type}});
+        AddSnippet(buffers.FormFuncs, kShowColumn,
+                   {{"edit", column.edit},
+                    {"value", ShownValue(column, "FieldByName(" + PascalLiteral(column.name) + ")")},
+                    {"type", column.type}});
     AddSnippet(buffers.FormFuncs, kShowTail, {});
     buffers.FormFuncs.emplace_back();
 }

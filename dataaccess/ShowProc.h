@@ -2,13 +2,14 @@
 
 #include "core/OutputProfile.h"
 #include "core/FragmentBuffers.h"
+#include "dataaccess/MethodModel.h"
 #include "dataaccess/TableCode.h"
 
 namespace scribant {
 
 // The show method: reads the row whose key columns equal SID (or SOrderID,
 // SProductID, ...) into one edit per column.
-void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target);
+void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, const MethodModel& show);
 
 // What a column's edit shows of the query's field `field`, in a form its
 // handler and method carry back unchanged: its text (the server's, for the

@@ -35,29 +35,34 @@ constexpr std::string_view kIdentitySelect = "; select scope_identity() as NewID
 
 const PascalSnippet kBeforeConnect{kSqldbMethodsPascal, "before-connect"};
 
-// Hands `value` to the statement's parameter `param`: through the setter of
-// its kind; a value that may be Null through Value, which keeps Null and
-// takes its type from the value; bytes as a blob, which SQLdb writes as a 0x
-// literal; a floating value as its every digit (FloatText).
-void AddParam(FragmentBuffers& buffers, std::string_view indent, std::string_view query, std::string_view param,
-              const ValueKind& kind, bool nullable, std::string_view value)
+// Hands `value` to its parameter: through the setter of its kind; a value
+// that may be Null through Value, which keeps Null and takes its type from
+// the value; bytes as a blob, which SQLdb writes as a 0x literal; a floating
+// value as its every digit (FloatText).
+void AddParam(FragmentBuffers& buffers, std::string_view indent, std::string_view query, const StatementValue& value)
 {
-    const std::string literal = PascalLiteral(param);
-    if (&kind == &kBinaryValue)
-        AddSnippet(buffers.FormFuncs, kBinaryParam, {{"indent", indent}, {"query", query}, {"param", literal}, {"value", value}});
-    else if (&kind == &kFloatValue)
-        AddSnippet(buffers.FormFuncs, kParam, {{"indent", indent}, {"query", query}, {"param", literal}, {"setter", "Value"}, {"value", std::string(kFloatTextMethod) + "(" + std::string(value) + ")"}});
-    else
-        AddSnippet(buffers.FormFuncs, kParam, {{"indent", indent}, {"query", query}, {"param", literal}, {"setter", nullable ? std::string_view("Value") : kind.paramSetter}, {"value", value}});
+    const std::string literal = PascalLiteral(value.param);
+    if (value.Binary()) {
+        AddSnippet(buffers.FormFuncs, kBinaryParam,
+                   {{"indent", indent}, {"query", query}, {"param", literal}, {"value", value.param}});
+        return;
+    }
+    const bool asVariant = value.nullable || value.kind == &kFloatValue;
+    const std::string written =
+        value.kind == &kFloatValue ? std::string(kFloatTextMethod) + "(" + std::string(value.param) + ")"
+                                   : std::string(value.param);
+    AddSnippet(buffers.FormFuncs, kParam,
+               {{"indent", indent},
+                {"query", query},
+                {"param", literal},
+                {"setter", asVariant ? std::string_view("Value") : value.kind->paramSetter},
+                {"value", written}});
 }
 
-// The key's values are texts, which the server converts to the column's
-// type; bytes it does not convert, so those go as a blob.
-void AddKeyParams(FragmentBuffers& buffers, std::string_view indent, const MethodTarget& target)
+void AddParams(FragmentBuffers& buffers, std::string_view indent, std::string_view query,
+               const std::vector<StatementValue>& values)
 {
-    for (const KeyCode& key : target.table.key)
-        AddParam(buffers, indent, target.queryName, key.param, key.kind == &kBinaryValue ? kBinaryValue : kTextValue,
-                 false, key.param);
+    for (const StatementValue& value : values) AddParam(buffers, indent, query, value);
 }
 
 // "ID, Name" and ":ID, :Name" for the insert, "ID = :ID, Name = :Name" for
@@ -66,105 +71,97 @@ struct StatementLists {
     std::string names, params, assignments;
 };
 
-StatementLists ListsOf(const TableCode& table)
+StatementLists ListsOf(const MethodModel& method)
 {
     StatementLists lists;
-    for (const ColumnCode& column : table.columns) {
-        if (!column.Written()) continue;
+    for (const StatementValue& value : method.written) {
         const std::string separator = lists.names.empty() ? "" : ", ";
-        lists.names += separator + column.sqlName;
-        lists.params += separator + ":" + column.param;
-        lists.assignments += separator + column.sqlName + " = :" + column.param;
+        lists.names += separator + std::string(value.sqlName);
+        lists.params += separator + ":" + std::string(value.param);
+        lists.assignments += separator + std::string(value.sqlName) + " = :" + std::string(value.param);
     }
     return lists;
 }
 
-// The statement's text, then the written columns' values (and the key's
-// when `withKey`), run inside a try that commits or rolls back; an insert
-// with an identity column reads back its new value.
-void AddChangeBody(FragmentBuffers& buffers, const MethodTarget& target, std::string_view method,
-                   std::string_view statement, bool withColumns, bool withKey, const ColumnCode* identity = nullptr)
+// The statement's text, then the written columns' values and the key's,
+// run inside a try that commits or rolls back; an insert reads back its
+// identity value, update and delete count the rows they touched.
+void AddChangeBody(FragmentBuffers& buffers, const MethodTarget& target, const MethodModel& method,
+                   std::string_view statement)
 {
     const std::string transaction = TransactionName(target.connectionName);
-    const std::string constant = AddStatementConst(buffers, method, statement);
+    const std::string constant = AddStatementConst(buffers, method.name, statement);
     const std::string_view query = target.queryName;
     AddSnippet(buffers.FormFuncs, kChangeHead, {{"query", query}, {"statement", constant}});
-    if (withColumns)
-        for (const ColumnCode& column : target.table.columns)
-            if (column.Written())
-                AddParam(buffers, "    ", query, column.param, *column.kind, column.nullable, column.param);
-    if (withKey) AddKeyParams(buffers, "    ", target);
-    if (identity)
-        AddSnippet(buffers.FormFuncs, kReadIdentity, {{"query", query}, {"param", identity->param}, {"getter", identity->kind->paramSetter}});
+    AddParams(buffers, "    ", query, method.written);
+    AddParams(buffers, "    ", query, method.key);
+    if (method.identity)
+        AddSnippet(buffers.FormFuncs, kReadIdentity,
+                   {{"query", query}, {"param", method.identity->param}, {"getter", method.identity->kind->paramSetter}});
     else
         AddSnippet(buffers.FormFuncs, kExecute, {{"query", query}});
-    if (withKey) AddSnippet(buffers.FormFuncs, kRowsTouched, {{"query", query}});
+    if (method.reportsRowsTouched) AddSnippet(buffers.FormFuncs, kRowsTouched, {{"query", query}});
     AddSnippet(buffers.FormFuncs, kCommit, {{"transaction", transaction}});
     buffers.FormFuncs.emplace_back();
 }
 
 std::string KeyWhere(const TableCode& table) { return " where " + KeyCondition(table, " = :", ""); }
 
-// The insert's parameters, then the out parameter for the identity value.
-std::string InsertParams(const TableCode& table)
+void AddHeads(FragmentBuffers& buffers, const MethodTarget& target, const MethodModel& method, std::string_view kind,
+              std::string_view prefix)
 {
-    std::string params = PassColumns(table.columns).params;
-    if (const ColumnCode* identity = table.Identity()) {
-        if (!params.empty()) params += "; ";
-        params += "out " + identity->param + ": " + std::string(identity->kind->pascalType);
-    }
-    return params;
+    const std::string result = method.kind == MethodKind::Show ? ");" : "): Boolean;";
+    AddMethodHeads(buffers, target.formClass, kind,
+                   std::string(method.name) + "(" + MethodParams(target.table, method) + result,
+                   RenamedComment(method.name, prefix, target.table.name));
 }
 
 }  // namespace
 
-void GenSqldbShowProc(FragmentBuffers& buffers, const MethodTarget& target)
+void GenSqldbShowProc(FragmentBuffers& buffers, const MethodTarget& target, const MethodModel& show)
 {
     const TableCode& table = target.table;
-    AddMethodHeads(buffers, target.formClass, "procedure", table.showMethod + "(" + KeyParams(table) + ");",
-                   RenamedComment(table.showMethod, "Show", table.name));
+    AddHeads(buffers, target, show, "procedure", "Show");
     const std::string constant = AddStatementConst(
         buffers, table.showMethod, "select top 1 " + SelectList(table) + " from " + table.sqlName + KeyWhere(table));
     AddSnippet(buffers.FormFuncs, kOpenHead, {{"query", target.queryName}, {"statement", constant}});
-    AddKeyParams(buffers, "  ", target);
+    AddParams(buffers, "  ", target.queryName, show.key);
     AddSnippet(buffers.FormFuncs, kShowOpen, {{"query", target.queryName}});
     const std::string field = std::string(target.queryName) + ".FieldByName(";
     for (const ColumnCode& column : table.columns)
-        AddSnippet(buffers.FormFuncs, kShowColumn, {{"edit", column.edit}, {"value", ShownValue(column, field + PascalLiteral(column.name) + ")")}, {"type", column.type}});
+        AddSnippet(buffers.FormFuncs, kShowColumn,
+                   {{"edit", column.edit},
+                    {"value", ShownValue(column, field + PascalLiteral(column.name) + ")")},
+                    {"type", column.type}});
     AddSnippet(buffers.FormFuncs, kShowTail, {{"transaction", TransactionName(target.connectionName)}});
     buffers.FormFuncs.emplace_back();
 }
 
-void GenSqldbInsertFunc(FragmentBuffers& buffers, const MethodTarget& target)
+void GenSqldbInsertFunc(FragmentBuffers& buffers, const MethodTarget& target, const MethodModel& insert)
 {
     const TableCode& table = target.table;
-    const StatementLists lists = ListsOf(table);
-    AddMethodHeads(buffers, target.formClass, "function", table.insertMethod + "(" + InsertParams(table) + "): Boolean;",
-                   RenamedComment(table.insertMethod, "Insert", table.name));
+    const StatementLists lists = ListsOf(insert);
+    AddHeads(buffers, target, insert, "function", "Insert");
     std::string statement = lists.names.empty()
                                 ? "insert into " + table.sqlName + " default values"
                                 : "insert into " + table.sqlName + "(" + lists.names + ") values(" + lists.params + ")";
-    if (table.Identity()) statement += kIdentitySelect;
-    AddChangeBody(buffers, target, table.insertMethod, statement, true, false, table.Identity());
+    if (insert.identity) statement += kIdentitySelect;
+    AddChangeBody(buffers, target, insert, statement);
 }
 
-void GenSqldbUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target)
+void GenSqldbUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target, const MethodModel& update)
 {
     const TableCode& table = target.table;
-    AddMethodHeads(buffers, target.formClass, "function",
-                   table.updateMethod + "(" + KeyParams(table) + "; " + PassColumns(table.columns).params +
-                       "): Boolean;",
-                   RenamedComment(table.updateMethod, "Update", table.name));
-    AddChangeBody(buffers, target, table.updateMethod,
-                  "update " + table.sqlName + " set " + ListsOf(table).assignments + KeyWhere(table), true, true);
+    AddHeads(buffers, target, update, "function", "Update");
+    AddChangeBody(buffers, target, update,
+                  "update " + table.sqlName + " set " + ListsOf(update).assignments + KeyWhere(table));
 }
 
-void GenSqldbDelFunc(FragmentBuffers& buffers, const MethodTarget& target)
+void GenSqldbDelFunc(FragmentBuffers& buffers, const MethodTarget& target, const MethodModel& del)
 {
     const TableCode& table = target.table;
-    AddMethodHeads(buffers, target.formClass, "function", table.delMethod + "(" + KeyParams(table) + "): Boolean;",
-                   RenamedComment(table.delMethod, "Del", table.name));
-    AddChangeBody(buffers, target, table.delMethod, "delete from " + table.sqlName + KeyWhere(table), false, true);
+    AddHeads(buffers, target, del, "function", "Del");
+    AddChangeBody(buffers, target, del, "delete from " + table.sqlName + KeyWhere(table));
 }
 
 std::string PasswordVariable(std::string_view programName)

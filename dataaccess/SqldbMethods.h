@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FragmentBuffers.h"
+#include "dataaccess/MethodModel.h"
 #include "dataaccess/TableCode.h"
 
 namespace scribant {
@@ -10,10 +11,11 @@ namespace scribant {
 // with parameters (:ID), each value assigned to its parameter with its type,
 // and every change committed in the connection's transaction or rolled back.
 // The table's SQL names are the quoted ones (QuotedSqlName).
-void GenSqldbShowProc(FragmentBuffers& buffers, const MethodTarget& target);
-void GenSqldbInsertFunc(FragmentBuffers& buffers, const MethodTarget& target);
-void GenSqldbUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target);
-void GenSqldbDelFunc(FragmentBuffers& buffers, const MethodTarget& target);
+// Each renders its method of the table's model (ModelMethods).
+void GenSqldbShowProc(FragmentBuffers& buffers, const MethodTarget& target, const MethodModel& show);
+void GenSqldbInsertFunc(FragmentBuffers& buffers, const MethodTarget& target, const MethodModel& insert);
+void GenSqldbUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target, const MethodModel& update);
+void GenSqldbDelFunc(FragmentBuffers& buffers, const MethodTarget& target, const MethodModel& del);
 
 // The handler every generated connection runs before it connects: the
 // password (never written into the project) from the environment variable

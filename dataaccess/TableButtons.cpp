@@ -83,35 +83,21 @@ PascalScope HandlerScope(const TableCode& table)
 
 std::string EditText(const ColumnCode& column) { return column.edit + ".Text"; }
 
-const ColumnCode& KeyColumn(const TableCode& table, const KeyCode& key) { return table.columns[key.column]; }
-
-// The key's arguments, read from the key columns' edits.
-std::string KeyArguments(const TableCode& table)
+// The values' arguments, read from their columns' edits, after `first`.
+std::string Arguments(const std::vector<StatementValue>& values, std::string first = {})
 {
-    std::string args;
-    for (const KeyCode& key : table.key) {
-        if (!args.empty()) args += ", ";
-        const ColumnCode& column = KeyColumn(table, key);
-        args += KeyArgument(key, column, EditText(column));
-    }
-    return args;
-}
-
-// The written columns' arguments, read from their edits, after `first`.
-std::string ColumnArguments(const TableCode& table, std::string first)
-{
-    for (const ColumnCode& column : table.columns) {
-        if (!column.Written()) continue;
+    for (const StatementValue& value : values) {
         if (!first.empty()) first += ", ";
-        first += ColumnArgument(column, EditText(column));
+        first += ValueArgument(value, EditText(*value.column));
     }
     return first;
 }
 
 class HandlerWriter {
 public:
-    HandlerWriter(FragmentBuffers& buffers, const MethodTarget& target, OutputProfile profile)
-        : out_(buffers.FormFuncs), target_(target), table_(target.table), profile_(profile),
+    HandlerWriter(FragmentBuffers& buffers, const MethodTarget& target, const TableMethods& methods,
+                  OutputProfile profile)
+        : out_(buffers.FormFuncs), target_(target), table_(target.table), methods_(methods), profile_(profile),
           scope_(HandlerScope(table_))
     {
     }
@@ -122,8 +108,8 @@ public:
         switch (button.action) {
             case TableAction::Show: WriteShow(); break;
             case TableAction::Insert: WriteInsert(button); break;
-            case TableAction::Update: WriteChange(button, ColumnArguments(table_, KeyArguments(table_)), {}); break;
-            case TableAction::Delete: WriteChange(button, KeyArguments(table_), {}); break;
+            case TableAction::Update: WriteUpdate(button); break;
+            case TableAction::Delete: WriteChange(button, Arguments(Method(MethodKind::Delete).key), {}); break;
             case TableAction::Clear: WriteClear(); break;
         }
         out_.emplace_back();
@@ -134,65 +120,74 @@ private:
     // it leaves the key edits empty no row was found, and the key goes back.
     void WriteShow()
     {
+        const std::vector<StatementValue>& key = Method(MethodKind::Show).key;
         std::vector<std::string> keys;
         out_.push_back("var");
-        for (const KeyCode& key : table_.key) {
-            keys.push_back(scope_.Claim(key.param));
+        for (const StatementValue& value : key) {
+            keys.push_back(scope_.Claim(value.param));
             AddSnippet(out_, kLocal, {{"name", keys.back()}, {"type", "string"}});
         }
         const std::string found = scope_.Claim("Found");
         AddSnippet(out_, kLocal, {{"name", found}, {"type", "Boolean"}});
         AddSnippet(out_, kTryStart, {});
-        for (size_t i = 0; i < keys.size(); ++i) {
-            const ColumnCode& column = KeyColumn(table_, table_.key[i]);
-            AddSourceLine(out_, "    " + keys[i] + " := " + KeyArgument(table_.key[i], column, EditText(column)) + ";",
+        for (size_t i = 0; i < keys.size(); ++i)
+            AddSourceLine(out_, "    " + keys[i] + " := " + ValueArgument(key[i], EditText(*key[i].column)) + ";",
                           "      ");
-        }
-        for (const ColumnCode& column : table_.columns) AddSnippet(out_, kAssign, {{"indent", "    "}, {"target", EditText(column)}, {"value", "''"}});
+        for (const ColumnCode& column : table_.columns)
+            AddSnippet(out_, kAssign, {{"indent", "    "}, {"target", EditText(column)}, {"value", "''"}});
         AddSnippet(out_, kShowCall, {{"method", table_.showMethod}, {"keys", Joined(keys)}});
-        AddFoundTest(found);
+        AddFoundTest(found, key);
         AddSnippet(out_, kShowRestore, {{"found", found}});
         for (size_t i = 0; i < keys.size(); ++i) {
-            const KeyCode& key = table_.key[i];
-            const std::string shown =
-                key.kind == &kBinaryValue ? std::string(kSqlBinaryMethod) + "(" + keys[i] + ")" : keys[i];
-            AddSnippet(out_, kAssign, {{"indent", "        "}, {"target", EditText(KeyColumn(table_, key))}, {"value", shown}});
+            const std::string shown = key[i].Binary() ? std::string(kSqlBinaryMethod) + "(" + keys[i] + ")" : keys[i];
+            AddSnippet(out_, kAssign, {{"indent", "        "}, {"target", EditText(*key[i].column)}, {"value", shown}});
         }
         const ActionTexts& texts = TextsOf(TableAction::Show);
-        AddSnippet(out_, kShowEnd, {{"found", found}, {"notFound", MessageLiteral(texts.notDone)}, {"failed", MessageLiteral(texts.failed)}});
+        AddSnippet(out_, kShowEnd,
+                   {{"found", found},
+                    {"notFound", MessageLiteral(texts.notDone)},
+                    {"failed", MessageLiteral(texts.failed)}});
     }
 
     void WriteClear()
     {
         out_.push_back("begin");
-        for (const ColumnCode& column : table_.columns) AddSnippet(out_, kAssign, {{"indent", "  "}, {"target", EditText(column)}, {"value", "''"}});
+        for (const ColumnCode& column : table_.columns)
+            AddSnippet(out_, kAssign, {{"indent", "  "}, {"target", EditText(column)}, {"value", "''"}});
         out_.push_back("end;");
     }
 
     // Found := (edtA.Text <> '')
     //   or (edtB.Text <> '');
-    void AddFoundTest(const std::string& found)
+    void AddFoundTest(const std::string& found, const std::vector<StatementValue>& key)
     {
         std::string line = "      " + found + " := ";
-        for (const KeyCode& key : table_.key) {
-            if (&key != &table_.key.front()) line = "        or ";
-            line += "(" + EditText(KeyColumn(table_, key)) + " <> '')";
-            if (&key == &table_.key.back()) line += ";";
+        for (const StatementValue& value : key) {
+            if (&value != &key.front()) line = "        or ";
+            line += "(" + EditText(*value.column) + " <> '')";
+            if (&value == &key.back()) line += ";";
             out_.push_back(line);
         }
     }
 
+    void WriteUpdate(const TableButton& button)
+    {
+        const MethodModel& update = Method(MethodKind::Update);
+        WriteChange(button, Arguments(update.written, Arguments(update.key)), {});
+    }
+
     void WriteInsert(const TableButton& button)
     {
-        const ColumnCode* identity = table_.Identity();
+        const MethodModel& insert = Method(MethodKind::Insert);
+        const ColumnCode* identity = insert.identity;
         if (!identity) {
-            WriteChange(button, ColumnArguments(table_, {}), {});
+            WriteChange(button, Arguments(insert.written), {});
             return;
         }
         const std::string newKey = scope_.Claim("NewKey");
         out_.push_back("var");
         AddSnippet(out_, kLocal, {{"name", newKey}, {"type", identity->kind->pascalType}});
-        std::string args = ColumnArguments(table_, {});
+        std::string args = Arguments(insert.written);
         args += (args.empty() ? "" : ", ") + newKey;
         const bool number = identity->kind == &kIntegerValue || identity->kind == &kInt64Value;
         WriteChange(button, args, number ? "IntToStr(" + newKey + ")" : newKey);
@@ -209,9 +204,14 @@ private:
                        {{"question", MessageLiteral(kConfirmDelete)}});
         AddSourceLine(out_, "    if " + MethodOf(table_, button.action) + "(" + args + ") then", "      ");
         out_.push_back("    begin");
-        if (!identityValue.empty()) AddSnippet(out_, kAssign, {{"indent", "      "}, {"target", EditText(*table_.Identity())}, {"value", identityValue}});
+        if (!identityValue.empty())
+            AddSnippet(out_, kAssign,
+                       {{"indent", "      "}, {"target", EditText(*table_.Identity())}, {"value", identityValue}});
         const ActionTexts& texts = TextsOf(button.action);
-        AddSnippet(out_, kChangeOutcome, {{"succeeded", MessageLiteral(texts.succeeded)}, {"notDone", MessageLiteral(texts.notDone)}, {"failed", MessageLiteral(texts.failed)}});
+        AddSnippet(out_, kChangeOutcome,
+                   {{"succeeded", MessageLiteral(texts.succeeded)},
+                    {"notDone", MessageLiteral(texts.notDone)},
+                    {"failed", MessageLiteral(texts.failed)}});
     }
 
     static std::string Joined(const std::vector<std::string>& names)
@@ -221,9 +221,12 @@ private:
         return joined;
     }
 
+    const MethodModel& Method(MethodKind kind) const { return *methods_.Find(kind); }
+
     LineBuffer& out_;
     const MethodTarget& target_;
     const TableCode& table_;
+    const TableMethods& methods_;
     OutputProfile profile_;
     PascalScope scope_;
 };
@@ -245,17 +248,18 @@ std::vector<TableButton> NameTableButtons(const TableCode& table, FormScope& for
     return buttons;
 }
 
-void GenTableButtons(FragmentBuffers& buffers, const MethodTarget& target, const std::vector<TableButton>& buttons,
-                     const std::vector<ControlBox>& boxes, OutputProfile profile)
+void GenTableButtons(FragmentBuffers& buffers, const MethodTarget& target, const TableMethods& methods,
+                     const std::vector<TableButton>& buttons, const std::vector<ControlBox>& boxes,
+                     OutputProfile profile)
 {
     for (size_t i = 0; i < buttons.size() && i < boxes.size(); ++i)
         AddClickButton(buffers, boxes[i].left, boxes[i].top, buttons[i].name,
                        Utf8ToCodePage(TextsOf(buttons[i].action).caption), buttons[i].handler, profile);
     for (const TableButton& button : buttons)
         buffers.ControlDecls.push_back("    procedure " + button.handler + "(Sender: TObject);");
-    HandlerWriter writer(buffers, target, profile);
+    HandlerWriter writer(buffers, target, methods, profile);
     for (const TableButton& button : buttons) writer.Write(button);
-    GenTextReaders(buffers, target.table, target.formClass);
+    GenTextReaders(buffers, methods, target.formClass);
 }
 
 }  // namespace scribant

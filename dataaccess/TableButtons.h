@@ -6,6 +6,7 @@
 
 #include "core/FragmentBuffers.h"
 #include "dataaccess/FormScope.h"
+#include "dataaccess/MethodModel.h"
 #include "dataaccess/TableCode.h"
 #include "fragments/ControlGeometry.h"
 
@@ -42,7 +43,8 @@ std::vector<TableButton> NameTableButtons(const TableCode& table, FormScope& for
 // columns are NOT NULL, so a found row always fills the first key edit
 // (unless its key is an empty text). Insert writes the new identity value into
 // its edit. Delete asks first, No being the default answer.
-void GenTableButtons(FragmentBuffers& buffers, const MethodTarget& target, const std::vector<TableButton>& buttons,
-                     const std::vector<ControlBox>& boxes, OutputProfile profile);
+void GenTableButtons(FragmentBuffers& buffers, const MethodTarget& target, const TableMethods& methods,
+                     const std::vector<TableButton>& buttons, const std::vector<ControlBox>& boxes,
+                     OutputProfile profile);
 
 }  // namespace scribant

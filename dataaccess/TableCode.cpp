@@ -88,19 +88,6 @@ void NameKey(TableCode& code, const TableColumns& table, PascalScope& params, Ou
 
 }  // namespace
 
-std::string ColumnCode::FormatArg() const
-{
-    if (nullable) return std::string(national ? kNationalNullHelper : kind->nullHelper) + "(" + param + ")";
-    return std::string(national ? kNationalPrefix : "") + std::string(kind->argPrefix) + param +
-           std::string(kind->argSuffix);
-}
-
-std::string KeyCode::FormatArg() const
-{
-    if (kind == &kBinaryValue) return std::string(kSqlBinaryMethod) + "(" + param + ")";
-    return std::string(national ? kNationalPrefix : "") + "QuotedStr(" + param + ")";
-}
-
 bool TableCode::HasWrittenColumns() const
 {
     return std::any_of(columns.begin(), columns.end(), [](const ColumnCode& column) { return column.Written(); });

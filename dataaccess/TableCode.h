@@ -25,10 +25,6 @@ struct ColumnCode {
     std::string edit;              // the edit that shows it: edtOrder_Date
 
     bool Written() const { return notWritten.empty(); }
-    std::string_view PascalType() const { return nullable ? kNullablePascalType : kind->pascalType; }
-    std::string_view Directive() const { return nullable ? kNullableDirective : kind->directive; }
-    // The parameter as a Format argument: ID, QuotedStr(Name), SqlNullInt(ReportsTo).
-    std::string FormatArg() const;
 };
 
 // One column of the key the methods find their row by, and the string
@@ -37,14 +33,9 @@ struct ColumnCode {
 struct KeyCode {
     std::string sqlName;
     std::string param;
-    const ValueKind* kind = nullptr;
+    const ValueKind* kind = nullptr;  // its column's
     size_t column = 0;  // its column's index in TableCode::columns
     bool national = false;
-
-    // The parameter as a Format argument: QuotedStr(SID), 'N' + QuotedStr(SID)
-    // for national text, or SqlBinary(SID) for a binary column, which the
-    // server will not convert from text.
-    std::string FormatArg() const;
 };
 
 // A table as the generated code writes it. Every name is made once, here,

@@ -60,15 +60,19 @@ std::string Call(const Reader* reader, std::string_view text, std::string_view c
     return std::string(reader->name) + "(" + std::string(text) + ", " + PascalLiteral(column) + ")";
 }
 
-// Whether the handlers call `reader`, directly or through its OrNull reader.
-bool Needed(const TableCode& table, const Reader& reader)
+// Whether the handlers call `reader` for a value, directly or through its
+// OrNull reader.
+bool Reads(const StatementValue& value, const Reader& reader)
 {
-    const bool read = std::any_of(table.columns.begin(), table.columns.end(), [&](const ColumnCode& column) {
-        return column.Written() && column.kind == reader.kind && (column.nullable || !reader.nullable);
+    return value.kind == reader.kind && (value.nullable || !reader.nullable);
+}
+
+bool Needed(const TableMethods& methods, const Reader& reader)
+{
+    return std::any_of(methods.methods.begin(), methods.methods.end(), [&](const MethodModel& method) {
+        return std::any_of(method.key.begin(), method.key.end(), [&](const auto& v) { return Reads(v, reader); }) ||
+               std::any_of(method.written.begin(), method.written.end(), [&](const auto& v) { return Reads(v, reader); });
     });
-    if (read) return true;
-    return reader.kind == &kBinaryValue && !reader.nullable &&
-           std::any_of(table.key.begin(), table.key.end(), [](const KeyCode& key) { return key.kind == &kBinaryValue; });
 }
 
 // "字段 %s 的值“%s”不是有效的整数" as a literal of the code page.
@@ -79,20 +83,15 @@ std::string MessageLiteral(std::string_view what)
 
 }  // namespace
 
-std::string ColumnArgument(const ColumnCode& column, std::string_view text)
+std::string ValueArgument(const StatementValue& value, std::string_view text)
 {
-    return Call(ReaderOf(*column.kind, column.nullable), text, column.name);
+    return Call(ReaderOf(*value.kind, value.nullable), text, value.column->name);
 }
 
-std::string KeyArgument(const KeyCode& key, const ColumnCode& column, std::string_view text)
-{
-    return Call(key.kind == &kBinaryValue ? ReaderOf(kBinaryValue, false) : nullptr, text, column.name);
-}
-
-void GenTextReaders(FragmentBuffers& buffers, const TableCode& table, std::string_view formClass)
+void GenTextReaders(FragmentBuffers& buffers, const TableMethods& methods, std::string_view formClass)
 {
     for (const Reader& reader : kReaders) {
-        if (!Needed(table, reader)) continue;
+        if (!Needed(methods, reader)) continue;
         AddMethodHeads(buffers, formClass, "function",
                        std::string(reader.name) + "(const Value, Column: string): " + std::string(reader.type) + ";");
         if (reader.body == &kNumberBody)

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/FragmentBuffers.h"
-#include "dataaccess/TableCode.h"
+#include "dataaccess/MethodModel.h"
 
 namespace scribant {
 
@@ -26,15 +26,12 @@ inline constexpr std::string_view kTextReaders[] = {
     "TextToDecimalOrNull",
 };
 
-// The argument that passes the text `text` as the column's parameter:
+// The argument that passes the text `text` as the value's parameter, read
+// as the value's kind (a key's text as typed, its bytes for a binary key):
 //   edtName.Text   TextToInteger(edtID.Text, 'ID')   TextToFloatOrNull(edtPay.Text, 'Pay')
-std::string ColumnArgument(const ColumnCode& column, std::string_view text);
+std::string ValueArgument(const StatementValue& value, std::string_view text);
 
-// The argument that passes the text `text` as the key column's string
-// parameter: the text as typed, or for a binary column its bytes.
-std::string KeyArgument(const KeyCode& key, const ColumnCode& column, std::string_view text);
-
-// Writes the readers the table's arguments use, in the order of kTextReaders.
-void GenTextReaders(FragmentBuffers& buffers, const TableCode& table, std::string_view formClass);
+// Writes the readers the methods' arguments use, in the order of kTextReaders.
+void GenTextReaders(FragmentBuffers& buffers, const TableMethods& methods, std::string_view formClass);
 
 }  // namespace scribant

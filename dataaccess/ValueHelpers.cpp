@@ -1,7 +1,9 @@
 #include "dataaccess/ValueHelpers.h"
 
+#include <algorithm>
 #include <string>
 
+#include "dataaccess/ColumnTypes.h"
 #include "dataaccess/MethodHeads.h"
 #include "dataaccess/PascalTexts.h"
 #include "fragments/PascalSnippet.h"
@@ -48,44 +50,12 @@ const Helper kHelpers[] = {
     {kBinaryValue.nullHelper, "const Value: Variant", &kSqlNullBody, "SqlBinary(VarToStr(Value))"},
 };
 
-// Whether show calls `helper` for the column: to put its value in its edit.
-bool ShownWith(const ColumnCode& column, std::string_view helper)
-{
-    const ValueKind* kind = column.kind;
-    if (kind == &kBinaryValue) return helper == kSqlBinaryMethod || helper == kBinaryTextMethod;
-    if (kind == &kFloatValue) return helper == kSqlFloatMethod || helper == kFloatShownMethod;
-    return kind == &kDecimalValue && helper == kDecimalShownMethod;
-}
-
-// Whether insert or update call `helper` to write the column's value.
-bool WrittenWith(const ColumnCode& column, std::string_view helper, bool delphi)
-{
-    if (!column.Written()) return false;
-    if (column.kind == &kFloatValue && !delphi && helper == kFloatTextMethod) return true;
-    if (!delphi || !column.nullable) return false;
-    return helper == (column.national ? kNationalNullHelper : column.kind->nullHelper);
-}
-
-// Whether a method of the table calls `helper`, directly or through another
-// helper.
-bool Needed(const TableCode& table, std::string_view helper, OutputProfile profile)
-{
-    const bool delphi = profile == OutputProfile::Delphi7;
-    for (const ColumnCode& column : table.columns)
-        if (ShownWith(column, helper) || WrittenWith(column, helper, delphi)) return true;
-    if (helper != kSqlBinaryMethod || !delphi) return false;
-    for (const KeyCode& key : table.key)
-        if (key.kind == &kBinaryValue) return true;
-    return false;
-}
-
 }  // namespace
 
-void GenValueHelpers(FragmentBuffers& buffers, const TableCode& table, std::string_view formClass,
-                     OutputProfile profile)
+void GenValueHelpers(FragmentBuffers& buffers, const std::vector<std::string_view>& called, std::string_view formClass)
 {
     for (const Helper& helper : kHelpers) {
-        if (!Needed(table, helper.name, profile)) continue;
+        if (std::find(called.begin(), called.end(), helper.name) == called.end()) continue;
         AddMethodHeads(buffers, formClass, "function",
                        std::string(helper.name) + "(" + std::string(helper.parameter) + "): " +
                            std::string(helper.name == kFloatTextMethod ? "Variant" : "string") + ";");

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
-#include "core/OutputProfile.h"
 #include "core/FragmentBuffers.h"
-#include "dataaccess/TableCode.h"
 
 namespace scribant {
 
-// The small methods the table's methods write values with, each added only
-// when a method uses it, in the order of kValueHelpers:
+// The small methods the table's methods write values with, those in
+// `called` (HelpersCalled: the ones the methods use), in the order of
+// kValueHelpers:
 //   SqlFloat(Value: Double)      every significant digit, always "."
 //   SqlBinary(Value: string)     the bytes as a 0x literal
 //   BinaryText(Field: TField)    what show puts in a binary column's edit: the
@@ -21,7 +21,6 @@ namespace scribant {
 // They use only what Delphi 7's run-time library has. A Lazarus unit hands
 // values to its statements' parameters and needs only the two for show and
 // the two for floating values.
-void GenValueHelpers(FragmentBuffers& buffers, const TableCode& table, std::string_view formClass,
-                     OutputProfile profile);
+void GenValueHelpers(FragmentBuffers& buffers, const std::vector<std::string_view>& called, std::string_view formClass);
 
 }  // namespace scribant

@@ -37,16 +37,16 @@ TEST(ChangeFuncs, StaffGolden)
     const TableCode staff = testing::StaffCode();
     const MethodTarget target{"TForm1", "qry1", "con1", staff};
     const FuncCase cases[] = {
-        {"insert", [&](FragmentBuffers& b) { GenInsertFunc(b, target); },
+        {"insert", [&](FragmentBuffers& b) { testing::Gen(GenInsertFunc, MethodKind::Insert, b, target); },
          {"    function InsertStaff(const ID: Integer; Name: string; Pay: Double): Boolean;"},
          testing::StaffInsertLines()},
-        {"update", [&](FragmentBuffers& b) { GenUpdateFunc(b, target); },
+        {"update", [&](FragmentBuffers& b) { testing::Gen(GenUpdateFunc, MethodKind::Update, b, target); },
          {"    function UpdateStaff(const SID: string; const ID: Integer; Name: string; Pay: Double): Boolean;"},
          testing::StaffUpdateLines()},
-        {"delete", [&](FragmentBuffers& b) { GenDelFunc(b, target); },
+        {"delete", [&](FragmentBuffers& b) { testing::Gen(GenDelFunc, MethodKind::Delete, b, target); },
          {"    function DelStaff(const SID: string): Boolean;"},
          testing::StaffDelLines()},
-        {"float helper", [&](FragmentBuffers& b) { GenValueHelpers(b, staff, "TForm1", OutputProfile::Delphi7); },
+        {"float helper", [&](FragmentBuffers& b) { GenValueHelpers(b, HelpersCalled(ModelMethods(staff), OutputProfile::Delphi7), "TForm1"); },
          {"    function SqlFloat(const Value: Double): string;", "    function FloatShown(Field: TField): string;"},
          testing::FloatHelperLines()},
     };
@@ -65,19 +65,19 @@ TEST(ChangeFuncs, AwkwardNamesBecomeIdentifiersAndBracketedSql)
         std::function<void(FragmentBuffers&)> gen;
         std::string decl, head, statement, formatCall;
     } cases[] = {
-        {"insert", [&](FragmentBuffers& b) { GenInsertFunc(b, target); },
+        {"insert", [&](FragmentBuffers& b) { testing::Gen(GenInsertFunc, MethodKind::Insert, b, target); },
          Cp("    function InsertT_(const a_b: Integer { a?b }; XingMing: string { 姓名 }): Boolean; { T? }"),
          Cp("function T窗体.InsertT_(const a_b: Integer { a?b }; XingMing: string { 姓名 }): Boolean;"),
          Cp("  voSql_InsertT_ = 'insert into [T?]([a?b], [姓名]) values( %d,  %s); '; "),
          "  ExeSql := Format(voSql_InsertT_, [a_b, QuotedStr(XingMing)]);"},
-        {"update", [&](FragmentBuffers& b) { GenUpdateFunc(b, target); },
+        {"update", [&](FragmentBuffers& b) { testing::Gen(GenUpdateFunc, MethodKind::Update, b, target); },
          Cp("    function UpdateT_(const SID: string; const a_b: Integer { a?b }; XingMing: string { 姓名 }): "
             "Boolean; { T? }"),
          Cp("function T窗体.UpdateT_(const SID: string; const a_b: Integer { a?b }; XingMing: string { 姓名 }): "
             "Boolean;"),
          Cp("  voSql_UpdateT_ = 'update [T?] set [a?b]= %d, [姓名]= %s where [a?b] =  %s ; '; "),
          "  ExeSql := Format(voSql_UpdateT_, [a_b, QuotedStr(XingMing), QuotedStr(SID)]);"},
-        {"delete", [&](FragmentBuffers& b) { GenDelFunc(b, target); },
+        {"delete", [&](FragmentBuffers& b) { testing::Gen(GenDelFunc, MethodKind::Delete, b, target); },
          "    function DelT_(const SID: string): Boolean; { T? }", Cp("function T窗体.DelT_(const SID: string): Boolean;"),
          "  voSql_DelT_ = 'delete  from [T?] where [a?b] = %s; '; ", "  ExeSql := Format(voSql_DelT_, [QuotedStr(SID)]);"},
     };
@@ -101,7 +101,7 @@ TEST(ChangeFuncs, ParametersKeepClearOfTheBodyAndOfEachOther)
     EXPECT_EQ(params, (std::vector<std::string>{"SID_2", "sid_3", "type_", "Result_2", "qry1_2", "Format_2",
                                                 "ExeSql_2", "voSql_UpdatePay_Roll_2"}));
     FragmentBuffers b;
-    GenUpdateFunc(b, {"TForm1", "qry1", "con1", table});
+    testing::Gen(GenUpdateFunc, MethodKind::Update, b, {"TForm1", "qry1", "con1", table});
     EXPECT_EQ(b.FormFuncs[2], "  voSql_UpdatePay_Roll = 'update [Pay Roll] set SID= %d, sid= %d, type= %s, "
                               "Result= %d, qry1= %d, Format= %d, ExeSql= %d, voSql_UpdatePay_Roll= %d where SID =  %s ; '; ");
 }
@@ -114,7 +114,7 @@ TEST(ChangeFuncs, EveryKindOfValueReachesTheStatementWhole)
                                            {"M", "money"}, {"T", "datetime"}},
                                           {"I"}});
     FragmentBuffers b;
-    GenInsertFunc(b, {"TForm1", "qry1", "con1", table});
+    testing::Gen(GenInsertFunc, MethodKind::Insert, b, {"TForm1", "qry1", "con1", table});
     EXPECT_EQ(b.PrivateFuncs[0], "    function InsertV(const I: Integer; B: Int64; R: Double; D: string; M: string; "
                                  "T: string): Boolean;");
     EXPECT_EQ(b.FormFuncs[2], "  voSql_InsertV = 'insert into V(I, B, R, D, M, T) values( %d,  %d,  %s,  %s,  %s,  %s); '; ");
@@ -132,10 +132,10 @@ TEST(ChangeFuncs, NationalTextIsWrittenAsUnicodeLiterals)
                                            {"S", "sysname"}},
                                           {"K"}});
     FragmentBuffers b;
-    GenUpdateFunc(b, {"TForm1", "qry1", "con1", table});
+    testing::Gen(GenUpdateFunc, MethodKind::Update, b, {"TForm1", "qry1", "con1", table});
     EXPECT_EQ(b.FormFuncs[7], "  ExeSql := Format(voSql_UpdateN, ['N' + QuotedStr(K), 'N' + QuotedStr(A), "
                               "SqlNullNational(B), QuotedStr(C), 'N' + QuotedStr(S), 'N' + QuotedStr(SID)]);");
-    GenValueHelpers(b, table, "TForm1", OutputProfile::Delphi7);
+    GenValueHelpers(b, HelpersCalled(ModelMethods(table), OutputProfile::Delphi7), "TForm1");
     EXPECT_EQ(b.PrivateFuncs.back(), "    function SqlNullNational(const Value: Variant): string;");
     EXPECT_EQ(b.FormFuncs[b.FormFuncs.size() - 3], "    Result := 'N' + QuotedStr(VarToStr(Value));");
 }
@@ -144,7 +144,7 @@ TEST(ChangeFuncs, PercentAndApostropheInNamesAreEscaped)
 {
     const TableCode table = CodeFor("O'Brien 100%", {{{"Rate%", "int"}}, {"Rate%"}});
     FragmentBuffers b;
-    GenDelFunc(b, {"TForm1", "qry1", "con1", table});
+    testing::Gen(GenDelFunc, MethodKind::Delete, b, {"TForm1", "qry1", "con1", table});
     EXPECT_EQ(b.FormFuncs[2], "  voSql_DelO_Brien_100_ = 'delete  from [O''Brien 100%%] where [Rate%%] = %s; '; ");
 }
 
@@ -157,8 +157,8 @@ TEST(ChangeFuncs, LongStatementsAndDeclarationsStayWithinDelphiLimits)
     for (int i = 1; i <= 60; ++i) columns.push_back({"Column_Number_" + std::to_string(i), "varchar"});
     const TableCode table = CodeFor("Wide", {columns, {"Column_Number_1"}});
     FragmentBuffers b;
-    GenInsertFunc(b, {"TForm1", "qry1", "con1", table});
-    GenUpdateFunc(b, {"TForm1", "qry1", "con1", table});
+    testing::Gen(GenInsertFunc, MethodKind::Insert, b, {"TForm1", "qry1", "con1", table});
+    testing::Gen(GenUpdateFunc, MethodKind::Update, b, {"TForm1", "qry1", "con1", table});
     for (const LineBuffer* lines : {&b.PrivateFuncs, &b.FormFuncs})
         for (const std::string_view line : *lines) EXPECT_LE(line.size(), 1023u) << line;
     EXPECT_GT(b.PrivateFuncs.size(), 2u);
@@ -186,7 +186,7 @@ TEST(ChangeFuncs, AppendAfterWhatTheBuffersHold)
     b.PrivateFuncs = {"p"};
     b.FormFuncs = {"f"};
     const TableCode staff = testing::StaffCode();
-    GenDelFunc(b, {"TForm1", "qry1", "con1", staff});
+    testing::Gen(GenDelFunc, MethodKind::Delete, b, {"TForm1", "qry1", "con1", staff});
     EXPECT_EQ(b.PrivateFuncs, (LineList{"p", "    function DelStaff(const SID: string): Boolean;"}));
     EXPECT_EQ(b.FormFuncs, testing::Joined({{"f"}, testing::StaffDelLines()}));
 }

@@ -50,7 +50,7 @@ TEST(PassColumns, BuildsEveryListInOnePass)
     };
     for (const auto& c : cases) {
         const TableCode table = testing::CodeFor("T", {c.columns, {}});
-        const ColumnLists lists = PassColumns(table.columns, c.lastArg);
+        const ColumnLists lists = PassColumns(testing::WrittenBy(table), c.lastArg);
         EXPECT_EQ(lists.names, c.lists.names) << c.name;
         EXPECT_EQ(lists.values, c.lists.values) << c.name;
         EXPECT_EQ(lists.assignments, c.lists.assignments) << c.name;

@@ -267,9 +267,10 @@ TEST_F(DataAccessStage, HandlersPassEachEditAsItsParametersType)
         FormScope scope{placed};
         const TableCode code = NameTable("T", {{c.column}, {c.column.name}}, scope, "qry1", "con1");
         const ColumnCode& column = code.columns.front();
-        EXPECT_EQ(ColumnArgument(column, column.edit + ".Text"), c.argument);
+        const TableMethods methods = ModelMethods(code);
+        EXPECT_EQ(ValueArgument(methods.Find(MethodKind::Insert)->written.front(), column.edit + ".Text"), c.argument);
         const bool bytes = c.column.type == "varbinary" || c.column.type == "image";
-        EXPECT_EQ(KeyArgument(code.key.front(), column, column.edit + ".Text"),
+        EXPECT_EQ(ValueArgument(methods.Find(MethodKind::Show)->key.front(), column.edit + ".Text"),
                   bytes ? "TextToBytes(" + column.edit + ".Text, 'Logo')" : column.edit + ".Text");
     }
 }

@@ -13,7 +13,7 @@ TEST(GenDataAccess, ShowInsertUpdateDeleteInThisOrder)
 {
     FragmentBuffers b;
     const TableCode staff = testing::StaffCode();
-    GenDataAccess(b, {"TForm1", "qry1", "con1", staff});
+    GenDataAccess(b, {"TForm1", "qry1", "con1", staff}, ModelMethods(staff));
     EXPECT_EQ(b.PrivateFuncs, testing::StaffPrivateFuncs());
     EXPECT_EQ(b.FormFuncs, Joined({testing::StaffShowLines(), testing::StaffInsertLines(),
                                    testing::StaffUpdateLines(), testing::StaffDelLines(), testing::FloatHelperLines()}));
@@ -25,7 +25,7 @@ TEST(GenDataAccess, TheKeyColumnIsTheTablesKey)
 {
     FragmentBuffers b;
     const TableCode staff = testing::CodeFor("Staff", {testing::StaffColumns(), {"Name"}});
-    GenDataAccess(b, {"TForm1", "qry1", "con1", staff});
+    GenDataAccess(b, {"TForm1", "qry1", "con1", staff}, ModelMethods(staff));
     const LineBuffer& f = b.FormFuncs;
     EXPECT_EQ(f[2], "  voSql_ShowStaff = 'select top 1 * from Staff where Name = %s; '; ");
     const size_t update = testing::StaffShowLines().size() + testing::StaffInsertLines().size();
@@ -40,7 +40,7 @@ TEST(GenDataAccess, TheFloatHelperOnlyWhereAFloatColumnNeedsIt)
 {
     FragmentBuffers b;
     const TableCode table = testing::CodeFor("T", {{{"ID", "int"}, {"Rate", "decimal"}}, {"ID"}});
-    GenDataAccess(b, {"TForm1", "qry1", "con1", table});
+    GenDataAccess(b, {"TForm1", "qry1", "con1", table}, ModelMethods(table));
     EXPECT_EQ(b.PrivateFuncs.size(), 5u);
     EXPECT_EQ(b.PrivateFuncs.back(), "    function DecimalShown(Field: TField): string;");
 }

@@ -15,7 +15,7 @@ TEST(ShowProc, StaffGolden)
 {
     FragmentBuffers b;
     const TableCode staff = testing::StaffCode();
-    GenShowProc(b, {"TForm1", "qry1", "con1", staff});
+    testing::Gen(GenShowProc, MethodKind::Show, b, {"TForm1", "qry1", "con1", staff});
     EXPECT_EQ(b.PrivateFuncs, LineList{"    procedure ShowStaff(const SID: string);"});
     EXPECT_EQ(b.FormFuncs, testing::StaffShowLines());
     EXPECT_TRUE(b.ControlDecls.empty()) << "the form layout places the controls";
@@ -44,7 +44,7 @@ TEST(ShowProc, OneAssignmentLinePerColumn)
     for (const auto& c : cases) {
         FragmentBuffers b;
         const TableCode table = CodeFor("T", {c.columns, {"K"}}, "q");
-        GenShowProc(b, {"F", "q", "c", table});
+        testing::Gen(GenShowProc, MethodKind::Show, b, {"F", "q", "c", table});
         const LineBuffer& f = b.FormFuncs;
         ASSERT_EQ(f.size(), 19 + c.body.size()) << c.name;
         EXPECT_EQ(f[14], "    begin") << c.name;
@@ -81,7 +81,7 @@ TEST(ShowProc, EachTypeIsShownInAFormThatWritesBackTheSame)
     for (const Case& c : cases) {
         const TableCode table = testing::CodeFor("T", {{{"K", "int"}, {"V", c.type}}, {"K"}});
         FragmentBuffers b;
-        GenShowProc(b, {"TForm1", "qry1", "con1", table});
+        testing::Gen(GenShowProc, MethodKind::Show, b, {"TForm1", "qry1", "con1", table});
         const std::string list = std::string(c.selected) == "V" ? "*" : std::string("K, ") + c.selected;
         EXPECT_EQ(b.FormFuncs[2], "  voSql_ShowT = 'select top 1 " + list + " from T where K = %s; '; ") << c.type;
         EXPECT_EQ(b.FormFuncs[16], "      edtV.Text :=  " + std::string(c.shown) + "; // " + c.type) << c.type;
@@ -94,7 +94,7 @@ TEST(ShowProc, AwkwardNamesBecomeIdentifiersAndBracketedSql)
     b.FormFuncs = {"before"};
     const TableCode table = CodeFor("S?t", {{{Cp("姓名"), "char"}}, {Cp("姓名")}}, "q1");
     const std::string form = Cp("T窗体");
-    GenShowProc(b, {form, "q1", "c1", table});
+    testing::Gen(GenShowProc, MethodKind::Show, b, {form, "q1", "c1", table});
     EXPECT_EQ(b.PrivateFuncs, LineList{"    procedure ShowS_t(const SID: string); { S?t }"});
     EXPECT_EQ(LineList(b.FormFuncs.begin(), b.FormFuncs.begin() + 9),
               (LineList{"before", Cp("procedure T窗体.ShowS_t(const SID: string);"), "const",

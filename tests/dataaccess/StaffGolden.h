@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/SessionState.h"
+#include "dataaccess/MethodModel.h"
 #include "dataaccess/FormScope.h"
 #include "dataaccess/TableCode.h"
 #include "tests/support/TempDir.h"
@@ -31,6 +32,21 @@ inline TableCode CodeFor(std::string_view tableName, const TableColumns& table, 
 }
 
 inline TableCode StaffCode() { return CodeFor("Staff", {StaffColumns(), {"ID"}}); }
+
+// A method writer run as the data-access stage runs it: with its method of
+// the table's model.
+template <typename Writer>
+void Gen(Writer writer, MethodKind kind, FragmentBuffers& buffers, const MethodTarget& target)
+{
+    const TableMethods methods = ModelMethods(target.table);
+    writer(buffers, target, *methods.Find(kind));
+}
+
+// The values the table's insert writes.
+inline std::vector<StatementValue> WrittenBy(const TableCode& table)
+{
+    return ModelMethods(table).Find(MethodKind::Insert)->written;
+}
 
 // The lines of the golden Staff unit (tests/generated/golden/Staff/Unit1.pas),
 // without their CR LF: the one place the Staff methods are written out.
