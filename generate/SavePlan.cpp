@@ -24,7 +24,9 @@ SaveTarget PlanTarget(const std::string& path, const std::string& tabText, const
 {
     SaveTarget target{path, WrittenFileText(profile, tabText), TargetState::New, std::nullopt, std::nullopt,
                       std::nullopt, std::nullopt};
-    const bool tabAsGenerated = generated && *generated == tabText;
+    // The command line saves its generation as it is: the same text, not
+    // compared byte by byte again.
+    const bool tabAsGenerated = generated && (generated == &tabText || *generated == tabText);
     if (generated) target.nextBase = tabAsGenerated ? target.text : WrittenFileText(profile, *generated);
     if (auto bytes = ReadFileBytes(path)) target.current = FileTextOf(profile, std::move(*bytes));
     if (target.current)
