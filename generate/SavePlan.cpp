@@ -110,8 +110,15 @@ SavePlan PlanSave(const SaveSource& source, const std::string& saveDir)
 
 void MergeSavePlan(SavePlan& plan)
 {
-    for (auto& target : plan.targets)
-        if (target.base) target.merge = MergeFile(FileName(target.path), *target.base, *target.current, target.text);
+    for (auto& target : plan.targets) {
+        if (!target.base) continue;
+        // A file left as it was saved has no edits to keep: it takes the new
+        // text as it is, with nothing to merge.
+        if (*target.current == *target.base)
+            target.merge = MergedText{target.text, {}};
+        else
+            target.merge = MergeFile(FileName(target.path), *target.base, *target.current, target.text);
+    }
 }
 
 std::string BackupPath(const std::string& path)
