@@ -115,11 +115,13 @@ private:
     bool Property(FormObject& object)
     {
         const std::string_view first = Trimmed();
-        const size_t equals = first.find(" = ");
-        if (equals == std::string_view::npos) return false;
+        const size_t equals = first.find(" =");
+        if (equals == std::string_view::npos || (equals + 2 < first.size() && first[equals + 2] != ' ')) return false;
         FormProperty property{std::string(first.substr(0, equals)), {}, {}};
         ValueScan scan;
-        std::string_view value = first.substr(equals + 3);
+        std::string_view value = first.substr(std::min(equals + 3, first.size()));
+        // A long string starts on the line after its name ("ConnectionString =").
+        bool onNextLine = value.empty();
         do {
             if (line_ == lines_.size()) return false;
             if (!property.text.empty()) {
@@ -129,7 +131,8 @@ private:
             scan.Line(value);
             property.value += value;
             property.text += lines_[line_++];
-        } while (scan.Open());
+            onNextLine = onNextLine && property.value.empty();
+        } while (scan.Open() || onNextLine);
         object.properties.push_back(std::move(property));
         return true;
     }

@@ -24,7 +24,9 @@ SaveTarget PlanTarget(const std::string& path, const std::string& tabText, const
 {
     SaveTarget target{path, WrittenFileText(profile, tabText), TargetState::New, std::nullopt, std::nullopt,
                       std::nullopt, std::nullopt};
-    const bool tabAsGenerated = generated && *generated == tabText;
+    // The command line saves its generation as it is: the same text, not
+    // compared byte by byte again.
+    const bool tabAsGenerated = generated && (generated == &tabText || *generated == tabText);
     if (generated) target.nextBase = tabAsGenerated ? target.text : WrittenFileText(profile, *generated);
     if (auto bytes = ReadFileBytes(path)) target.current = FileTextOf(profile, std::move(*bytes));
     if (target.current)
@@ -108,8 +110,15 @@ SavePlan PlanSave(const SaveSource& source, const std::string& saveDir)
 
 void MergeSavePlan(SavePlan& plan)
 {
-    for (auto& target : plan.targets)
-        if (target.base) target.merge = MergeFile(FileName(target.path), *target.base, *target.current, target.text);
+    for (auto& target : plan.targets) {
+        if (!target.base) continue;
+        // A file left as it was saved has no edits to keep: it takes the new
+        // text as it is, with nothing to merge.
+        if (*target.current == *target.base)
+            target.merge = MergedText{target.text, {}};
+        else
+            target.merge = MergeFile(FileName(target.path), *target.base, *target.current, target.text);
+    }
 }
 
 std::string BackupPath(const std::string& path)

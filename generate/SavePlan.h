@@ -80,8 +80,9 @@ struct SaveSource {
 SavePlan PlanSave(const SaveSource& source, const std::string& saveDir);
 
 // Merges each differing file that has a base: the user's changes since then
-// applied onto the new text. Run only for a save that merges, so a replace
-// needs no merging at all.
+// applied onto the new text; a file unchanged since its base takes the new
+// text. Run only for a save that merges, so a replace needs no merging at
+// all.
 void MergeSavePlan(SavePlan& plan);
 
 // Delphi's backup name: "~" after the extension's dot (Unit1.pas -> Unit1.~pas).

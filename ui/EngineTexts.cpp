@@ -56,7 +56,7 @@ QString ConflictNames(const std::vector<std::string>& conflicts)
 {
     QStringList names;
     for (const std::string& name : conflicts) names << QString::fromStdString(name);
-    return QStringLiteral("（%1）").arg(names.join(QCoreApplication::translate("Engine", "、")));
+    return QCoreApplication::translate("Engine", "（%1）").arg(names.join(QCoreApplication::translate("Engine", "、")));
 }
 
 }  // namespace

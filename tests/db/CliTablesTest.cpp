@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <sstream>
 
+#include <git2/version.h>
+
 #include "cli/Cli.h"
 #include "tests/db/ServerFixture.h"
 #include "tests/fpc/FpcCheck.h"
+#include "tests/support/Shell.h"
 
 namespace scribant {
 namespace {
@@ -163,6 +166,33 @@ TEST_P(CliTables, EditedFileInOneProjectStopsTheWholeRunUntilForced)
     EXPECT_EQ(ReadFile(out + "Staff/Unit1.~pas"), "edited");
     EXPECT_TRUE(fs::exists(out + "NoKey/Unit1.dfm"));
     EXPECT_EQ(Gen({"--all-tables", "--diff"}).status, 0);
+}
+
+// A table whose merge cannot be made fails at planning, before anything of it
+// is written, and the other tables are still saved: here the library that
+// merges lines is a file that does not load, and only Staff, whose program
+// file the user edited, needs it.
+TEST_P(CliTables, ATableWhoseMergeFailsIsReportedAndTheOthersAreSaved)
+{
+    StartServer({"catalogue.sql", "staff.sql"});
+    ASSERT_EQ(Gen({"--table", "Staff", "--table", "NoKey"}).status, 0);
+    const std::string program = ReadFile(out + "Staff/Project1.dpr") + "{ mine }\r\n";
+    testing::WriteFile(out + "Staff/Project1.dpr", program);
+    const std::string broken = dir.path() + "broken/";
+    testing::MakeDir(broken);
+    testing::WriteFile(broken + "libgit2.so." LIBGIT2_SOVERSION, "");
+
+    const testing::ShellRun run = testing::RunShell(
+        "LD_LIBRARY_PATH='" + broken + "' '" SCRIBANT_GEN_PROGRAM "' --data-dir '" + dir.path() + "data' --out '" +
+        out + "' --table Staff --table NoKey --labels 1 --label-caption Added --merge 2>&1");
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find("scribant-gen: Staff: Cannot load libgit2.so." LIBGIT2_SOVERSION), std::string::npos)
+        << run.out;
+    EXPECT_TRUE(run.out.ends_with("scribant-gen: 2 tables: 1 saved, 1 failed (Staff)\n")) << run.out;
+    EXPECT_NE(ReadFile(out + "NoKey/Unit1.dfm").find("'Added1'"), std::string::npos);
+    EXPECT_EQ(ReadFile(out + "Staff/Project1.dpr"), program);
+    EXPECT_EQ(ReadFile(out + "Staff/Unit1.dfm").find("'Added1'"), std::string::npos);
+    EXPECT_FALSE(fs::exists(out + "Staff/Project1.~dpr"));
 }
 
 TEST_P(CliTables, DiffWithAFailingTableIsTrouble)

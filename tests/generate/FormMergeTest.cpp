@@ -111,6 +111,11 @@ TEST(FormTree, WritesBackEveryByteOfMultiLineValues)
         "  Empty = <>\n"
         "\n"
         "  Options = [a, b]\n"
+        "  ConnectionString = \n"  // a long string starts on the next line
+        "    'Provider=A;' +\n"
+        "    'B'\n"
+        "  Hint =\n"  // as the IDE writes it, with no blank after the sign
+        "    'long'\n"
         "  inline Frame1: TFrame1\n"
         "  end\n"
         "end\n";
@@ -118,10 +123,12 @@ TEST(FormTree, WritesBackEveryByteOfMultiLineValues)
     ASSERT_TRUE(tree);
     const FormObject& root = tree->root;
     EXPECT_EQ(root.Text(), form);
-    ASSERT_EQ(root.properties.size(), 6u);
+    ASSERT_EQ(root.properties.size(), 8u);
     EXPECT_EQ(root.properties[0].value, "'a' +\n'b'#13#10'(c' +\n'd'");
     EXPECT_EQ(root.properties[3].name, "Columns");
     EXPECT_EQ(root.properties[4].name, "Empty");
+    EXPECT_EQ(root.properties[6].value, "\n'Provider=A;' +\n'B'");
+    EXPECT_EQ(root.properties[7].value, "\n'long'");
     ASSERT_EQ(root.children.size(), 1u);
     EXPECT_EQ(root.children[0].name, "Frame1");
 }

@@ -10,10 +10,14 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTranslator>
+#include <filesystem>
 #include <optional>
 
 #include "generate/Commands.h"
+#include "tests/support/Shell.h"
 #include "tests/ui/WindowFixture.h"
+#include "core/CodePage.h"
+#include "ui/EngineTexts.h"
 #include "ui/LinkEditorDialog.h"
 #include "ui/Translation.h"
 
@@ -230,6 +234,35 @@ TEST_P(WindowLanguage, LinkEditorCaptionsFit)
 INSTANTIATE_TEST_SUITE_P(Window, WindowLanguage, ::testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Each translation holds every text the window marks for translation, each
+// translated, and no text the window no longer shows: lupdate over the
+// window's sources, as the README runs it, leaves the file as it is.
+TEST(TranslationFiles, HoldEveryTextOfTheWindowTranslatedAndNoOther)
+{
+    const char* source = std::getenv("SCRIBANT_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::filesystem::path translations = std::filesystem::path(source) / "ui/translations";
+    TempDir dir;
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(translations)) {
+        const std::string name = entry.path().filename();
+        if (!name.ends_with(".ts")) continue;
+        ++files;
+        const std::string language = name.substr(name.find('_') + 1, name.size() - name.find('_') - 4);
+        const std::string copy = dir.path() + name;
+        const std::string original = ReadFile(entry.path());
+        WriteFile(copy, original);
+        const ShellRun run = RunShell("cd '" + std::string(source) + "' && '" SCRIBANT_LUPDATE
+                                      "' -silent -I . -locations none -source-language zh_CN -target-language " +
+                                      language + " ui -ts '" + copy + "' 2>&1");
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_TRUE(ReadFile(copy) == original)
+            << name << " is out of date: run lupdate as the README says and translate what it adds";
+        EXPECT_EQ(original.find("type=\"unfinished\""), std::string::npos) << name;
+    }
+    EXPECT_GT(files, 0u);
+}
+
 class EnglishWindow : public TranslatedWindow {
 protected:
     EnglishWindow() : TranslatedWindow("en_US.UTF-8") {}
@@ -266,6 +299,18 @@ TEST_F(EnglishWindow, EngineMessagesAreEnglishAndTheCodeIsNot)
     EXPECT_EQ(ReadFile(out + "Project1.dpr"), engine.tabs.mmoDpr);
     EXPECT_EQ(ReadFile(out + "Unit1.pas"), engine.tabs.mmoPas);
     EXPECT_EQ(ReadFile(out + "Unit1.dfm"), engine.tabs.mmoDfm);
+}
+
+// A merge's outcome in English: the names of the conflicts too, in English
+// punctuation.
+TEST_F(EnglishWindow, MergeOutcomeNamesItsConflictsInEnglish)
+{
+    const SaveOutcome outcome{Utf8ToCodePage("代码保存成功") + "\r\n/out/Unit1.pas\r\n/out/Unit1.dfm",
+                              {{1, "/out/Unit1.pas", "", {}, true},
+                               {2, "/out/Unit1.dfm", "", {"Form1.Caption", "edtName.Left"}, true}}};
+    EXPECT_EQ(ui::SaveConfirmationText(outcome),
+              "Code saved\r\n/out/Unit1.pas\r\n/out/Unit1.dfm\r\nYour edits were merged into /out/Unit1.pas\r\n"
+              "2 conflicts left in /out/Unit1.dfm, between conflict markers (Form1.Caption, edtName.Left)");
 }
 
 }  // namespace

@@ -59,16 +59,16 @@
         <translation> (can be merged)</translation>
     </message>
     <message>
-        <source>（合并有 %1 处冲突）</source>
-        <translation> (merging leaves %1 conflicts)</translation>
-    </message>
-    <message>
         <source>已合并您的修改：%1</source>
         <translation>Your edits were merged into %1</translation>
     </message>
     <message>
         <source>合并有 %2 处冲突，见文件中的冲突标记：%1</source>
         <translation>%2 conflicts left in %1, between conflict markers</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
     </message>
 </context>
 <context>
