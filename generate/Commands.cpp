@@ -28,12 +28,6 @@ void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, Gene
     project = Generate(inputs, templates, columns);
 }
 
-std::string OutputFilePath(const std::string& savePath, const std::string& fileName)
-{
-    if (savePath.empty() || savePath.back() == '/') return savePath + fileName;
-    return savePath + "/" + fileName;
-}
-
 int SaveOutcome::Conflicts() const
 {
     int count = 0;

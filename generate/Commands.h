@@ -30,9 +30,6 @@ struct GenerateEvents {
 void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, GeneratedProject& project,
                        ColumnSource* columns, const GenerateEvents& events = {});
 
-// The path of an output file: the save directory joined with one "/" when it
-// does not end in one; an empty directory means the current one.
-std::string OutputFilePath(const std::string& savePath, const std::string& fileName);
 
 // Asked once when some existing file differs from its text, with the plan:
 // the differing files, and which have a base to merge with. An empty one

@@ -71,6 +71,12 @@ std::vector<OutputFile> OutputFiles(const ProjectNames& names, const CodeTabs& t
     return out;
 }
 
+std::string OutputFilePath(const std::string& savePath, const std::string& fileName)
+{
+    if (savePath.empty() || savePath.back() == '/') return savePath + fileName;
+    return savePath + "/" + fileName;
+}
+
 void LoadTemplates(const std::string& dataDir, OutputProfile profile, CodeTabs& templates)
 {
     const std::string dir = TemplateDir(dataDir, profile);

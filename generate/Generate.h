@@ -41,6 +41,10 @@ struct OutputFile {
 // UnitName.lfm and PrgName.lpi.
 std::vector<OutputFile> OutputFiles(const ProjectNames& names, const CodeTabs& tabs);
 
+// The path of an output file: the save directory joined with one "/" when it
+// does not end in one; an empty directory means the current one.
+std::string OutputFilePath(const std::string& savePath, const std::string& fileName);
+
 // Reads the profile's templates from `dataDir` (every line break made CR
 // LF), in the order program, unit, form, project file, into `templates`.
 // Throws "Cannot open file <path>"; the templates read before the failing

@@ -3,7 +3,6 @@
 #include "core/CodePage.h"
 #include "core/Error.h"
 #include "core/FileIo.h"
-#include "generate/Commands.h"
 
 namespace scribant {
 
