@@ -37,6 +37,9 @@ std::string_view ServerTextOf(std::string_view typeName)
         {"decimal", "convert(nvarchar(50), %s)"},        {"numeric", "convert(nvarchar(50), %s)"},
         {"bit", "convert(nvarchar(1), %s)"},             {"uniqueidentifier", "convert(nvarchar(36), %s)"},
         {"hierarchyid", "cast(%s as nvarchar(4000))"},
+        // Not every T-SQL server sends an xml column as SQL Server's xml
+        // type, which is all SQLdb's MS SQL connection reads of it.
+        {"xml", "convert(nvarchar(max), %s)"},
     };
     for (const auto& [type, text] : kTexts)
         if (EqualsIgnoringAsciiCase(typeName, type)) return text;

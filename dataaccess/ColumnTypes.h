@@ -96,7 +96,8 @@ std::string_view UnwritableTypeReason(std::string_view typeName);
 // server's date order: dates and times in ISO 8601 with a "T" (read the
 // same under every DATEFORMAT and language), exact numbers and money with
 // all their digits and ".", bit as 0 or 1, a uniqueidentifier without
-// braces, a hierarchyid as its path ('/1/3/') rather than its bytes.
+// braces, a hierarchyid as its path ('/1/3/') rather than its bytes, xml as
+// Unicode text.
 std::string_view ServerTextOf(std::string_view typeName);
 
 // Whether values of the type are national text, written N'...'.

@@ -76,6 +76,7 @@ TEST(ShowProc, EachTypeIsShownInAFormThatWritesBackTheSame)
         {"decimal", "convert(nvarchar(50), V) as V", "DecimalShown(FieldByName('V'))"},
         {"bit", "convert(nvarchar(1), V) as V", "FieldByName('V').AsString"},
         {"uniqueidentifier", "convert(nvarchar(36), V) as V", "FieldByName('V').AsString"},
+        {"xml", "convert(nvarchar(max), V) as V", "FieldByName('V').AsString"},
         {"varbinary", "V", "BinaryText(FieldByName('V'))"},
     };
     for (const Case& c : cases) {
