@@ -5,6 +5,7 @@
 #include "dataaccess/ShowProc.h"
 #include "dataaccess/SqldbMethods.h"
 #include "dataaccess/ValueHelpers.h"
+#include "fragments/PascalNames.h"
 
 namespace scribant {
 
@@ -19,6 +20,16 @@ void ReserveMethods(FragmentBuffers& buffers, const TableCode& table)
     for (const ColumnCode& column : table.columns) names += column.sqlName.size() + column.param.size() + column.edit.size();
     buffers.FormFuncs.reserve(0, 4 * names + 4096);
     buffers.PrivateFuncs.reserve(0, names + 1024);
+}
+
+// A comment in the form class for each of the model's omissions: why the
+// table has no update or delete, and why insert and update leave a column
+// out (the identity column aside, which insert hands back).
+std::vector<std::string> UnwrittenComments(const TableMethods& methods)
+{
+    std::vector<std::string> comments;
+    for (const std::string& omission : methods.omissions) comments.push_back("    " + PascalComment(omission));
+    return comments;
 }
 
 using MethodWriter = void (*)(FragmentBuffers&, const MethodTarget&, const MethodModel&);

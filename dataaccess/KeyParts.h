@@ -24,13 +24,4 @@ std::string KeyCondition(const TableCode& table, std::string_view equals, std::s
 //   "QuotedStr(SID)"  "QuotedStr(SOrderID), QuotedStr(SProductID)"
 std::string KeyFormatArgs(const MethodModel& method);
 
-// The columns of the show statement: "*", or each column listed when one
-// must be read as text ("ID, cast(Node as nvarchar(4000)) as Node").
-std::string SelectList(const TableCode& table);
-
-// A comment in the form class for each of the model's omissions: why the
-// table has no update or delete, and why insert and update leave a column
-// out (the identity column aside, which insert hands back).
-std::vector<std::string> UnwrittenComments(const TableMethods& methods);
-
 }  // namespace scribant

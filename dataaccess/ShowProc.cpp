@@ -1,5 +1,7 @@
 #include "dataaccess/ShowProc.h"
 
+#include <algorithm>
+
 #include "dataaccess/ColumnPass.h"
 #include "dataaccess/KeyParts.h"
 #include "dataaccess/MethodHeads.h"
@@ -17,6 +19,26 @@ const PascalSnippet kShowColumn{kAdoMethodsPascal, "show-column"};
 const PascalSnippet kShowTail{kAdoMethodsPascal, "show-tail"};
 
 }  // namespace
+
+std::string SelectList(const TableCode& table)
+{
+    const bool listed = std::any_of(table.columns.begin(), table.columns.end(),
+                                    [](const ColumnCode& column) { return !ServerTextOf(column.type).empty(); });
+    if (!listed) return "*";
+    std::string list;
+    for (const ColumnCode& column : table.columns) {
+        if (!list.empty()) list += ", ";
+        const std::string_view text = ServerTextOf(column.type);
+        if (text.empty()) {
+            list += column.sqlName;
+            continue;
+        }
+        const size_t hole = text.find("%s");
+        list += std::string(text.substr(0, hole)) + column.sqlName + std::string(text.substr(hole + 2)) + " as " +
+                column.sqlName;
+    }
+    return list;
+}
 
 std::string ShownValue(const ColumnCode& column, std::string_view field)
 {

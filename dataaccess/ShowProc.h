@@ -22,4 +22,8 @@ void GenShowProc(FragmentBuffers& buffers, const MethodTarget& target, const Met
 //   edtPay.Text := FloatShown(FieldByName('Pay'))
 std::string ShownValue(const ColumnCode& column, std::string_view field);
 
+// The columns of the show statement, in both profiles: "*", or each column listed when one
+// must be read as text ("ID, cast(Node as nvarchar(4000)) as Node").
+std::string SelectList(const TableCode& table);
+
 }  // namespace scribant
