@@ -33,7 +33,7 @@ protected:
     {
         args.insert(args.begin(), {"--data-dir", dir.path() + "data", "--out", out});
         std::ostringstream stdOut, stdErr;
-        int status = cli::RunCli(args, stdOut, stdErr, progress);
+        int status = cli::RunCli(args, stdOut, stdErr, progress, MessageLanguage::English);
         return {status, stdOut.str(), stdErr.str()};
     }
     static std::vector<std::string> Entries(const std::string& path)

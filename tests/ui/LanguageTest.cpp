@@ -56,20 +56,20 @@ struct ChoiceCase {
     const char* lcAll;
     const char* lcMessages;
     const char* lang;
-    const char* translation;  // the language of the translation loaded; "" for none
+    const char* translation;  // the language of the translation loaded
 };
 
 const ChoiceCase kChoices[] = {
-    {"NoneSet", nullptr, nullptr, nullptr, ""},
-    {"C", nullptr, nullptr, "C", ""},
-    {"CUtf8", nullptr, nullptr, "C.UTF-8", ""},
-    {"Posix", nullptr, nullptr, "POSIX", ""},
-    {"SimplifiedChinese", nullptr, nullptr, "zh_CN.UTF-8", ""},
-    {"TraditionalChinese", nullptr, nullptr, "zh_TW.UTF-8", ""},
+    {"NoneSet", nullptr, nullptr, nullptr, "zh_CN"},
+    {"C", nullptr, nullptr, "C", "zh_CN"},
+    {"CUtf8", nullptr, nullptr, "C.UTF-8", "zh_CN"},
+    {"Posix", nullptr, nullptr, "POSIX", "zh_CN"},
+    {"SimplifiedChinese", nullptr, nullptr, "zh_CN.UTF-8", "zh_CN"},
+    {"TraditionalChinese", nullptr, nullptr, "zh_TW.UTF-8", "zh_CN"},
     {"English", nullptr, nullptr, "en_US.UTF-8", "en"},
     {"GermanFallsBackToEnglish", nullptr, nullptr, "de_DE.UTF-8", "en"},
     {"MessagesOverLang", nullptr, "en_GB.UTF-8", "zh_CN.UTF-8", "en"},
-    {"AllOverMessages", "C", "en_GB.UTF-8", "en_US.UTF-8", ""},
+    {"AllOverMessages", "C", "en_GB.UTF-8", "en_US.UTF-8", "zh_CN"},
     {"EmptyIsUnset", "", "", "en_US.UTF-8", "en"},
 };
 
@@ -175,12 +175,10 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        translation = ui::LoadTranslation();
-        if (translation) QCoreApplication::installTranslator(translation.get());
+        Translate(ui::LoadTranslation());
     }
 
     LocaleVariables locale;
-    std::unique_ptr<QTranslator> translation;  // removes itself from the application when destroyed
 };
 
 struct LanguageCase {
@@ -204,7 +202,7 @@ protected:
 // Each tab is also pictured in the build tree, to be looked at.
 TEST_P(WindowLanguage, EveryCaptionFitsOnEveryTab)
 {
-    ASSERT_EQ(translation != nullptr, GetParam().english);
+    ASSERT_TRUE(translation);
     ui::MainWindow& w = ShownWindow();
     Click("btnUpdateCode");  // the code tabs marked unsaved, their widest captions
     auto* pgc1 = Find<QTabWidget>("pgc1");
@@ -267,6 +265,58 @@ TEST_F(EnglishWindow, EngineMessagesAreEnglishAndTheCodeIsNot)
     EXPECT_EQ(ReadFile(out + "Unit1.pas"), engine.tabs.mmoPas);
     EXPECT_EQ(ReadFile(out + "Unit1.dfm"), engine.tabs.mmoDfm);
 }
+
+struct MessageSample {
+    const char* name;
+    const char* lang;
+    const char* missingTable;  // the error box
+    const char* badLink;       // the link editor's warning, after the path
+    const char* keyless;       // the notice
+};
+
+const MessageSample kMessageSamples[] = {
+    {"Chinese", "zh_CN.UTF-8", "表 Staff 没有列.", "：连接文件不以 [oledb] 开头",
+     "表 Staff 既没有主键，也没有由非空列组成的唯一键：只生成显示和插入方法，不生成修改和删除方法"},
+    {"English", "en_US.UTF-8", "Table Staff has no columns.", ": the link file does not start with [oledb]",
+     "Table Staff has neither a primary key nor a unique key of NOT NULL columns: it gets show and insert methods, "
+     "no update or delete"},
+};
+
+void PrintTo(const MessageSample& c, std::ostream* out) { *out << c.name; }
+
+class EngineMessageLanguage : public TranslatedWindow, public ::testing::WithParamInterface<MessageSample> {
+protected:
+    EngineMessageLanguage() : TranslatedWindow(GetParam().lang) {}
+};
+
+// The engine's errors and notices, their arguments filled in, in the window's
+// language: an error box, the link editor's warning and a notice.
+TEST_P(EngineMessageLanguage, ErrorsAndNoticesComeInTheWindowsLanguage)
+{
+    const MessageSample& c = GetParam();
+    Find<QLineEdit>("edtTabName")->setText("Staff");
+    columns.none = true;
+    Click("btnUpdateCode");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, QString::fromUtf8(c.missingTable));
+
+    shown.clear();
+    columns.none = false;
+    columns.answer.keyColumns.clear();
+    Click("btnUpdateCode");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, "information");
+    EXPECT_EQ(shown[0].text, QString::fromUtf8(c.keyless));
+
+    const std::string link = dir.path() + "bad.udl";
+    WriteFile(link, "not a link file");
+    ui::LinkEditorDialog dialog(link, {5, 1}, &Window());
+    const QString warning = dialog.findChild<QLabel*>(QStringLiteral("lblLinkWarning"))->text();
+    EXPECT_TRUE(warning.endsWith(QString::fromStdString(link) + QString::fromUtf8(c.badLink))) << warning.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, EngineMessageLanguage, ::testing::ValuesIn(kMessageSamples),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace scribant::testing
