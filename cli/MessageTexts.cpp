@@ -1,7 +1,6 @@
 #include "cli/MessageTexts.h"
 
-#include <array>
-#include <utility>
+#include <iterator>
 
 #include "core/CodePage.h"
 

@@ -1,7 +1,6 @@
 #include "core/MessageCatalogue.h"
 
-#include <array>
-#include <string_view>
+#include <iterator>
 
 // Marks a source text for Qt's lupdate, which reads this file to list the
 // texts the window's translations translate. Named as Qt names it so lupdate

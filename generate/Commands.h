@@ -52,7 +52,7 @@ struct MergedFile {
 
 struct SaveOutcome {
     // "Code saved" and the paths, one a line.
-    Message confirmation;
+    Message confirmation{MessageId::CodeSaved};
     std::vector<MergedFile> merged;
     int Conflicts() const;
 };
