@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "cli/CliOptions.h"
-#include "cli/EngineMessages.h"
+#include "cli/MessageTexts.h"
 #include "cli/OfflineColumns.h"
 #include "cli/Projects.h"
 #include "cli/Version.h"
@@ -31,7 +31,9 @@ bool Connect(SessionState& state, DatabaseLink& link, const CliOptions& options,
 {
     ConnectOutcome outcome = actLinkDBExecute(state, link, LinkFile(state, options));
     if (outcome.connected) return true;
-    err << EngineMessage(outcome.message, options.language) << ": " << CodePageToUtf8(outcome.failureReason) << "\n"
+    err << Shown(*outcome.message, options.language);
+    if (outcome.failureReason) err << ": " << Shown(*outcome.failureReason, options.language);
+    err << "\n"
         << "link file: " << LinkFile(state, options) << "\n";
     return false;
 }
@@ -104,10 +106,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         LoadSettings(state);
         return options.listTables ? ListTables(state, options, out, err) : Generate(state, options, out, err, progress);
     } catch (const UsageError& e) {
-        err << "scribant-gen: " << CodePageToUtf8(e.what()) << "\n";
+        err << "scribant-gen: " << Shown(e.Said(), language) << "\n";
         return 2;
     } catch (const std::exception& e) {
-        err << "scribant-gen: " << CodePageToUtf8(ErrorBoxText(UserMessage(e))) << "\n";
+        err << "scribant-gen: " << ErrorBoxText(Shown(UserMessage(e), language)) << "\n";
         return diff ? 2 : 1;
     }
 }

@@ -71,11 +71,12 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args);
 // server fills it).
 std::vector<Column> ParseColumnsOption(const std::string& text, const std::string& optionName);
 
-// The command line was used wrongly (exit status 2). Like every
-// ScribantError the message is code-page text.
+// The command line was used wrongly (exit status 2): scribant-gen's own
+// words (code-page text, English in every language), or an engine message.
 class UsageError : public ScribantError {
 public:
     using ScribantError::ScribantError;
+    explicit UsageError(const std::string& text) : ScribantError(AsGiven(text)) {}
 };
 
 // The --help text, from the option table.

@@ -41,7 +41,7 @@ TableColumns OfflineColumns::ReadColumns(const std::string& tableName)
     table.keyColumns = KeyNames(*key_);
     for (const std::string& key : table.keyColumns) {
         bool known = std::any_of(columns_.begin(), columns_.end(), [&](const Column& c) { return c.name == key; });
-        if (!known) throw ScribantError("Key column " + key + " is not a column of table " + tableName);
+        if (!known) throw ScribantError(AsGiven("Key column " + key + " is not a column of table " + tableName));
     }
     return table;
 }

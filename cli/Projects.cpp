@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "cli/EngineMessages.h"
+#include "cli/MessageTexts.h"
 #include "cli/TableDirs.h"
 #include "core/CodePage.h"
 #include "generate/Commands.h"
@@ -66,7 +66,7 @@ public:
     {
         // A single save reports a missing --out as the file it cannot create.
         if (options_.outDir && (options_.diff || options_.SeveralTables()) && !IsDirectory(*options_.outDir))
-            throw ScribantError("No directory " + SystemTextToCodePage(*options_.outDir));
+            throw ScribantError(AsGiven("No directory " + SystemTextToCodePage(*options_.outDir)));
         Prepare(tables);
         for (size_t i = 0; i < projects_.size(); ++i) Generate(projects_[i], i, columns);
         ClearProgress();
@@ -94,7 +94,7 @@ private:
         MainWindowInputs inputs = InputsWithNames(state_, options_);
         inputs.dataAccess.edtTabName = project.table;
         Attempt(project, [&] { actGenCodeExecute(state_, inputs, project.generated, columns); });
-        if (!project.failed && !project.generated.notice.empty()) Note(project.generated.notice);
+        if (!project.failed && project.generated.notice) Note(*project.generated.notice);
     }
 
     // Runs a step of a project; a failure of any kind is reported and marks
@@ -111,18 +111,18 @@ private:
 
     // What the user should know of a generated project, on standard error
     // so the texts on standard output stay the project's.
-    void Note(const std::string& notice)
+    void Note(const Message& notice)
     {
         ClearProgress();
-        err_ << "scribant-gen: note: " << CodePageToUtf8(notice) << "\n";
+        err_ << "scribant-gen: note: " << Shown(notice, options_.language) << "\n";
     }
 
-    void Fail(Project& project, const std::string& message)
+    void Fail(Project& project, const Message& message)
     {
         ClearProgress();
         err_ << "scribant-gen: ";
         if (options_.SeveralTables()) err_ << CodePageToUtf8(project.table) << ": ";
-        err_ << CodePageToUtf8(ErrorBoxText(message)) << "\n";
+        err_ << ErrorBoxText(Shown(message, options_.language)) << "\n";
         project.failed = true;
     }
 
@@ -229,9 +229,9 @@ private:
     bool SaveProject(Project& project, int& conflicts)
     {
         if (options_.SeveralTables() && !MakeDirectory(project.dir))
-            throw ScribantError("Cannot create directory " + SystemTextToCodePage(project.dir));
+            throw ScribantError(Message(MessageId::CannotCreateDirectory, {SystemTextToCodePage(project.dir)}));
         const SaveOutcome outcome = SavePlanned(state_, project.dir, *project.plan, Choice());
-        out_ << EngineMessage(outcome.confirmation, options_.language) << "\n";
+        out_ << Shown(outcome.confirmation, options_.language) << "\n";
         for (const MergedFile& file : outcome.merged)
             if (!file.conflicts.empty())
                 err_ << "scribant-gen: " << file.path << ": " << file.conflicts.size()

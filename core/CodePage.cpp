@@ -23,7 +23,7 @@ public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from))
     {
         if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw ScribantError(std::string("No conversion from ") + from + " to " + to);
+            throw ScribantError(Message(MessageId::NoConversion, {from, to}));
     }
     ~Converter() { iconv_close(cd_); }
     Converter(const Converter&) = delete;
@@ -128,7 +128,7 @@ std::string Utf8ToCodePage(std::string_view utf8)
     if (IsAscii(utf8)) return std::string(utf8);
     std::string out;
     if (ConverterFor(Direction::Utf8ToCodePage).Run(utf8, out) == Converter::Stop::Invalid)
-        throw ScribantError("Invalid UTF-8 text");
+        throw ScribantError(Message(MessageId::InvalidUtf8));
     return out;
 }
 

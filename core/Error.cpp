@@ -4,14 +4,14 @@
 
 namespace scribant {
 
-std::string CannotOpenFile(const std::string& path) { return "Cannot open file " + SystemTextToCodePage(path); }
-std::string CannotCreateFile(const std::string& path) { return "Cannot create file " + SystemTextToCodePage(path); }
-std::string UnableToWriteTo(const std::string& path) { return "Unable to write to " + SystemTextToCodePage(path); }
+Message CannotOpenFile(const std::string& path) { return {MessageId::CannotOpenFile, {SystemTextToCodePage(path)}}; }
+Message CannotCreateFile(const std::string& path) { return {MessageId::CannotCreateFile, {SystemTextToCodePage(path)}}; }
+Message UnableToWriteTo(const std::string& path) { return {MessageId::UnableToWriteTo, {SystemTextToCodePage(path)}}; }
 
-std::string UserMessage(const std::exception& e)
+Message UserMessage(const std::exception& e)
 {
-    if (dynamic_cast<const ScribantError*>(&e)) return e.what();
-    return "Internal error: the command was stopped";
+    if (const auto* error = dynamic_cast<const ScribantError*>(&e)) return error->Said();
+    return Message(MessageId::InternalError);
 }
 
 std::string ErrorBoxText(const std::string& message)

@@ -159,7 +159,7 @@ bool MakeDirectory(const std::string& path)
     return IsDirectory(path);
 }
 
-void WriteFileAtomic(const std::string& path, std::string_view bytes, const std::string& failureMessage,
+void WriteFileAtomic(const std::string& path, std::string_view bytes, const Message& failureMessage,
                      const WriteOptions& options)
 {
     const std::string target = FollowLinks(path);

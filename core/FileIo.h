@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Message.h"
+
 namespace scribant {
 
 // A path is the file system's own bytes from end to end: the program's
@@ -52,7 +54,7 @@ struct WriteOptions {
 // written through: the file it points to is replaced, in its own directory,
 // and the link stays. An existing file that is not writable is not replaced.
 // Throws ScribantError with `failureMessage` on any failure.
-void WriteFileAtomic(const std::string& path, std::string_view bytes, const std::string& failureMessage,
+void WriteFileAtomic(const std::string& path, std::string_view bytes, const Message& failureMessage,
                      const WriteOptions& options = {});
 
 // Directory of the running executable, ending in "/".

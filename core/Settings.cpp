@@ -55,7 +55,7 @@ void SaveSettings(const SessionState& state)
     IniDocument ini(existing.value_or(std::string()));
     for (const auto& [key, value] : keys) {
         // A line break would end the value early and let the rest pose as a key.
-        if (HasLineBreak(*value)) throw ScribantError(UnableToWriteTo(path) + ": the value of " + key + " holds a line break");
+        if (HasLineBreak(*value)) throw ScribantError(Message(MessageId::ValueHoldsLineBreak, {SystemTextToCodePage(path), key}));
         ini.Set(kSection, key, *value);
     }
     WriteFileAtomic(path, ini.Text(), UnableToWriteTo(path));

@@ -35,23 +35,21 @@ bool DataAccessPlan::NeedsVariants() const
     });
 }
 
-std::string DataAccessPlan::Notice() const { return code.keyed ? std::string() : KeylessNotice(tableName); }
-
-std::string KeylessNotice(const std::string& tableName)
+std::optional<Message> DataAccessPlan::Notice() const
 {
-    return "Table " + tableName +
-           " has neither a primary key nor a unique key of NOT NULL columns: it gets show and insert methods, "
-           "no update or delete";
+    return code.keyed ? std::nullopt : std::optional(KeylessNotice(tableName));
 }
+
+Message KeylessNotice(const std::string& tableName) { return Message(MessageId::KeylessTable, {tableName}); }
 
 std::optional<DataAccessPlan> PlanDataAccess(const DataAccessInputs& inputs, ColumnSource* columns,
                                              const PlacedComponents& placed, OutputProfile profile)
 {
     std::string tableName = Trim(inputs.edtTabName);
     if (tableName.empty()) return std::nullopt;
-    if (columns == nullptr) throw ScribantError("No column source for table " + tableName);
+    if (columns == nullptr) throw ScribantError(Message(MessageId::NoColumnSource, {tableName}));
     const TableColumns table = columns->ReadColumns(tableName);
-    if (table.columns.empty()) throw ScribantError("Table " + tableName + " has no columns");
+    if (table.columns.empty()) throw ScribantError(Message(MessageId::TableHasNoColumns, {tableName}));
     std::string query = Trim(inputs.edtFuncQryName);
     std::string connection = Trim(inputs.edtFuncConName);
     FormScope scope(placed);

@@ -6,6 +6,7 @@
 
 #include "core/FragmentBuffers.h"
 #include "core/Inputs.h"
+#include "core/Message.h"
 #include "dataaccess/FormLayout.h"
 #include "dataaccess/TableButtons.h"
 #include "dataaccess/TableCode.h"
@@ -29,8 +30,8 @@ struct DataAccessPlan {
     // buttons' readers give Null for an empty edit of a nullable column.
     bool NeedsVariants() const;
     // What the user should know of the methods: why a table without a key
-    // gets no update or delete, or an empty text.
-    std::string Notice() const;
+    // gets no update or delete, or nothing.
+    std::optional<Message> Notice() const;
 };
 
 // Reads the columns of the table named in `inputs` (trimmed) from `columns`
@@ -52,6 +53,6 @@ void WriteDataAccess(FragmentBuffers& buffers, const DataAccessPlan& plan, std::
                      const PlacedComponents& placed, const FormLayout& layout, const ComponentStyle& style = {});
 
 // The notice for a table that has no key to find one row by.
-std::string KeylessNotice(const std::string& tableName);
+Message KeylessNotice(const std::string& tableName);
 
 }  // namespace scribant

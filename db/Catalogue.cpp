@@ -27,15 +27,15 @@ const sql::CatalogueDialect& DialectOf(const std::vector<Row>& version)
 
 // Runs one catalogue read; a failure names the read, the catalogue it
 // reads, and the driver's message with its SQLSTATE.
-std::vector<Row> ReadRows(OdbcConnection& connection, const std::string& what, std::string_view dialect,
+std::vector<Row> ReadRows(OdbcConnection& connection, const Message& what, std::optional<MessageId> dialect,
                       const std::string& text, const std::vector<std::string>& parameters = {},
                       std::optional<int> timeoutSeconds = {})
 {
     try {
         return connection.Query(text, parameters, timeoutSeconds);
     } catch (const OdbcError& error) {
-        const std::string from = dialect.empty() ? "" : " from the " + std::string(dialect);
-        throw ScribantError("Cannot read " + what + from + ": " + error.Described());
+        throw ScribantError(dialect ? Message(MessageId::CannotReadFrom, {what, Message(*dialect), error.Described()})
+                                    : Message(MessageId::CannotRead, {what, error.Described()}));
     }
 }
 
@@ -50,7 +50,7 @@ std::string OneOf(const sql::CatalogueRead& read, const std::string& objectId = 
 {
     const bool byId = read.oneTable.ends_with("= ");
     if (byId && (objectId.empty() || objectId.find_first_not_of("-0123456789") != std::string::npos))
-        throw ScribantError("The server gave no object id for the table, but \"" + objectId + "\"");
+        throw ScribantError(Message(MessageId::NoObjectId, {objectId}));
     return sql::TextForOne(read, byId ? objectId : "");
 }
 
@@ -108,17 +108,17 @@ TableList TableList::LoadFor(OdbcConnection& connection, std::string_view name)
 TableList TableList::Read(OdbcConnection& connection, const std::vector<std::string>& names)
 {
     TableList list;
-    const sql::CatalogueDialect& dialect = DialectOf(ReadRows(connection, "the server's version", "",
+    const sql::CatalogueDialect& dialect = DialectOf(ReadRows(connection, Message(MessageId::ServerVersionNoun), std::nullopt,
                                                               std::string(sql::kProductVersion)));
     list.dialect_ = &dialect;
-    auto rows = ReadRows(connection, "the login's default schema", dialect.name, std::string(dialect.defaultSchema));
+    auto rows = ReadRows(connection, Message(MessageId::DefaultSchemaNoun), dialect.name, std::string(dialect.defaultSchema));
     list.defaultSchema_ = rows.empty() || rows.front().at(0).empty() ? "dbo" : rows.front().at(0);
     auto text = [&](const sql::CatalogueRead& read) { return names.empty() ? sql::TextForAll(read) : OneOf(read); };
     const int timeout = WholeCatalogueTimeout(connection);
-    for (Row& row : ReadRows(connection, "the table list", dialect.name, text(dialect.tables), names, timeout))
+    for (Row& row : ReadRows(connection, Message(MessageId::TableListNoun), dialect.name, text(dialect.tables), names, timeout))
         list.tables_.push_back({std::move(row.at(0)), std::move(row.at(1)), std::move(row.at(2))});
     if (!dialect.declaredTables.select.empty())
-        UseDeclaredTableNames(list.tables_, ReadRows(connection, "the declared table names", dialect.name,
+        UseDeclaredTableNames(list.tables_, ReadRows(connection, Message(MessageId::DeclaredTableNamesNoun), dialect.name,
                                                      text(dialect.declaredTables), names, timeout));
     // The default schema's tables first, as the names they are shown by are
     // the shortest; then by schema and name, as the query gives them.
@@ -176,16 +176,16 @@ TableColumns TableList::Describe(const CatalogueTable& table, std::vector<Column
 TableColumns TableList::ReadColumns(OdbcConnection& connection, const CatalogueTable& table) const
 {
     const sql::CatalogueDialect& dialect = *dialect_;
-    const std::string of = " of table " + NameOf(table);
+    const std::string name = NameOf(table);
     TableRowsById rows;
-    AddColumnRows(rows, ReadRows(connection, "the columns" + of, dialect.name, OneOf(dialect.columns, table.id)));
+    AddColumnRows(rows, ReadRows(connection, Message(MessageId::ColumnsOfNoun, {name}), dialect.name, OneOf(dialect.columns, table.id)));
     auto found = rows.find(table.id);
     if (found == rows.end()) return {};
     if (!dialect.declaredColumns.select.empty())
         UseDeclaredColumnNames(rows, {table},
-                               ReadRows(connection, "the declared column names" + of, dialect.name,
+                               ReadRows(connection, Message(MessageId::DeclaredColumnNamesOfNoun, {name}), dialect.name,
                                         OneOf(dialect.declaredColumns), {table.schema, table.name}));
-    AddKeyRows(rows, ReadRows(connection, "the keys" + of, dialect.name, OneOf(dialect.keys, table.id)));
+    AddKeyRows(rows, ReadRows(connection, Message(MessageId::KeysOfNoun, {name}), dialect.name, OneOf(dialect.keys, table.id)));
     std::vector<std::string> key = ChooseKey(found->second);  // before the columns move out
     return Describe(table, std::move(found->second.columns), std::move(key));
 }
@@ -195,13 +195,13 @@ std::map<std::string, TableColumns> TableList::ReadAllColumns(OdbcConnection& co
     const sql::CatalogueDialect& dialect = *dialect_;
     const int timeout = WholeCatalogueTimeout(connection);
     TableRowsById rows;
-    AddColumnRows(rows, ReadRows(connection, "the columns of every table", dialect.name, sql::TextForAll(dialect.columns), {},
+    AddColumnRows(rows, ReadRows(connection, Message(MessageId::EveryColumnNoun), dialect.name, sql::TextForAll(dialect.columns), {},
                                  timeout));
     if (!dialect.declaredColumns.select.empty())
         UseDeclaredColumnNames(rows, tables_,
-                               ReadRows(connection, "the declared column names of every table", dialect.name,
+                               ReadRows(connection, Message(MessageId::EveryDeclaredColumnNameNoun), dialect.name,
                                         sql::TextForAll(dialect.declaredColumns), {}, timeout));
-    AddKeyRows(rows, ReadRows(connection, "the keys of every table", dialect.name, sql::TextForAll(dialect.keys), {}, timeout));
+    AddKeyRows(rows, ReadRows(connection, Message(MessageId::EveryKeyNoun), dialect.name, sql::TextForAll(dialect.keys), {}, timeout));
     std::map<std::string, TableColumns> tables;
     for (const CatalogueTable& table : tables_) {
         auto found = rows.find(table.id);

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/MessageCatalogue.h"
+
 // Every SQL text the catalogue sends, in one place, in two dialects: SQL
 // Server 2000's system tables, and the catalogue views every later server has
 // (SQL Server 2005 to today, Azure SQL, and T-SQL servers built on other
@@ -27,7 +29,7 @@ struct CatalogueRead {
 };
 
 struct CatalogueDialect {
-    std::string_view name;           // for messages: which catalogue was read
+    MessageId name;                  // for messages: which catalogue was read
     std::string_view defaultSchema;  // the schema a bare name reaches
     // Schema, name, object id; dbo's tables first, then by schema and name.
     // For one table: the tables whose own name is either parameter.
@@ -61,7 +63,7 @@ inline constexpr std::string_view kProductVersion = "select cast(serverproperty(
 // sysname read as their base type and each column comes once. sysindexes'
 // status marks keys made by a PRIMARY KEY (2048) or UNIQUE (4096) constraint.
 inline constexpr CatalogueDialect kSqlServer2000{
-    "SQL Server 2000 system tables",
+    MessageId::SystemTablesNoun,
     "select cast(user_name() as nvarchar(128))",
     {"select cast(u.name as nvarchar(128)), cast(o.name as nvarchar(128)), o.id "
      "from sysobjects o join sysusers u on u.uid = o.uid where o.xtype = 'U'" SCRIBANT_SQL_NOT_DIAGRAMS("u.name",
@@ -88,7 +90,7 @@ inline constexpr CatalogueDialect kSqlServer2000{
 // its own, so they are named by their own type. Some servers give names in
 // these views in lower case; INFORMATION_SCHEMA keeps them as declared.
 inline constexpr CatalogueDialect kCatalogueViews{
-    "catalogue views",
+    MessageId::CatalogueViewsNoun,
     "select cast(schema_name() as nvarchar(128))",
     {"select cast(s.name as nvarchar(128)), cast(t.name as nvarchar(128)), t.object_id "
      "from sys.tables t join sys.schemas s on s.schema_id = t.schema_id "

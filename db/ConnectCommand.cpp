@@ -1,6 +1,5 @@
 #include "db/ConnectCommand.h"
 
-#include "core/CodePage.h"
 #include "core/Error.h"
 #include "db/Catalogue.h"
 
@@ -12,14 +11,14 @@ ConnectOutcome actLinkDBExecute(SessionState& state, DatabaseLink& link, const s
     try {
         link.Open(linkFilePath);
     } catch (const ScribantError& e) {
-        outcome.failureReason = e.what();
+        outcome.failureReason = e.Said();
     }
     if (link.Connected()) {
         state.TableNames.clear();
         state.TableNames = link.Tables().Names();
         outcome.connected = true;
     } else {
-        outcome.message = Utf8ToCodePage("连接失败");
+        outcome.message = Message(MessageId::ConnectionFailed);
         outcome.editLink = true;
     }
     return outcome;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/Message.h"
 #include "core/SessionState.h"
 #include "db/DatabaseLink.h"
 
@@ -9,8 +11,8 @@ namespace scribant {
 
 struct ConnectOutcome {
     bool connected = false;
-    std::string message;        // "连接失败" after a failed connect, else empty
-    std::string failureReason;  // why, for logs and the command line; never holds a password
+    std::optional<Message> message;        // "Connection failed" after a failed connect, else nothing
+    std::optional<Message> failureReason;  // why, for the command line; never holds a password
     bool editLink = false;      // the front end now offers the link file for editing
 };
 

@@ -84,13 +84,13 @@ std::string OdbcValue(std::string_view value)
 OdbcLogin MapLinkToOdbc(const InitString& link, const std::string& driver)
 {
     if (auto provider = link.Get("Provider"); provider && !provider->empty() && !IsSqlServerProvider(*provider))
-        throw LinkFileError{"the link's provider " + *provider + " is not a SQL Server provider"};
+        throw LinkFileError(Message(MessageId::NotSqlServerProvider, {*provider}));
     auto source = link.Get("Data Source");
-    if (!source || Trim(*source).empty()) throw LinkFileError{"the link names no Data Source"};
+    if (!source || Trim(*source).empty()) throw LinkFileError(Message(MessageId::NoDataSource));
     auto user = link.Get("User ID").value_or("");
     auto password = link.Get("Password");
     if (UsesIntegratedSecurity(link) && (!password || password->empty()))
-        throw LinkFileError{"integrated Windows security is not available here; the link needs a user and password"};
+        throw LinkFileError(Message(MessageId::NoIntegratedSecurity));
 
     const ServerAddress address = ParseDataSource(*source);
     std::string host = address.host;

@@ -26,7 +26,7 @@ void DatabaseLink::Open(const std::string& linkFilePath)
 OdbcConnection& DatabaseLink::Connection()
 {
     if (connection_ && !connection_->Broken()) return *connection_;
-    if (!lastLinkFile_) throw ScribantError("Not connected to a database");
+    if (!lastLinkFile_) throw ScribantError(Message(MessageId::NotConnected));
     Open(*lastLinkFile_);
     return *connection_;
 }

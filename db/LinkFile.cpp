@@ -30,7 +30,7 @@ std::string ReadQuoted(std::string_view text, size_t& pos)
             return value;
         }
     }
-    throw LinkFileError{"unterminated quoted value in the link"};
+    throw LinkFileError(Message(MessageId::UnterminatedQuote));
 }
 
 bool NeedsQuotes(std::string_view value)
@@ -47,7 +47,7 @@ std::string FileText(std::string_view bytes)
     try {
         return Utf8ToCodePage(bytes);
     } catch (const ScribantError&) {
-        throw LinkFileError{"the link file is neither UTF-16 nor UTF-8 text"};
+        throw LinkFileError(Message(MessageId::LinkNotText));
     }
 }
 
@@ -90,13 +90,13 @@ InitString ParseInitString(std::string_view text)
         size_t semi = text.find(';', pos);
         if (eq == std::string_view::npos || (semi != std::string_view::npos && semi < eq)) {
             std::string_view rest = TrimBlanks(text.substr(pos, semi == std::string_view::npos ? semi : semi - pos));
-            if (!rest.empty()) throw LinkFileError{"a property of the link has no \"=\""};
+            if (!rest.empty()) throw LinkFileError(Message(MessageId::PropertyWithoutEquals));
             if (semi == std::string_view::npos) break;
             pos = semi + 1;
             continue;
         }
         std::string key(TrimBlanks(text.substr(pos, eq - pos)));
-        if (key.empty()) throw LinkFileError{"a property of the link has no name"};
+        if (key.empty()) throw LinkFileError(Message(MessageId::PropertyWithoutName));
         pos = eq + 1;
         while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
         std::string value;
@@ -104,7 +104,7 @@ InitString ParseInitString(std::string_view text)
             value = ReadQuoted(text, pos);
             size_t end = text.find(';', pos);
             if (!TrimBlanks(text.substr(pos, end == std::string_view::npos ? end : end - pos)).empty())
-                throw LinkFileError{"text after the quoted value of " + key};
+                throw LinkFileError(Message(MessageId::TextAfterQuotedValue, {key}));
             pos = end == std::string_view::npos ? text.size() : end + 1;
         } else {
             size_t end = text.find(';', pos);
@@ -149,13 +149,13 @@ InitString ParseLinkFileBytes(std::string_view bytes)
         pos = end + 1;
         if (line.empty()) continue;
         if (!header) {
-            if (!EqualsIgnoringAsciiCase(line, kHeader)) throw LinkFileError{"the link file does not start with [oledb]"};
+            if (!EqualsIgnoringAsciiCase(line, kHeader)) throw LinkFileError(Message(MessageId::NoOledbHeader));
             header = true;
         } else if (line.front() != ';') {
             return ParseInitString(line);
         }
     }
-    throw LinkFileError{header ? "the link file holds no init string" : "the link file is empty"};
+    throw LinkFileError(Message(header ? MessageId::NoInitString : MessageId::EmptyLinkFile));
 }
 
 InitString ReadLinkFile(const std::string& path)
@@ -165,7 +165,7 @@ InitString ReadLinkFile(const std::string& path)
     try {
         return ParseLinkFileBytes(*bytes);
     } catch (const LinkFileError& e) {
-        throw LinkFileError(SystemTextToCodePage(path) + ": " + e.what());
+        throw LinkFileError(Message(MessageId::LinkFileAt, {SystemTextToCodePage(path), e.Said()}));
     }
 }
 

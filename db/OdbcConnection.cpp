@@ -18,7 +18,7 @@ OdbcError Diagnostic(SQLSMALLINT type, SQLHANDLE handle)
     SQLINTEGER native = 0;
     SQLSMALLINT length = 0;
     if (!SQL_SUCCEEDED(SQLGetDiagRec(type, handle, 1, state, &native, text, sizeof text, &length)))
-        return {"unknown database error", ""};
+        return {Message(MessageId::UnknownDatabaseError), ""};
     std::string message(reinterpret_cast<char*>(text));
     // The driver puts "[vendor][driver][server]" before the server's own
     // message, which may hold brackets of its own ('a]b'): only the leading
@@ -29,7 +29,7 @@ OdbcError Diagnostic(SQLSMALLINT type, SQLHANDLE handle)
         if (bracket == std::string::npos) break;
         start = bracket + 1;
     }
-    return {start < message.size() ? message.substr(start) : message, reinterpret_cast<char*>(state)};
+    return {AsGiven(start < message.size() ? message.substr(start) : message), reinterpret_cast<char*>(state)};
 }
 
 void Check(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle)
@@ -76,9 +76,9 @@ bool LeavesLinkInDoubt(const std::string& state)
 
 }  // namespace
 
-std::string OdbcError::Described() const
+Message OdbcError::Described() const
 {
-    return sqlState_.empty() ? what() : std::string(what()) + " (SQLSTATE " + sqlState_ + ")";
+    return sqlState_.empty() ? Said() : Message(MessageId::WithSqlState, {Said(), sqlState_});
 }
 
 struct OdbcConnection::Handles {
@@ -98,7 +98,7 @@ OdbcConnection::OdbcConnection(OdbcLogin login)
 {
     Handles& h = *handles_;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h.env)))
-        throw ScribantError("ODBC is not available");
+        throw ScribantError(Message(MessageId::OdbcNotAvailable));
     Check(SQLSetEnvAttr(h.env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0), SQL_HANDLE_ENV,
           h.env);
     Check(SQLAllocHandle(SQL_HANDLE_DBC, h.env, &h.dbc), SQL_HANDLE_ENV, h.env);

@@ -13,19 +13,19 @@ namespace scribant {
 
 using Row = std::vector<std::string>;
 
-// A failure the driver reported: its message (code-page text, without the
-// driver's "[vendor][driver]" prefix) and its SQLSTATE.
+// A failure the driver reported: its message (the driver's own words, as
+// code-page text without the driver's "[vendor][driver]" prefix) and its
+// SQLSTATE.
 class OdbcError : public ScribantError {
 public:
-    OdbcError(const std::string& message, std::string sqlState)
-        : ScribantError(message), sqlState_(std::move(sqlState))
+    OdbcError(Message message, std::string sqlState) : ScribantError(std::move(message)), sqlState_(std::move(sqlState))
     {
     }
     const std::string& SqlState() const { return sqlState_; }
     // The message with its SQLSTATE, which tells a time-out or a lost link
     // apart from the server's own refusal even where the driver's text is
     // only "Unknown error".
-    std::string Described() const;
+    Message Described() const;
 
 private:
     std::string sqlState_;

@@ -39,15 +39,17 @@ namespace {
 
 SaveOutcome Outcome(const SavePlan& plan, SaveChoice choice)
 {
-    SaveOutcome outcome{Utf8ToCodePage("代码保存成功"), {}};
+    SaveOutcome outcome{Message(MessageId::CodeSaved), {}};
+    std::string saved;  // the paths, one a line
     for (size_t i = 0; i < plan.targets.size(); ++i) {
         const SaveTarget& target = plan.targets[i];
-        outcome.confirmation += kCrLf;
-        outcome.confirmation += SystemTextToCodePage(target.path);
+        if (i > 0) saved += kCrLf;
+        saved += SystemTextToCodePage(target.path);
         if (choice != SaveChoice::Merge || target.state != TargetState::Differs || !target.merge) continue;
         outcome.merged.push_back({i, target.path, EngineTextOf(target.merge->text), target.merge->conflicts,
                                   target.merge->text != target.text});
     }
+    outcome.confirmation.arguments.push_back(std::move(saved));
     return outcome;
 }
 

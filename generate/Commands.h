@@ -48,8 +48,8 @@ struct MergedFile {
 };
 
 struct SaveOutcome {
-    // "代码保存成功" and the paths.
-    std::string confirmation;
+    // "Code saved" and the paths, one a line.
+    Message confirmation{MessageId::CodeSaved};
     std::vector<MergedFile> merged;
     int Conflicts() const;
 };

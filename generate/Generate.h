@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Inputs.h"
+#include "core/Message.h"
 #include "core/ProjectNames.h"
 
 namespace scribant {
@@ -26,8 +28,8 @@ struct GeneratedProject {
     ProjectNames names;
     CodeTabs tabs;
     // What the user should know of the generated methods, for the front end
-    // to show: empty, or why a table got no update or delete.
-    std::string notice;
+    // to show: nothing, or why a table got no update or delete.
+    std::optional<Message> notice;
 };
 
 // One file of a project: its name and its text.

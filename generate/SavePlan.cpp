@@ -67,7 +67,8 @@ void WriteBases(const SavePlan& plan)
         if (!target.nextBase) continue;
         const std::string path = BasePath(target.path);
         const std::string dir = DirOf(path);
-        if (!IsDirectory(dir) && !MakeDirectory(dir)) throw ScribantError("Cannot create directory " + dir);
+        if (!IsDirectory(dir) && !MakeDirectory(dir))
+            throw ScribantError(Message(MessageId::CannotCreateDirectory, {SystemTextToCodePage(dir)}));
         const std::string_view bytes = BytesOf(*target.nextBase);
         if (ReadFileBytes(path) != bytes) WriteFileAtomic(path, bytes, CannotCreateFile(path));
     }

@@ -31,14 +31,14 @@ template <typename Function>
 void Resolve(void* library, const char* name, Function& function)
 {
     function = reinterpret_cast<Function>(::dlsym(library, name));
-    if (!function) throw ScribantError(std::string("Cannot find ") + name + " in libgit2");
+    if (!function) throw ScribantError(Message(MessageId::NotInLibgit2, {name}));
 }
 
 Libgit2 LoadLibgit2()
 {
     const std::string file = "libgit2.so." LIBGIT2_SOVERSION;
     void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) throw ScribantError("Cannot load " + file + ", which merges and compares texts: " + ::dlerror());
+    if (!library) throw ScribantError(Message(MessageId::CannotLoadLibgit2, {file, ::dlerror()}));
     Libgit2 git{};
     Resolve(library, "git_merge_file_input_init", git.mergeInputInit);
     Resolve(library, "git_merge_file_options_init", git.mergeOptionsInit);
@@ -116,10 +116,10 @@ std::string UnifiedDiff(std::string_view oldText, std::string_view newText, std:
     git_patch* patch = nullptr;
     if (git.patchFromBuffers(&patch, oldText.data(), oldText.size(), oldPath.c_str(), newText.data(), newText.size(),
                                newPath.c_str(), &options) != 0)
-        throw ScribantError("Cannot compare " + newPath);
+        throw ScribantError(Message(MessageId::CannotCompare, {newPath}));
     const std::unique_ptr<git_patch, void (*)(git_patch*)> ownedPatch(patch, git.patchFree);
     git_buf buffer{};
-    if (git.patchToBuf(&buffer, patch) != 0) throw ScribantError("Cannot compare " + newPath);
+    if (git.patchToBuf(&buffer, patch) != 0) throw ScribantError(Message(MessageId::CannotCompare, {newPath}));
     std::string diff(buffer.ptr, buffer.size);
     git.bufDispose(&buffer);
     // git's own header lines ("diff --git", "index", file modes) go, and the

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "core/Error.h"
 #include "generate/SavePlan.h"
 #include "ui/QtText.h"
 
@@ -12,22 +13,19 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The engine's fixed texts that are lines of the messages the window shows.
-const char* const kFixedTexts[] = {
-    QT_TRANSLATE_NOOP("Engine", "连接失败"),
-    QT_TRANSLATE_NOOP("Engine", "代码保存成功"),
-};
+// The message in code-page text, as the arguments are.
+std::string TranslatedText(const Message& message)
+{
+    return Worded(message, [](MessageId id) {
+        return ToCodePage(QCoreApplication::translate(kMessageContext, SourceTextOf(id)));
+    });
+}
 
 }  // namespace
 
-QString EngineMessage(const std::string& bytes)
-{
-    QStringList lines = FromCodePage(bytes).split(kCrLf);
-    for (QString& line : lines)
-        for (const char* text : kFixedTexts)
-            if (line == QString::fromUtf8(text)) line = QCoreApplication::translate("Engine", text);
-    return lines.join(kCrLf);
-}
+QString Translated(const Message& message) { return FromCodePage(TranslatedText(message)); }
+
+QString ErrorBoxMessage(const Message& message) { return FromCodePage(ErrorBoxText(TranslatedText(message))); }
 
 QString TableCountText(size_t count)
 {
@@ -63,7 +61,7 @@ QString ConflictNames(const std::vector<std::string>& conflicts)
 
 QString SaveConfirmationText(const SaveOutcome& outcome)
 {
-    QString text = EngineMessage(outcome.confirmation);
+    QString text = Translated(outcome.confirmation);
     for (const MergedFile& file : outcome.merged)
         if (file.keptEdits || !file.conflicts.empty())
             text += kCrLf + (file.conflicts.empty()

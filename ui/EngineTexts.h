@@ -4,17 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "core/Message.h"
 #include "generate/Commands.h"
 
 namespace scribant::ui {
 
-// The engine's texts that the window shows, in the user's language: the
-// engine words them in its own (Chinese) texts only, which scribant-gen
-// shares. Without a translation installed each is exactly the engine's text.
+// The engine's texts that the window shows, in the user's language.
 
-// A message as the engine gives it (code-page text): each line that is one of
-// the engine's fixed texts translated, the others (paths, names) as they are.
-QString EngineMessage(const std::string& bytes);
+// An engine message translated by the installed translation (context
+// "Messages"), its arguments filled in after; without one, its source text.
+QString Translated(const Message& message);
+
+// The same, as an error box words it: with the full stop rule of ErrorBoxText.
+QString ErrorBoxMessage(const Message& message);
 
 // The table list's caption after a connect: "数据表数 [ n ]".
 QString TableCountText(size_t count);

@@ -12,6 +12,7 @@
 #include "core/Error.h"
 #include "core/FileIo.h"
 #include "ui/BusyCursor.h"
+#include "ui/EngineTexts.h"
 #include "ui/QtText.h"
 #include "ui/WindowFont.h"
 
@@ -29,13 +30,13 @@ QLineEdit* NamedEdit(const char* name, QWidget* parent)
 }
 
 // Opens and closes a connection; the failure's reason, or nothing on success.
-std::optional<std::string> ConnectFailure(const InitString& link, const DatabaseTimeouts& timeouts)
+std::optional<Message> ConnectFailure(const InitString& link, const DatabaseTimeouts& timeouts)
 {
     try {
         OpenConnection(link, timeouts);
         return std::nullopt;
     } catch (const ScribantError& e) {
-        return std::string(e.what());
+        return e.Said();
     }
 }
 
@@ -101,7 +102,7 @@ void LinkEditorDialog::LoadLink()
             link_ = ReadLinkFile(linkFilePath_);
         } catch (const LinkFileError& e) {
             warning_->setText(tr("连接文件无法读取，以下为空白设置，确定后将重写该文件：\n") +
-                              FromCodePage(e.what()));
+                              Translated(e.Said()));
             warning_->show();
         }
     }
@@ -137,12 +138,12 @@ LinkFields LinkEditorDialog::Fields() const
 void LinkEditorDialog::TestConnection()
 {
     status_->setText(tr("正在连接…"));
-    std::optional<std::string> failure;
+    std::optional<Message> failure;
     {
         const BusyCursor busy;
         failure = ConnectFailure(LinkWithFields(link_, Fields()), timeouts_);
     }
-    status_->setText(failure ? tr("连接失败：") + FromCodePage(*failure) : tr("连接成功"));
+    status_->setText(failure ? tr("连接失败：") + Translated(*failure) : tr("连接成功"));
 }
 
 void LinkEditorDialog::accept()
@@ -150,7 +151,7 @@ void LinkEditorDialog::accept()
     try {
         WriteLinkFile(linkFilePath_, StoredLink(link_, Fields()));
     } catch (const ScribantError& e) {
-        status_->setText(FromCodePage(ErrorBoxText(e.what())));
+        status_->setText(ErrorBoxMessage(e.Said()));
         return;
     }
     QDialog::accept();

@@ -70,7 +70,7 @@ private:
     // Runs a command; a failure ends it and shows the error box.
     void RunCommand(Handler handler);
     // Runs a stage of the generate command through its action; false when it failed.
-    void ShowError(const std::string& message);
+    void ShowError(const Message& message);
     std::string SaveDirectory() const;
 
     SessionState state_;

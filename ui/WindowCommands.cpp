@@ -35,9 +35,9 @@ void MainWindow::RunCommand(Handler handler)
     }
 }
 
-void MainWindow::ShowError(const std::string& message)
+void MainWindow::ShowError(const Message& message)
 {
-    messages_->Error(this, FromCodePage(state_.AppTitle), FromCodePage(ErrorBoxText(message)));
+    messages_->Error(this, FromCodePage(state_.AppTitle), ErrorBoxMessage(message));
 }
 
 // The engine's generate, showing the emptied tabs and the new captions as it
@@ -68,7 +68,7 @@ void MainWindow::actGenCodeExecute()
     generated_ = std::move(project);  // first: showing the texts marks the tabs with its names
     lpi_ = generated_.tabs.lpi;
     codePages_->ShowTexts(generated_.tabs);
-    if (!generated_.notice.empty()) messages_->Information(this, EngineMessage(generated_.notice));
+    if (generated_.notice) messages_->Information(this, Translated(*generated_.notice));
 }
 
 void MainWindow::actInitExecute() { codePages_->Clear(); }
@@ -120,9 +120,10 @@ void MainWindow::actCodeWinStatusExecute() { codePages_->ShowCaptions(CodeTabCap
 
 void MainWindow::actCodeSavedExecute() { codePages_->ShowCaptions(CodeTabCaptions(generated_.names, false)); }
 
-// Connect: on success the list shows the tables; on failure "连接失败" and
-// then the link editor. Either way the group caption counts the tables. A
-// failing table query leaves the list empty and the caption as it was.
+// Connect: on success the list shows the tables; on failure "Connection
+// failed" and then the link editor. Either way the group caption counts the
+// tables. A failing table query leaves the list empty and the caption as it
+// was.
 void MainWindow::actLinkDBExecute()
 {
     ConnectOutcome outcome;
@@ -136,7 +137,7 @@ void MainWindow::actLinkDBExecute()
         }
     }
     if (outcome.connected) tableGroup_->ShowTableNames(state_.TableNames);
-    if (!outcome.message.empty()) messages_->Information(this, EngineMessage(outcome.message));
+    if (outcome.message) messages_->Information(this, Translated(*outcome.message));
     if (outcome.editLink) actions_.actDBLinkSet->trigger();
     tableGroup_->setTitle(TableCountText(state_.TableNames.size()));
 }

@@ -14,7 +14,9 @@ struct CliRun {
     std::string out, err;
 };
 
-// scribant-gen run in-process on a data directory with the real templates.
+// scribant-gen run in-process on a data directory with the real templates,
+// its messages in English, the engine's source texts (LanguageTest runs the
+// program under each locale).
 class CliTest : public ::testing::Test {
 protected:
     void SetUp() override { CopyTemplates(dataDir); }
@@ -22,7 +24,7 @@ protected:
     {
         args.insert(args.begin(), {"--data-dir", dataDir});
         std::ostringstream out, err;
-        int status = cli::RunCli(args, out, err, progress);
+        int status = cli::RunCli(args, out, err, progress, MessageLanguage::English);
         return {status, out.str(), err.str()};
     }
     TempDir dir;

@@ -27,7 +27,7 @@ TEST_F(Cli, SavesIntoOutWithChineseCaption)
 {
     CliRun run = Gen({"--caption", "员工信息", "--prg", "Demo", "--out", dir.path()});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("代码保存成功"), std::string::npos);
+    EXPECT_NE(run.out.find("Code saved"), std::string::npos);
     EXPECT_NE(ReadFile(dir.path() + "Unit1.dfm").find("Caption = #21592#24037#20449#24687\r\n"), std::string::npos);
     EXPECT_NE(ReadFile(dir.path() + "Demo.dpr").find("program Demo;"), std::string::npos);
 }

@@ -64,6 +64,9 @@ TEST_P(Language, WordsTheMessagesByTheLocaleAndNotTheFiles)
     const ShellRun failed = Gen(c.variables, "--list-tables --link '" + dir.path() + "none.udl'");
     EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(failed.out.substr(0, failed.out.find(':')), c.english ? "Connection failed" : "连接失败") << failed.out;
+    // The reason too, with the file it names.
+    const std::string reason = (c.english ? "Cannot open file " : "无法打开文件 ") + dir.path() + "none.udl";
+    EXPECT_NE(failed.out.find(reason), std::string::npos) << failed.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, Language, ::testing::ValuesIn(kLocales),

@@ -28,7 +28,7 @@ TEST(ProgramDirectory, AnyBytesMayNameIt)
         WriteFile(dpr, ReadFile(dpr) + "{ beside the program }\r\n");
         fs::copy_file(SCRIBANT_GEN_PROGRAM, home + "scribant-gen");
         const std::string program =
-            "HOME=" + Quoted(dir.path()) + " XDG_DATA_HOME= " + Quoted(home + "scribant-gen");
+            "HOME=" + Quoted(dir.path()) + " XDG_DATA_HOME= LC_ALL=en_US.UTF-8 " + Quoted(home + "scribant-gen");
 
         const ShellRun printed = RunShell(program);
         EXPECT_EQ(printed.status, 0) << printed.out;

@@ -28,7 +28,8 @@ TEST_F(Projects, AnyFailureOfOneTableLeavesTheOthersAndTheSummary)
     InitSession(state);
     state.DataDir = dataDir + "/";
     state.PersistSettings = false;
-    const CliOptions options = ParseCliOptions({"--table", "Bad", "--table", "Staff", "--out", dir.path()});
+    CliOptions options = ParseCliOptions({"--table", "Bad", "--table", "Staff", "--out", dir.path()});
+    options.language = MessageLanguage::English;
     FailingForBad columns;
     std::ostringstream out, err;
     EXPECT_EQ(RunProjects(state, options, options.tables, &columns, out, err, false), 1);

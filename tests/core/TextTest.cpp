@@ -74,12 +74,12 @@ TEST(UserMessage, ShowsOwnMessagesAndHidesLibraryText)
     struct OwnKind : ScribantError {
         using ScribantError::ScribantError;
     };
-    EXPECT_EQ(UserMessage(ScribantError("Cannot open file /x")), "Cannot open file /x");
-    EXPECT_EQ(UserMessage(OwnKind(Cp("连接失败"))), Cp("连接失败"));
+    EXPECT_EQ(UserMessage(ScribantError(CannotOpenFile("/x"))), CannotOpenFile("/x"));
+    EXPECT_EQ(UserMessage(OwnKind(Message(MessageId::ConnectionFailed))), Message(MessageId::ConnectionFailed));
     const std::out_of_range range("vector::_M_range_check: __n (which is 7)");
     const std::bad_alloc memory;
     for (const std::exception* e : {static_cast<const std::exception*>(&range), static_cast<const std::exception*>(&memory)})
-        EXPECT_EQ(UserMessage(*e), "Internal error: the command was stopped");
+        EXPECT_EQ(UserMessage(*e), Message(MessageId::InternalError));
 }
 
 TEST(CodePage, PacksUtf16AsLittleEndianBytes)

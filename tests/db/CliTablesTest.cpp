@@ -36,7 +36,7 @@ protected:
     {
         args.insert(args.begin(), {"--data-dir", dir.path() + "data", "--out", out});
         std::ostringstream stdOut, stdErr;
-        int status = cli::RunCli(args, stdOut, stdErr, progress);
+        int status = cli::RunCli(args, stdOut, stdErr, progress, MessageLanguage::English);
         return {status, stdOut.str(), stdErr.str()};
     }
     static std::vector<std::string> Entries(const std::string& path)
@@ -183,7 +183,7 @@ TEST_P(CliTables, ATableWhoseMergeFailsIsReportedAndTheOthersAreSaved)
     testing::WriteFile(broken + "libgit2.so." LIBGIT2_SOVERSION, "");
 
     const testing::ShellRun run = testing::RunShell(
-        "LD_LIBRARY_PATH='" + broken + "' '" SCRIBANT_GEN_PROGRAM "' --data-dir '" + dir.path() + "data' --out '" +
+        "LC_ALL=en_US.UTF-8 LD_LIBRARY_PATH='" + broken + "' '" SCRIBANT_GEN_PROGRAM "' --data-dir '" + dir.path() + "data' --out '" +
         out + "' --table Staff --table NoKey --labels 1 --label-caption Added --merge 2>&1");
     EXPECT_EQ(run.status, 1) << run.out;
     EXPECT_NE(run.out.find("scribant-gen: Staff: Cannot load libgit2.so." LIBGIT2_SOVERSION), std::string::npos)

@@ -18,9 +18,9 @@ TEST_F(Connect, ListsUserTablesByNameWithoutDtproperties)
 {
     StartServer({"catalogue.sql", "staff.sql"});
     ConnectOutcome outcome = actLinkDBExecute(state, link, LinkPath());
-    ASSERT_TRUE(outcome.connected) << outcome.failureReason;
+    ASSERT_TRUE(outcome.connected) << *outcome.failureReason;
     EXPECT_EQ(state.TableNames, (LineList{"NoKey", "O'Brien", "Staff", "Typed", Cp("员工")}));
-    EXPECT_EQ(outcome.message, "");
+    EXPECT_FALSE(outcome.message);
     EXPECT_FALSE(outcome.editLink);
     SCRIBANT_TEST_SERVER_ONLY("what it was sent");
     // The catalogue query is sent exactly as written.
@@ -49,10 +49,12 @@ TEST_F(Connect, SecondConnectRebuildsAndAFailedOneKeepsTheListAndCloses)
     EXPECT_FALSE(link.Connected());
     EXPECT_EQ(state.TableNames.size(), 5u);
     EXPECT_EQ(state.TableNames.size(), 5u);
-    EXPECT_EQ(failed.message, Cp("连接失败"));
+    EXPECT_EQ(failed.message, Message(MessageId::ConnectionFailed));
     EXPECT_TRUE(failed.editLink);
-    EXPECT_NE(failed.failureReason.find("Login failed"), std::string::npos) << failed.failureReason;
-    EXPECT_EQ(failed.failureReason.find("wrong"), std::string::npos);  // the password is never repeated
+    ASSERT_TRUE(failed.failureReason);
+    const std::string reason = SourceWording(*failed.failureReason);
+    EXPECT_NE(reason.find("Login failed"), std::string::npos) << reason;
+    EXPECT_EQ(reason.find("wrong"), std::string::npos);  // the password is never repeated
 }
 
 struct FailureCase {
@@ -84,9 +86,9 @@ TEST_P(ConnectFailure, EndsAsAFailedConnectWithinTheBound)
     double seconds = testing::SecondsOf([&] { outcome = actLinkDBExecute(state, link, LinkPath()); });
     EXPECT_FALSE(outcome.connected);
     EXPECT_TRUE(outcome.editLink);
-    EXPECT_EQ(outcome.message, Cp("连接失败"));
+    EXPECT_EQ(outcome.message, Message(MessageId::ConnectionFailed));
     EXPECT_EQ(state.TableNames.size(), 0u);
-    EXPECT_FALSE(outcome.failureReason.empty());
+    EXPECT_TRUE(outcome.failureReason);
     EXPECT_LT(seconds, 10.0);
 }
 

@@ -90,7 +90,7 @@ protected:
     {
         StartDatabase(database);
         ConnectOutcome outcome = actLinkDBExecute(state, link, LinkPath());
-        ASSERT_TRUE(outcome.connected) << outcome.failureReason;
+        ASSERT_TRUE(outcome.connected) << *outcome.failureReason;
         std::vector<std::string> names;
         for (const Declared& table : declared) names.push_back(table.table);
         EXPECT_EQ(state.TableNames, names) << database.name;

@@ -45,7 +45,7 @@ TEST_F(SampleProjects, EveryTableOfTheSampleDatabasesGivesTheEnginesProject)
     for (const testing::SampleDatabase& database : testing::SampleDatabases()) {
         StartDatabase(database);
         const ConnectOutcome outcome = actLinkDBExecute(state, link, LinkPath());
-        ASSERT_TRUE(outcome.connected) << outcome.failureReason;
+        ASSERT_TRUE(outcome.connected) << *outcome.failureReason;
         ASSERT_EQ(state.TableNames, testing::FixtureTableNames(database));
         LinkedColumns columns(link, true);
         for (const std::string& table : state.TableNames) {

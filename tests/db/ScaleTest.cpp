@@ -23,7 +23,7 @@ TEST_F(Scale, ManyTablesAndAThousandColumns)
 
     ConnectOutcome outcome;
     double listSeconds = testing::SecondsOf([&] { outcome = actLinkDBExecute(state, bounded, LinkPath()); });
-    ASSERT_TRUE(outcome.connected) << outcome.failureReason;
+    ASSERT_TRUE(outcome.connected) << *outcome.failureReason;
     EXPECT_EQ(state.TableNames.size(), tables + 1);
     EXPECT_EQ(state.TableNames.front(), "T000001");
     EXPECT_EQ(state.TableNames.back(), "Wide");
@@ -44,7 +44,7 @@ TEST_F(Scale, SlowRowsStillLoad)
     options.rowDelayMs = 200;
     Serve(std::move(options), "Staff", "staff");
     ConnectOutcome outcome = actLinkDBExecute(state, link, LinkPath());
-    ASSERT_TRUE(outcome.connected) << outcome.failureReason;
+    ASSERT_TRUE(outcome.connected) << *outcome.failureReason;
     EXPECT_EQ(state.TableNames.size(), 5u);
 }
 

@@ -102,9 +102,9 @@ TEST_F(Commands, SaveWritesTheTabsAndConfirmsWithThePaths)
     CodeTabs tabs{"dpr\r\n", "pas", "", ""};
     const std::string out = dir.path() + "out";
     testing::MakeDir(out);
-    std::string confirmation = Save(out, tabs).value().confirmation;  // no trailing "/": one is added
-    EXPECT_EQ(confirmation, Cp("代码保存成功") + "\r\n" + out + "/Project1.dpr\r\n" + out + "/Unit1.pas\r\n" + out +
-                                "/Unit1.dfm");
+    const Message confirmation = Save(out, tabs).value().confirmation;  // no trailing "/": one is added
+    EXPECT_EQ(confirmation, Message(MessageId::CodeSaved, {out + "/Project1.dpr\r\n" + out + "/Unit1.pas\r\n" + out +
+                                                           "/Unit1.dfm"}));
     EXPECT_EQ(ReadFile(out + "/Project1.dpr"), "dpr\r\n");
     EXPECT_EQ(ReadFile(out + "/Unit1.pas"), "pas");
     EXPECT_EQ(ReadFile(out + "/Unit1.dfm"), "");
@@ -153,7 +153,7 @@ TEST_F(Commands, ChineseCaptionsAndPathsReachTheFilesByteForByte)
     for (const std::string& name : {std::string("输出"), Cp("输出")}) {
         const std::string out = dir.path() + name;
         testing::MakeDir(out);
-        const std::string confirmation = Save(out, tabs).value().confirmation;
+        const std::string confirmation = SourceWording(Save(out, tabs).value().confirmation);
         EXPECT_EQ(ReadFile(out + "/Project1.dpr"), tabs.mmoDpr);
         EXPECT_EQ(ReadFile(out + "/Unit1.pas"), tabs.mmoPas);
         EXPECT_NE(confirmation.find(Cp("输出/Unit1.dfm")), std::string::npos);
@@ -179,7 +179,7 @@ TEST_F(Commands, TypedNamesThatCannotCompileStopGenerateFirst)
         {[](auto& in) { in.project.edtPrgName = "Forms"; },
          "The project name \"Forms\" is also the name of a unit the project uses"},
         {[](auto& in) { in.project.edtFormName = "Form"; in.project.edtUnitName = "TForm"; },
-         "The form class TForm \"TForm\" is also the unit name"},
+         "The form class \"TForm\" is also the unit name"},
         {[](auto& in) { in.controls.seTEditNum = 1; in.controls.edtEdtAppend = "a-b"; },
          "The edit name suffix \"a-b\" makes the name \"edta-b1\", which is not a valid Delphi identifier"},
         {[](auto& in) { in.controls.seTAdoQryNum = 2; in.controls.edtAdoQryName = "x y"; },

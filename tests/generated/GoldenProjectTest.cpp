@@ -66,7 +66,7 @@ TEST_F(GoldenProject, ControlSetExampleWithTheStaffTable)
     ExpectGolden("Staff/Unit1.pas", project.tabs.mmoPas);
     ExpectGolden("Staff/Unit1.dfm", project.tabs.mmoDfm);
     EXPECT_EQ(project.names.PrgName, "Project1");
-    EXPECT_EQ(project.notice, "");
+    EXPECT_FALSE(project.notice);
 
     const GeneratedProject again = Generate(inputs, templates, &staff);
     EXPECT_EQ(again.tabs.mmoDpr, project.tabs.mmoDpr);

@@ -130,7 +130,7 @@ TEST_F(WindowCommands, MissingTemplateShowsTheErrorAndTheTabsLoadedBeforeIt)
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, "error");
     EXPECT_EQ(shown[0].caption, "Morvane Delphi Scribant V1.0");
-    EXPECT_EQ(shown[0].text, QString::fromStdString("Cannot open file " + missing + "."));
+    EXPECT_EQ(shown[0].text, QString::fromStdString("无法打开文件 " + missing + "."));
     EXPECT_EQ(MemoTexts(), QStringList({Shown({ReadFile(DataPath("SBTemplates/Project1.dpr")), "", "", ""})[0], "", ""}));
     EXPECT_NE(MemoTexts()[0].indexOf("<#"), -1);
     EXPECT_EQ(CodeTabCaptions(), kMarked);
@@ -161,9 +161,9 @@ TEST_F(WindowCommands, ErrorBoxShowsOwnMessagesAndHidesLibraryText)
         std::exception_ptr failure;
         QString shown;
     } cases[] = {
-        {std::make_exception_ptr(LinkFileError(Cp("连接文件无法读取"))), "连接文件无法读取."},
+        {std::make_exception_ptr(LinkFileError(Message(MessageId::EmptyLinkFile))), "连接文件是空的."},
         {std::make_exception_ptr(std::out_of_range("vector::_M_range_check: __n (which is 7)")),
-         "Internal error: the command was stopped."},
+         "内部错误：命令已停止."},
     };
     EnterExample();
     for (const Case& c : cases) {

@@ -60,20 +60,20 @@ struct ChoiceCase {
     const char* lcAll;
     const char* lcMessages;
     const char* lang;
-    const char* translation;  // the language of the translation loaded; "" for none
+    const char* translation;  // the language of the translation loaded
 };
 
 const ChoiceCase kChoices[] = {
-    {"NoneSet", nullptr, nullptr, nullptr, ""},
-    {"C", nullptr, nullptr, "C", ""},
-    {"CUtf8", nullptr, nullptr, "C.UTF-8", ""},
-    {"Posix", nullptr, nullptr, "POSIX", ""},
-    {"SimplifiedChinese", nullptr, nullptr, "zh_CN.UTF-8", ""},
-    {"TraditionalChinese", nullptr, nullptr, "zh_TW.UTF-8", ""},
+    {"NoneSet", nullptr, nullptr, nullptr, "zh_CN"},
+    {"C", nullptr, nullptr, "C", "zh_CN"},
+    {"CUtf8", nullptr, nullptr, "C.UTF-8", "zh_CN"},
+    {"Posix", nullptr, nullptr, "POSIX", "zh_CN"},
+    {"SimplifiedChinese", nullptr, nullptr, "zh_CN.UTF-8", "zh_CN"},
+    {"TraditionalChinese", nullptr, nullptr, "zh_TW.UTF-8", "zh_CN"},
     {"English", nullptr, nullptr, "en_US.UTF-8", "en"},
     {"GermanFallsBackToEnglish", nullptr, nullptr, "de_DE.UTF-8", "en"},
     {"MessagesOverLang", nullptr, "en_GB.UTF-8", "zh_CN.UTF-8", "en"},
-    {"AllOverMessages", "C", "en_GB.UTF-8", "en_US.UTF-8", ""},
+    {"AllOverMessages", "C", "en_GB.UTF-8", "en_US.UTF-8", "zh_CN"},
     {"EmptyIsUnset", "", "", "en_US.UTF-8", "en"},
 };
 
@@ -179,12 +179,10 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        translation = ui::LoadTranslation();
-        if (translation) QCoreApplication::installTranslator(translation.get());
+        Translate(ui::LoadTranslation());
     }
 
     LocaleVariables locale;
-    std::unique_ptr<QTranslator> translation;  // removes itself from the application when destroyed
 };
 
 struct LanguageCase {
@@ -208,7 +206,7 @@ protected:
 // Each tab is also pictured in the build tree, to be looked at.
 TEST_P(WindowLanguage, EveryCaptionFitsOnEveryTab)
 {
-    ASSERT_EQ(translation != nullptr, GetParam().english);
+    ASSERT_TRUE(translation);
     ui::MainWindow& w = ShownWindow();
     Click("btnUpdateCode");  // the code tabs marked unsaved, their widest captions
     auto* pgc1 = Find<QTabWidget>("pgc1");
@@ -234,33 +232,43 @@ TEST_P(WindowLanguage, LinkEditorCaptionsFit)
 INSTANTIATE_TEST_SUITE_P(Window, WindowLanguage, ::testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Each translation holds every text the window marks for translation, each
-// translated, and no text the window no longer shows: lupdate over the
-// window's sources, as the README runs it, leaves the file as it is.
+// Each translation holds every text it translates, each translated, and no
+// text the program no longer shows: lupdate over the sources, as the README
+// runs it, leaves the file as it is. The window's own texts are Chinese at
+// the source; the engine's messages are English there, and the Chinese file
+// translates them.
 TEST(TranslationFiles, HoldEveryTextOfTheWindowTranslatedAndNoOther)
 {
     const char* source = std::getenv("SCRIBANT_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
-    const std::filesystem::path translations = std::filesystem::path(source) / "ui/translations";
+    const struct {
+        const char* file;
+        const char* sources;
+        const char* sourceLanguage;
+        const char* targetLanguage;
+    } translations[] = {
+        {"scribant_en.ts", "ui", "zh_CN", "en"},
+        {"scribant_zh.ts", "core/MessageCatalogue.cpp", "en", "zh_CN"},
+    };
     TempDir dir;
-    size_t files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(translations)) {
-        const std::string name = entry.path().filename();
-        if (!name.ends_with(".ts")) continue;
-        ++files;
-        const std::string language = name.substr(name.find('_') + 1, name.size() - name.find('_') - 4);
-        const std::string copy = dir.path() + name;
-        const std::string original = ReadFile(entry.path());
+    for (const auto& t : translations) {
+        const std::filesystem::path path = std::filesystem::path(source) / "ui/translations" / t.file;
+        const std::string copy = dir.path() + t.file;
+        const std::string original = ReadFile(path);
         WriteFile(copy, original);
         const ShellRun run = RunShell("cd '" + std::string(source) + "' && '" SCRIBANT_LUPDATE
-                                      "' -silent -I . -locations none -source-language zh_CN -target-language " +
-                                      language + " ui -ts '" + copy + "' 2>&1");
+                                      "' -silent -I . -locations none -source-language " + t.sourceLanguage +
+                                      " -target-language " + t.targetLanguage + " " + t.sources + " -ts '" + copy +
+                                      "' 2>&1");
         ASSERT_EQ(run.status, 0) << run.out;
         EXPECT_TRUE(ReadFile(copy) == original)
-            << name << " is out of date: run lupdate as the README says and translate what it adds";
-        EXPECT_EQ(original.find("type=\"unfinished\""), std::string::npos) << name;
+            << t.file << " is out of date: run lupdate as the README says and translate what it adds";
+        EXPECT_EQ(original.find("type=\"unfinished\""), std::string::npos) << t.file;
     }
-    EXPECT_GT(files, 0u);
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(source) / "ui/translations"))
+        files += entry.path().extension() == ".ts";
+    EXPECT_EQ(files, std::size(translations)) << "a translation file this check does not know";
 }
 
 class EnglishWindow : public TranslatedWindow {
@@ -305,13 +313,65 @@ TEST_F(EnglishWindow, EngineMessagesAreEnglishAndTheCodeIsNot)
 // punctuation.
 TEST_F(EnglishWindow, MergeOutcomeNamesItsConflictsInEnglish)
 {
-    const SaveOutcome outcome{Utf8ToCodePage("代码保存成功") + "\r\n/out/Unit1.pas\r\n/out/Unit1.dfm",
+    const SaveOutcome outcome{Message(MessageId::CodeSaved, {"/out/Unit1.pas\r\n/out/Unit1.dfm"}),
                               {{1, "/out/Unit1.pas", "", {}, true},
                                {2, "/out/Unit1.dfm", "", {"Form1.Caption", "edtName.Left"}, true}}};
     EXPECT_EQ(ui::SaveConfirmationText(outcome),
               "Code saved\r\n/out/Unit1.pas\r\n/out/Unit1.dfm\r\nYour edits were merged into /out/Unit1.pas\r\n"
               "2 conflicts left in /out/Unit1.dfm, between conflict markers (Form1.Caption, edtName.Left)");
 }
+
+struct MessageSample {
+    const char* name;
+    const char* lang;
+    const char* missingTable;  // the error box
+    const char* badLink;       // the link editor's warning, after the path
+    const char* keyless;       // the notice
+};
+
+const MessageSample kMessageSamples[] = {
+    {"Chinese", "zh_CN.UTF-8", "表 Staff 没有列.", "：连接文件不以 [oledb] 开头",
+     "表 Staff 既没有主键，也没有由非空列组成的唯一键：只生成显示和插入方法，不生成修改和删除方法"},
+    {"English", "en_US.UTF-8", "Table Staff has no columns.", ": the link file does not start with [oledb]",
+     "Table Staff has neither a primary key nor a unique key of NOT NULL columns: it gets show and insert methods, "
+     "no update or delete"},
+};
+
+void PrintTo(const MessageSample& c, std::ostream* out) { *out << c.name; }
+
+class EngineMessageLanguage : public TranslatedWindow, public ::testing::WithParamInterface<MessageSample> {
+protected:
+    EngineMessageLanguage() : TranslatedWindow(GetParam().lang) {}
+};
+
+// The engine's errors and notices, their arguments filled in, in the window's
+// language: an error box, the link editor's warning and a notice.
+TEST_P(EngineMessageLanguage, ErrorsAndNoticesComeInTheWindowsLanguage)
+{
+    const MessageSample& c = GetParam();
+    Find<QLineEdit>("edtTabName")->setText("Staff");
+    columns.none = true;
+    Click("btnUpdateCode");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, QString::fromUtf8(c.missingTable));
+
+    shown.clear();
+    columns.none = false;
+    columns.answer.keyColumns.clear();
+    Click("btnUpdateCode");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, "information");
+    EXPECT_EQ(shown[0].text, QString::fromUtf8(c.keyless));
+
+    const std::string link = dir.path() + "bad.udl";
+    WriteFile(link, "not a link file");
+    ui::LinkEditorDialog dialog(link, {5, 1}, &Window());
+    const QString warning = dialog.findChild<QLabel*>(QStringLiteral("lblLinkWarning"))->text();
+    EXPECT_TRUE(warning.endsWith(QString::fromStdString(link) + QString::fromUtf8(c.badLink))) << warning.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, EngineMessageLanguage, ::testing::ValuesIn(kMessageSamples),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace scribant::testing

@@ -58,7 +58,7 @@ TEST_P(WindowSave, AsksOnceAndKeepsBackups)
         for (const std::string& path : files.Paths(c.asked)) EXPECT_TRUE(shown[0].text.contains(QString::fromStdString(path)));
     }
     if (!c.errorFile.empty()) {
-        EXPECT_EQ(shown.back().text, QString::fromStdString("Cannot create file " + files.Out() + c.errorFile + "."));
+        EXPECT_EQ(shown.back().text, QString::fromStdString("无法创建文件 " + files.Out() + c.errorFile + "."));
     }
     EXPECT_EQ(CodeTabCaptions(), agreed && c.errorFile.empty() ? kUnmarked : kMarked);
     EXPECT_EQ(MemoTexts(), generated);
@@ -165,6 +165,9 @@ TEST_F(WindowRegenerate, MergedLazarusProjectFileIsKeptForTheNextSave)
 // outcome is shown in the user's language.
 TEST(SaveTexts, QuestionNamesTheMergeableFilesAndConfirmationNamesEachConflict)
 {
+    const std::unique_ptr<QTranslator> chinese = ui::LoadTranslation("zh_CN.UTF-8");
+    ASSERT_TRUE(chinese);
+    QCoreApplication::installTranslator(chinese.get());
     SavePlan plan;
     for (const char* path : {"/out/Project1.dpr", "/out/Unit1.pas", "/out/Unit1.dfm"})
         plan.targets.push_back({path, CodePageFileText(), TargetState::Differs, std::nullopt, std::nullopt,
@@ -178,7 +181,7 @@ TEST(SaveTexts, QuestionNamesTheMergeableFilesAndConfirmationNamesEachConflict)
               QStringLiteral("下列文件已存在，内容与生成的代码不同：\r\n/out/Unit1.pas（可合并）\r\n/out/Unit1.dfm（可合并）"
                              "\r\n替换这些文件吗？原文件将保存为 Unit1.~pas、Unit1.~dfm。"));
 
-    const SaveOutcome outcome{Utf8ToCodePage("代码保存成功") + "\r\n/out/Unit1.pas\r\n/out/Unit1.dfm",
+    const SaveOutcome outcome{Message(MessageId::CodeSaved, {"/out/Unit1.pas\r\n/out/Unit1.dfm"}),
                               {{0, "/out/Project1.dpr", "", {}, false},
                                {1, "/out/Unit1.pas", "", {}, true},
                                {2, "/out/Unit1.dfm", "", {"Form1.Caption", "edtName.Left"}, true}}};

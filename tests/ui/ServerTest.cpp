@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "core/CodePage.h"
+#include "dataaccess/DataAccessStage.h"
 
 #include "db/DatabaseLink.h"
 #include "db/LinkDefaults.h"
@@ -13,6 +14,7 @@
 #include "tests/fpc/FpcCheck.h"
 #include "tests/tdsserver/TdsTestServer.h"
 #include "tests/ui/WindowFixture.h"
+#include "ui/EngineTexts.h"
 #include "ui/SpinEdit.h"
 
 namespace scribant::testing {
@@ -102,7 +104,7 @@ void WindowWithServer::GenerateEveryTable(QListWidget& list)
         const std::string table = list.item(row)->text().toStdString();
         // A table without a key is generated with a note saying what it lacks.
         if (shown.size() == 1 && shown[0].kind == "information" &&
-            shown[0].text.contains(QStringLiteral("has neither a primary key")))
+            shown[0].text == ui::Translated(KeylessNotice(Utf8ToCodePage(table))))
             shown.clear();
         ASSERT_TRUE(shown.empty()) << table << ": " << shown[0].text.toStdString();
         MainWindowInputs inputs;

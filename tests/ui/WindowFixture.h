@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
 #include "tests/support/TempDir.h"
 #include "tests/ui/Fakes.h"
 #include "ui/MainWindow.h"
+#include "ui/Translation.h"
 
 // Failure messages show a QString as its text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -19,10 +21,22 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 namespace scribant::testing {
 
 // A main window on a temporary data directory holding the real templates,
-// with its message boxes, link editor and table columns faked.
+// with its message boxes, link editor and table columns faked, in the
+// programs' own language: with the translation a Chinese locale installs.
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { CopyTemplates(DataPath("")); }
+    void SetUp() override
+    {
+        CopyTemplates(DataPath(""));
+        Translate(ui::LoadTranslation("zh_CN.UTF-8"));
+    }
+
+    // Installs `loaded` in place of the translation installed before.
+    void Translate(std::unique_ptr<QTranslator> loaded)
+    {
+        translation = std::move(loaded);  // the one it replaces removes itself from the application
+        if (translation) QCoreApplication::installTranslator(translation.get());
+    }
 
     // The window, created at first use so that a test can prepare data/ first.
     ui::MainWindow& Window()
@@ -67,6 +81,7 @@ protected:
     FakeLinkEditor linkEditor{shown};
     FakeColumns columns;
     std::unique_ptr<ui::MainWindow> window;
+    std::unique_ptr<QTranslator> translation;
 };
 
 }  // namespace scribant::testing

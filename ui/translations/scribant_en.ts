@@ -31,14 +31,6 @@
 <context>
     <name>Engine</name>
     <message>
-        <source>连接失败</source>
-        <translation>Connection failed</translation>
-    </message>
-    <message>
-        <source>代码保存成功</source>
-        <translation>Code saved</translation>
-    </message>
-    <message>
         <source>数据表数 [ %1 ]</source>
         <translation>Tables [ %1 ]</translation>
     </message>
