@@ -42,14 +42,22 @@ std::optional<Message> DataAccessPlan::Notice() const
 
 Message KeylessNotice(const std::string& tableName) { return Message(MessageId::KeylessTable, {tableName}); }
 
-std::optional<DataAccessPlan> PlanDataAccess(const DataAccessInputs& inputs, ColumnSource* columns,
+std::optional<TableColumns> ReadChosenTable(const DataAccessInputs& inputs, ColumnSource* columns)
+{
+    const std::string tableName = Trim(inputs.edtTabName);
+    if (tableName.empty() || columns == nullptr) return std::nullopt;
+    TableColumns table = columns->ReadColumns(tableName);
+    if (table.columns.empty()) throw ScribantError(Message(MessageId::TableHasNoColumns, {tableName}));
+    return table;
+}
+
+std::optional<DataAccessPlan> PlanDataAccess(const DataAccessInputs& inputs, const std::optional<TableColumns>& chosen,
                                              const PlacedComponents& placed, OutputProfile profile)
 {
     std::string tableName = Trim(inputs.edtTabName);
     if (tableName.empty()) return std::nullopt;
-    if (columns == nullptr) throw ScribantError(Message(MessageId::NoColumnSource, {tableName}));
-    const TableColumns table = columns->ReadColumns(tableName);
-    if (table.columns.empty()) throw ScribantError(Message(MessageId::TableHasNoColumns, {tableName}));
+    if (!chosen) throw ScribantError(Message(MessageId::NoColumnSource, {tableName}));
+    const TableColumns& table = *chosen;
     std::string query = Trim(inputs.edtFuncQryName);
     std::string connection = Trim(inputs.edtFuncConName);
     FormScope scope(placed);

@@ -34,12 +34,18 @@ struct DataAccessPlan {
     std::optional<Message> Notice() const;
 };
 
-// Reads the columns of the table named in `inputs` (trimmed) from `columns`
-// and names the methods, edits and parameters clear of the placed
-// components, and the table's buttons when the inputs ask for them. Nothing when no table is named. Throws ScribantError naming the
-// table when there is no column source or the table has no columns (it may no
-// longer exist).
-std::optional<DataAccessPlan> PlanDataAccess(const DataAccessInputs& inputs, ColumnSource* columns,
+// The columns of the table named in `inputs` (trimmed), read from `columns`
+// (a front end's source: the database, or a column list); nothing when no
+// table is named or there is no source. Throws ScribantError naming the
+// table when it has no columns (it may no longer exist).
+std::optional<TableColumns> ReadChosenTable(const DataAccessInputs& inputs, ColumnSource* columns);
+
+// Names the methods, edits and parameters of the table named in `inputs`,
+// whose columns are `chosen` (ReadChosenTable), clear of the placed
+// components, and the table's buttons when the inputs ask for them. Nothing
+// when no table is named. Throws ScribantError naming the table when its
+// columns were not read.
+std::optional<DataAccessPlan> PlanDataAccess(const DataAccessInputs& inputs, const std::optional<TableColumns>& chosen,
                                              const PlacedComponents& placed, OutputProfile profile);
 
 // The data-access stage: places one label and edit per column where

@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "core/Settings.h"
 #include "core/Text.h"
+#include "dataaccess/DataAccessStage.h"
 #include "fragments/TypedNames.h"
 #include "generate/SavePlan.h"
 
@@ -25,7 +26,7 @@ void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, Gene
         project.tabs = std::move(templates);
         throw;
     }
-    project = Generate(inputs, templates, columns);
+    project = Generate(inputs, templates, ReadChosenTable(inputs.dataAccess, columns));
 }
 
 int SaveOutcome::Conflicts() const

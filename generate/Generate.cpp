@@ -88,15 +88,15 @@ void LoadTemplates(const std::string& dataDir, OutputProfile profile, CodeTabs& 
         templates.lpi = LoadTemplate(dir + "Project1" + std::string(files.projectExt), profile);
 }
 
-GeneratedProject Generate(const MainWindowInputs& inputs, const CodeTabs& templates, ColumnSource* columns)
+GeneratedProject Generate(const MainWindowInputs& inputs, const CodeTabs& templates,
+                          const std::optional<TableColumns>& table)
 {
-    CheckTypedNames(inputs);
     GeneratedProject project{NamesOf(inputs.project), {}, {}};
     ProjectNames& names = project.names;
     const ComponentStyle style{names.Profile, inputs.connection};
     const ControlSetInputs controls = TrimmedTexts(inputs.controls);
     const PlacedComponents placed(controls, names.Profile);
-    const std::optional<DataAccessPlan> plan = PlanDataAccess(inputs.dataAccess, columns, placed, names.Profile);
+    const std::optional<DataAccessPlan> plan = PlanDataAccess(inputs.dataAccess, table, placed, names.Profile);
     const bool lazarus = names.Profile == OutputProfile::Lazarus;
     if (lazarus)
         AddSqldbUnits(names, placed, plan);

@@ -7,6 +7,7 @@
 #include "core/Inputs.h"
 #include "core/Message.h"
 #include "core/ProjectNames.h"
+#include "dataaccess/TableColumns.h"
 
 namespace scribant {
 
@@ -53,11 +54,13 @@ std::string OutputFilePath(const std::string& savePath, const std::string& fileN
 // one keep their text.
 void LoadTemplates(const std::string& dataDir, OutputProfile profile, CodeTabs& templates);
 
-// Generate, a function of the window's inputs, the templates of the inputs'
-// profile and the database's columns (read only when a table is named):
-// checks the typed names, reads the table, writes the controls and methods,
-// and fills the templates. Writes no file. Throws ScribantError at the first
-// failure: a bad name, a table that cannot be read.
-GeneratedProject Generate(const MainWindowInputs& inputs, const CodeTabs& templates, ColumnSource* columns);
+// Generate, a function of the window's inputs, their typed names already
+// checked (CheckTypedNames, which the generate command runs first), the
+// templates of the inputs' profile and the chosen table's columns, read
+// before (ReadChosenTable): writes the controls and methods and fills the
+// templates. Reads and writes nothing else. Throws ScribantError when a
+// table is named but its columns are not given.
+GeneratedProject Generate(const MainWindowInputs& inputs, const CodeTabs& templates,
+                          const std::optional<TableColumns>& table);
 
 }  // namespace scribant

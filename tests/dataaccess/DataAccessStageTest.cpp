@@ -32,7 +32,7 @@ protected:
     // The stage as generate runs it: the plan, then the writing.
     void Run(ColumnSource* source, const PlacedComponents& placed)
     {
-        if (const auto plan = PlanDataAccess(inputs, source, placed, profile)) {
+        if (const auto plan = PlanDataAccess(inputs, ReadChosenTable(inputs, source), placed, profile)) {
             layout = LayOutForm(placed, &plan->code, plan->buttons.size(), profile);
             WriteDataAccess(buffers, *plan, formClass, placed, layout, {profile, {}});
         }
@@ -157,7 +157,7 @@ TEST_F(DataAccessStage, TableButtonsRunTheMethodsTheTableHas)
     inputs.cbTableButtons = true;
     for (const Case& c : cases) {
         FixedColumns table{c.table};
-        const auto plan = PlanDataAccess(inputs, &table, PlacedComponents{}, profile);
+        const auto plan = PlanDataAccess(inputs, ReadChosenTable(inputs, &table), PlacedComponents{}, profile);
         ASSERT_TRUE(plan);
         std::vector<TableAction> actions;
         for (const TableButton& button : plan->buttons) actions.push_back(button.action);
@@ -191,7 +191,7 @@ TEST_F(DataAccessStage, TableButtonNamesKeepClearOfTheFormsNames)
     ControlSetInputs controls;
     controls.seTButtonNum = 2;
     controls.edtBtnAppend = "InsertStaff";
-    const auto plan = PlanDataAccess(inputs, &staff, Placed(controls), profile);
+    const auto plan = PlanDataAccess(inputs, ReadChosenTable(inputs, &staff), Placed(controls), profile);
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->buttons[0].name, "btnShowStaff_2");
     EXPECT_EQ(plan->buttons[0].handler, "btnShowStaff_2Click");

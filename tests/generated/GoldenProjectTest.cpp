@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "dataaccess/DataAccessStage.h"
 #include "generate/Commands.h"
 #include "tests/core/SessionFixture.h"
 #include "tests/dataaccess/FixedColumns.h"
@@ -61,14 +62,14 @@ TEST_F(GoldenProject, ControlSetExampleWithTheStaffTable)
     CodeTabs templates;
     LoadTemplates(state.DataDir, OutputProfile::Delphi7, templates);
     const auto before = DirectoryState(dir.path());
-    const GeneratedProject project = Generate(inputs, templates, &staff);
+    const GeneratedProject project = Generate(inputs, templates, ReadChosenTable(inputs.dataAccess, &staff));
     ExpectGolden("Staff/Project1.dpr", project.tabs.mmoDpr);
     ExpectGolden("Staff/Unit1.pas", project.tabs.mmoPas);
     ExpectGolden("Staff/Unit1.dfm", project.tabs.mmoDfm);
     EXPECT_EQ(project.names.PrgName, "Project1");
     EXPECT_FALSE(project.notice);
 
-    const GeneratedProject again = Generate(inputs, templates, &staff);
+    const GeneratedProject again = Generate(inputs, templates, ReadChosenTable(inputs.dataAccess, &staff));
     EXPECT_EQ(again.tabs.mmoDpr, project.tabs.mmoDpr);
     EXPECT_EQ(again.tabs.mmoPas, project.tabs.mmoPas);
     EXPECT_EQ(again.tabs.mmoDfm, project.tabs.mmoDfm);

@@ -10,6 +10,7 @@
 #include "db/DatabaseLink.h"
 #include "db/LinkDefaults.h"
 #include "db/LinkFile.h"
+#include "dataaccess/DataAccessStage.h"
 #include "generate/Generate.h"
 #include "tests/fpc/FpcCheck.h"
 #include "tests/tdsserver/TdsTestServer.h"
@@ -110,7 +111,7 @@ void WindowWithServer::GenerateEveryTable(QListWidget& list)
         MainWindowInputs inputs;
         inputs.dataAccess.edtTabName = Utf8ToCodePage(table);
         inputs.connection = ConnectionDefaultsFromFile(DataPath("DbLink.udl"));
-        const CodeTabs engine = Generate(inputs, templates, &columns).tabs;
+        const CodeTabs engine = Generate(inputs, templates, ReadChosenTable(inputs.dataAccess, &columns)).tabs;
         // The tabs show the texts with their lines ended by LF alone.
         const auto memo = [this](const char* name) {
             return Utf8ToCodePage(Find<QPlainTextEdit>(name)->toPlainText().toStdString());
