@@ -10,6 +10,9 @@
 #include "tests/support/ButtonHandlers.h"
 #include "tests/support/FormLayoutCheck.h"
 #include "tests/support/RegenerateScenario.h"
+#include "tests/roundtrip/MergedStaffOnServer.h"
+#include "tests/support/MergedStaffTrial.h"
+#include "tests/tdsserver/TdsTestServer.h"
 #include "tests/dataaccess/FixedColumns.h"
 #include "tests/dataaccess/StaffGolden.h"
 #include "tests/support/InputSets.h"
@@ -269,7 +272,9 @@ std::string ResavedAsDelphi(const std::string& form)
 // (a control moved, the caption changed, a button with its handler, a unit
 // in the uses, a line in a generated method); the table gains a column and
 // loses another. Regenerated with merging, every change of both arrives
-// without a conflict, and the project passes the checks.
+// without a conflict, the project passes the checks, and the statements its
+// methods send insert, show, update and delete a row on the test server,
+// each touching that row alone.
 TEST_F(ProjectGeneration, TheUsersWorkOnAFormDelphiResavedSurvivesASchemaChange)
 {
     const std::string out = dir.path() + "out/";
@@ -293,6 +298,15 @@ TEST_F(ProjectGeneration, TheUsersWorkOnAFormDelphiResavedSurvivesASchemaChange)
     const testing::FpcCheckResult result = testing::CheckDelphiProject(
         {"Project1", "Unit1", testing::ReadFile(scenario.Path("Project1.dpr")), unit, form});
     EXPECT_TRUE(result.ok) << result.log;
+
+    tds::ServerOptions options;
+    options.fixtureSql = {tds::LoadFixture("catalogue.sql"), testing::MergedStaffTableSql()};
+    tds::TdsTestServer server(options);
+    server.Start();
+    const testing::Endpoint endpoint{"127.0.0.1", server.Port(), options.user, options.password, "Staff"};
+    EXPECT_EQ(testing::MergedStaffShownOnServer(
+                  {"Project1", "Unit1", testing::ReadFile(scenario.Path("Project1.dpr")), unit, form}, endpoint),
+              testing::MergedStaffShown());
 }
 
 }  // namespace scribant

@@ -406,16 +406,6 @@ std::string MergedStaffRoundTrip()
     return body;
 }
 
-std::string MergedStaffShown()
-{
-    std::string shown;
-    for (const MergedStaffStep& step : MergedStaffSteps()) {
-        shown += "TRUE\n";
-        for (const std::string& row : step.shown) shown += row + "\n";
-    }
-    return shown;
-}
-
 // A generated form re-streamed by the LCL, then edited in the designer (a
 // control moved, the caption changed, a button with its handler, a unit in
 // the uses, a line in a generated method); the table gains a column and

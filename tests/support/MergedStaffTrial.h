@@ -40,4 +40,16 @@ inline std::vector<MergedStaffStep> MergedStaffSteps()
     };
 }
 
+// What a driver prints that makes each step's call and then shows each key:
+// the call's TRUE, then a line per key.
+inline std::string MergedStaffShown()
+{
+    std::string shown;
+    for (const MergedStaffStep& step : MergedStaffSteps()) {
+        shown += "TRUE\n";
+        for (const std::string& row : step.shown) shown += row + "\n";
+    }
+    return shown;
+}
+
 }  // namespace scribant::testing
