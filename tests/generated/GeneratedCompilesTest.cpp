@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "FpcCheck.h"
+#include "FormRestream.h"
 #include "generate/Commands.h"
 #include "tests/core/SessionFixture.h"
 #include "tests/support/ButtonHandlers.h"
@@ -241,34 +242,8 @@ TEST_F(ProjectGeneration, RegenerateWithMergingKeepsTheUsersEditsAndCompiles)
     EXPECT_EQ(testing::ReadFile(scenario.Path("Unit1.~pas")), edited);
 }
 
-namespace {
-
-// Delphi 7's re-save of a form as the merge meets it: no blank after a
-// value, no blank line between objects, a TabOrder in each edit and button.
-// (The stand-in VCL units lack the published properties a real re-stream
-// would need.)
-std::string ResavedAsDelphi(const std::string& form)
-{
-    std::string text;
-    bool windowed = false;
-    int tabOrder = 0;
-    for (size_t at = 0; at < form.size();) {
-        const size_t end = form.find("\r\n", at);
-        std::string line = form.substr(at, end - at);
-        at = end + 2;
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        if (line.empty()) continue;
-        if (line == "  end" && windowed) text += "    TabOrder = " + std::to_string(tabOrder++) + "\r\n";
-        if (line.rfind("  object ", 0) == 0)
-            windowed = line.ends_with(": TEdit") || line.ends_with(": TButton");
-        text += line + "\r\n";
-    }
-    return text;
-}
-
-}  // namespace
-
-// A generated form re-saved as Delphi saves it, then edited in the designer
+// A generated form re-streamed by Free Pascal's component streaming as the
+// IDE re-saves it, then edited in the designer
 // (a control moved, the caption changed, a button with its handler, a unit
 // in the uses, a line in a generated method); the table gains a column and
 // loses another. Regenerated with merging, every change of both arrives
@@ -281,7 +256,11 @@ TEST_F(ProjectGeneration, TheUsersWorkOnAFormDelphiResavedSurvivesASchemaChange)
     testing::MakeDir(out);
     testing::RegenerateScenario scenario(state, out, OutputProfile::Delphi7);
     scenario.GenerateAndSave(testing::StaffColumns());
-    scenario.ResaveTheForm(ResavedAsDelphi);
+    const testing::FpcRunResult restreamed = testing::RestreamedByFreePascal(
+        {"Project1", "Unit1", testing::ReadFile(scenario.Path("Project1.dpr")), scenario.Unit(), scenario.Form()});
+    ASSERT_TRUE(restreamed.ok) << restreamed.log;
+    ASSERT_NE(restreamed.output.find("TabOrder = "), std::string::npos) << restreamed.output;
+    scenario.ResaveTheForm([&](const std::string&) { return restreamed.output; });
     scenario.EditInTheDesigner();
 
     const SaveOutcome outcome =
