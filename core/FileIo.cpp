@@ -15,9 +15,9 @@ namespace scribant {
 
 namespace {
 
-// Writes in pieces of 64 KiB: measured on ext4, one write of 10 MB took
-// several times as long as the same bytes in pieces, which cp's speed matches.
-constexpr size_t kWritePiece = 64 * 1024;
+// Writes in pieces of 1 MiB: on ext4, 10 MB written in 64 KiB pieces took a
+// fifth longer, and in one piece of 10 MB no less.
+constexpr size_t kWritePiece = 1024 * 1024;
 
 bool WriteAll(int fd, std::string_view bytes)
 {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cstdint>
 #include <functional>
+
+#include <sys/mman.h>
 
 namespace scribant {
 
@@ -15,6 +18,19 @@ constexpr std::string_view kBreak = "\r\n";
 // the cache when the text is written over it.
 size_t RoomStep(size_t made) { return std::clamp<size_t>(made, 64, 16 << 10); }
 
+// A text of megabytes is touched page by page as it grows, and a fault per
+// 4 KiB page was most of the time a large generate spent in the buffer:
+// huge pages fault 512 times less. Only a hint; the whole 2 MiB pages
+// inside the storage are asked for.
+void AskHugePages(char* data, size_t size)
+{
+    constexpr uintptr_t kHuge = 2 << 20;
+    if (size < 2 * kHuge) return;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + size) & ~(kHuge - 1);
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
 }  // namespace
 
 LineBuffer::LineBuffer(std::initializer_list<std::string_view> lines)
@@ -25,7 +41,9 @@ LineBuffer::LineBuffer(std::initializer_list<std::string_view> lines)
 void LineBuffer::Grow(size_t bytes)
 {
     // At least twofold, so that many small growths stay linear.
-    if (bytes > text_.capacity()) text_.reserve(std::max(bytes, 2 * text_.capacity()));
+    if (bytes <= text_.capacity()) return;
+    text_.reserve(std::max(bytes, 2 * text_.capacity()));
+    AskHugePages(text_.data(), text_.capacity());
 }
 
 void LineBuffer::MakeRoom(size_t bytes)

@@ -5,11 +5,15 @@
 #include <optional>
 
 #include "FpcCheck.h"
+#include "FormRestream.h"
 #include "generate/Commands.h"
 #include "tests/core/SessionFixture.h"
 #include "tests/support/ButtonHandlers.h"
 #include "tests/support/FormLayoutCheck.h"
 #include "tests/support/RegenerateScenario.h"
+#include "tests/roundtrip/MergedStaffOnServer.h"
+#include "tests/support/MergedStaffTrial.h"
+#include "tests/tdsserver/TdsTestServer.h"
 #include "tests/dataaccess/FixedColumns.h"
 #include "tests/dataaccess/StaffGolden.h"
 #include "tests/support/InputSets.h"
@@ -238,45 +242,25 @@ TEST_F(ProjectGeneration, RegenerateWithMergingKeepsTheUsersEditsAndCompiles)
     EXPECT_EQ(testing::ReadFile(scenario.Path("Unit1.~pas")), edited);
 }
 
-namespace {
-
-// Delphi 7's re-save of a form as the merge meets it: no blank after a
-// value, no blank line between objects, a TabOrder in each edit and button.
-// (The stand-in VCL units lack the published properties a real re-stream
-// would need.)
-std::string ResavedAsDelphi(const std::string& form)
-{
-    std::string text;
-    bool windowed = false;
-    int tabOrder = 0;
-    for (size_t at = 0; at < form.size();) {
-        const size_t end = form.find("\r\n", at);
-        std::string line = form.substr(at, end - at);
-        at = end + 2;
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        if (line.empty()) continue;
-        if (line == "  end" && windowed) text += "    TabOrder = " + std::to_string(tabOrder++) + "\r\n";
-        if (line.rfind("  object ", 0) == 0)
-            windowed = line.ends_with(": TEdit") || line.ends_with(": TButton");
-        text += line + "\r\n";
-    }
-    return text;
-}
-
-}  // namespace
-
-// A generated form re-saved as Delphi saves it, then edited in the designer
+// A generated form re-streamed by Free Pascal's component streaming as the
+// IDE re-saves it, then edited in the designer
 // (a control moved, the caption changed, a button with its handler, a unit
 // in the uses, a line in a generated method); the table gains a column and
 // loses another. Regenerated with merging, every change of both arrives
-// without a conflict, and the project passes the checks.
+// without a conflict, the project passes the checks, and the statements its
+// methods send insert, show, update and delete a row on the test server,
+// each touching that row alone.
 TEST_F(ProjectGeneration, TheUsersWorkOnAFormDelphiResavedSurvivesASchemaChange)
 {
     const std::string out = dir.path() + "out/";
     testing::MakeDir(out);
     testing::RegenerateScenario scenario(state, out, OutputProfile::Delphi7);
     scenario.GenerateAndSave(testing::StaffColumns());
-    scenario.ResaveTheForm(ResavedAsDelphi);
+    const testing::FpcRunResult restreamed = testing::RestreamedByFreePascal(
+        {"Project1", "Unit1", testing::ReadFile(scenario.Path("Project1.dpr")), scenario.Unit(), scenario.Form()});
+    ASSERT_TRUE(restreamed.ok) << restreamed.log;
+    ASSERT_NE(restreamed.output.find("TabOrder = "), std::string::npos) << restreamed.output;
+    scenario.ResaveTheForm([&](const std::string&) { return restreamed.output; });
     scenario.EditInTheDesigner();
 
     const SaveOutcome outcome =
@@ -293,6 +277,15 @@ TEST_F(ProjectGeneration, TheUsersWorkOnAFormDelphiResavedSurvivesASchemaChange)
     const testing::FpcCheckResult result = testing::CheckDelphiProject(
         {"Project1", "Unit1", testing::ReadFile(scenario.Path("Project1.dpr")), unit, form});
     EXPECT_TRUE(result.ok) << result.log;
+
+    tds::ServerOptions options;
+    options.fixtureSql = {tds::LoadFixture("catalogue.sql"), testing::MergedStaffTableSql()};
+    tds::TdsTestServer server(options);
+    server.Start();
+    const testing::Endpoint endpoint{"127.0.0.1", server.Port(), options.user, options.password, "Staff"};
+    EXPECT_EQ(testing::MergedStaffShownOnServer(
+                  {"Project1", "Unit1", testing::ReadFile(scenario.Path("Project1.dpr")), unit, form}, endpoint),
+              testing::MergedStaffShown());
 }
 
 }  // namespace scribant

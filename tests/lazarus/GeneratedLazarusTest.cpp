@@ -18,6 +18,7 @@
 #include "tests/dataaccess/FixedColumns.h"
 #include "tests/support/ButtonHandlers.h"
 #include "tests/support/InputSets.h"
+#include "tests/support/MergedStaffTrial.h"
 #include "tests/support/RealTables.h"
 #include "tests/support/RegenerateScenario.h"
 #include "tests/support/ServerTypes.h"
@@ -390,12 +391,28 @@ std::string RestreamedByTheLcl(const LazarusProject& project)
     return result.output;
 }
 
+// The merged project's methods against the server, the show reading every
+// row after each step.
+std::string MergedStaffRoundTrip()
+{
+    std::string body;
+    for (const MergedStaffStep& step : MergedStaffSteps()) {
+        body += "  WriteLn(Form1." + step.call + ");\n";
+        for (const std::string& key : MergedStaffShownKeys())
+            body += "  Form1.edtID.Text := ''; Form1.edtName.Text := ''; Form1.edtHired.Text := '';\n"
+                    "  Form1.ShowStaff('" + key + "');\n"
+                    "  WriteLn(Form1.edtID.Text, '|', Form1.edtName.Text, '|', Form1.edtHired.Text);\n";
+    }
+    return body;
+}
+
 // A generated form re-streamed by the LCL, then edited in the designer (a
 // control moved, the caption changed, a button with its handler, a unit in
 // the uses, a line in a generated method); the table gains a column and
 // loses another. Regenerated with merging, every change of both arrives
-// without a conflict, and the project builds.
-TEST_F(LazarusGeneration, TheUsersWorkOnAFormTheLclRestreamedSurvivesASchemaChange)
+// without a conflict, the project builds, and its methods insert, show,
+// update and delete a row on the server, each touching that row alone.
+TEST_F(GeneratedLazarusMethods, TheUsersWorkOnAFormTheLclRestreamedSurvivesASchemaChange)
 {
     const std::string out = dir.path() + "out/";
     MakeDir(out);
@@ -417,8 +434,14 @@ TEST_F(LazarusGeneration, TheUsersWorkOnAFormTheLclRestreamedSurvivesASchemaChan
     EXPECT_NE(form.find("object edtHired: TEdit"), std::string::npos) << form;
     EXPECT_EQ(unit.find("Pay"), std::string::npos) << unit;
     EXPECT_EQ(form.find("Pay"), std::string::npos) << form;
-    const LazarusResult built = LazbuildProject(LoadLazarusProject(out));
-    EXPECT_TRUE(built.ok) << built.log;
+
+    tds::ServerOptions options;
+    options.fixtureSql = {tds::LoadFixture("catalogue.sql"), MergedStaffTableSql()};
+    server_ = std::make_unique<tds::TdsTestServer>(options);
+    server_->Start();
+    const LazarusResult run = Run(LoadLazarusProject(out), MergedStaffRoundTrip());
+    ASSERT_TRUE(run.ok) << run.log;
+    EXPECT_EQ(run.output, MergedStaffShown());
 }
 
 }  // namespace

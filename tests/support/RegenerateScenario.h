@@ -28,6 +28,8 @@ public:
         inputs_.controls.seTAdoConNum = 1;
         inputs_.controls.seTAdoQryNum = 1;
         inputs_.dataAccess.edtTabName = "Staff";
+        // The server the merged project's round trip runs on.
+        inputs_.connection = {"127.0.0.1", "Staff", "sa"};
     }
 
     std::string Path(const std::string& name) const { return dir_ + name; }

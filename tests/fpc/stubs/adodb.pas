@@ -35,15 +35,22 @@ type
     property InTransaction: Boolean read FInTransaction;
   published
     property ConnectionString: WideString read FConnectionString write FConnectionString;
-    property Connected: Boolean read FConnected write FConnected;
+    property Connected: Boolean read FConnected write FConnected default False;
     property LoginPrompt: Boolean read FLoginPrompt write FLoginPrompt default True;
     property Provider: WideString read FProvider write FProvider;
   end;
+
+  { A query's parameters as a form file lists them; the stand-in's queries
+    take none, so the collection stays empty. }
+  TParameter = class(TCollectionItem);
+  TParameters = class(TCollection);
 
   TADOQuery = class(TDataSet)
   private
     FSQL: TStrings;
     FConnection: TADOConnection;
+    FParameters: TParameters;
+    procedure SetParameters(Value: TParameters);
     procedure SetSQL(Value: TStrings);
     function Statement: string;
   protected
@@ -56,6 +63,7 @@ type
     function ExecSQL: Integer;
   published
     property Connection: TADOConnection read FConnection write FConnection;
+    property Parameters: TParameters read FParameters write SetParameters;
     property SQL: TStrings read FSQL write SetSQL;
   end;
 
@@ -102,12 +110,19 @@ constructor TADOQuery.Create(AOwner: TComponent);
 begin
   inherited Create(AOwner);
   FSQL := TStringList.Create;
+  FParameters := TParameters.Create(TParameter);
 end;
 
 destructor TADOQuery.Destroy;
 begin
+  FParameters.Free;
   FSQL.Free;
   inherited Destroy;
+end;
+
+procedure TADOQuery.SetParameters(Value: TParameters);
+begin
+  FParameters.Assign(Value);
 end;
 
 procedure TADOQuery.SetSQL(Value: TStrings);

@@ -57,7 +57,7 @@ type
     function FieldByName(const FieldName: string): TField;
     property RecordCount: Integer read GetRecordCount;
   published
-    property Active: Boolean read FActive write SetActive;
+    property Active: Boolean read FActive write SetActive default False;
   end;
 
 implementation

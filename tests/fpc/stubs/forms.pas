@@ -7,11 +7,27 @@ unit Forms;
 interface
 
 uses
-  Classes, Controls, Windows;
+  Classes, Controls, Graphics, Windows;
 
 type
   TCustomForm = class(TWinControl)
+  private
+    FColor: TColor;
+    FFont: TFont;
+    FOldCreateOrder: Boolean;
+    FPixelsPerInch, FTextHeight: Integer;
+    procedure SetFont(Value: TFont);
+  protected
+    property Color: TColor read FColor write FColor;
+    property Font: TFont read FFont write SetFont;
+    property OldCreateOrder: Boolean read FOldCreateOrder write FOldCreateOrder;
+    property PixelsPerInch: Integer read FPixelsPerInch write FPixelsPerInch;
+    property TextHeight: Integer read FTextHeight write FTextHeight;
   public
+    constructor Create(AOwner: TComponent); override;
+    destructor Destroy; override;
+    { A form file holds the components the form owns, as Delphi's forms write. }
+    procedure GetChildren(Proc: TGetChildProc; Root: TComponent); override;
     procedure Close;
     procedure Show;
     function ShowModal: Integer; virtual;
@@ -19,7 +35,13 @@ type
 
   TForm = class(TCustomForm)
   published
+    property Visible default False;
     property Caption;
+    property Color;
+    property Font;
+    property OldCreateOrder;
+    property PixelsPerInch;
+    property TextHeight;
   end;
 
   TApplication = class(TComponent)
@@ -38,6 +60,32 @@ var
   MessageBoxAnswer: Integer;
 
 implementation
+
+constructor TCustomForm.Create(AOwner: TComponent);
+begin
+  inherited Create(AOwner);
+  FFont := TFont.Create;
+  Visible := False;
+end;
+
+procedure TCustomForm.GetChildren(Proc: TGetChildProc; Root: TComponent);
+var
+  I: Integer;
+begin
+  for I := 0 to ComponentCount - 1 do
+    Proc(Components[I]);
+end;
+
+destructor TCustomForm.Destroy;
+begin
+  FFont.Free;
+  inherited Destroy;
+end;
+
+procedure TCustomForm.SetFont(Value: TFont);
+begin
+  FFont.Assign(Value);
+end;
 
 procedure TCustomForm.Close;
 begin
