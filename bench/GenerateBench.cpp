@@ -32,8 +32,8 @@ size_t Generate(SessionState& state, const MainWindowInputs& inputs, ColumnSourc
 {
     GeneratedProject generated;
     actGenCodeExecute(state, inputs, generated, &table);
-    CodeTabs& tabs = generated.tabs;
-    return tabs.mmoDpr.size() + tabs.mmoPas.size() + tabs.mmoDfm.size();
+    ProjectTexts& tabs = generated.texts;
+    return tabs.program.size() + tabs.unit.size() + tabs.form.size();
 }
 
 void BM_Generate(benchmark::State& bm, const Case& c)

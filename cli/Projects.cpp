@@ -135,7 +135,7 @@ private:
     {
         const Project& project = projects_.front();
         if (project.failed) return 1;
-        for (const OutputFile& file : OutputFiles(project.generated.names, project.generated.tabs))
+        for (const OutputFile& file : OutputFiles(project.generated.names, project.generated.texts))
             out_ << "==> " << CodePageToUtf8(file.name) << " <==\r\n" << CodePageToUtf8(*file.text) << "\r\n";
         return 0;
     }
@@ -177,7 +177,7 @@ private:
     const SavePlan& Planned(Project& project) const
     {
         const GeneratedProject& generated = project.generated;
-        project.plan = PlanSave({generated.names, generated.tabs, &generated.tabs}, project.dir);
+        project.plan = PlanSave({generated.names, generated.texts, &generated.texts}, project.dir);
         if (options_.merge) MergeSavePlan(*project.plan);
         return *project.plan;
     }

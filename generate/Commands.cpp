@@ -19,11 +19,11 @@ void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, Gene
     state.TableButtons = inputs.dataAccess.cbTableButtons;
     const TabCaptions captions = actPrgSetExecute(state, inputs.project);
     if (events.captionsSet) events.captionsSet(captions);
-    CodeTabs templates;
+    ProjectTexts templates;
     try {
         LoadTemplates(state.DataDir, state.Names.Profile, templates);
     } catch (const ScribantError&) {
-        project.tabs = std::move(templates);
+        project.texts = std::move(templates);
         throw;
     }
     project = Generate(inputs, templates, ReadChosenTable(inputs.dataAccess, columns));
@@ -56,16 +56,16 @@ SaveOutcome Outcome(const SavePlan& plan, SaveChoice choice)
 
 }  // namespace
 
-std::optional<SaveOutcome> actSaveFileExecute(SessionState& state, const std::string& edtFileSavePath,
+std::optional<SaveOutcome> actSaveFileExecute(SessionState& state, const std::string& saveDir,
                                               const SaveSource& source, const SaveConsent& consent)
 {
-    SavePlan plan = PlanSave(source, edtFileSavePath);
+    SavePlan plan = PlanSave(source, saveDir);
     SaveChoice choice = SaveChoice::Replace;
     if (!plan.Differing().empty()) {
         choice = consent ? consent(plan) : SaveChoice::Cancel;
         if (choice == SaveChoice::Cancel) return std::nullopt;
     }
-    return SavePlanned(state, edtFileSavePath, plan, choice);
+    return SavePlanned(state, saveDir, plan, choice);
 }
 
 SaveOutcome SavePlanned(SessionState& state, const std::string& saveDir, SavePlan& plan, SaveChoice choice)

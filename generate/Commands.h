@@ -26,7 +26,7 @@ struct GenerateEvents {
 // (actPrgSetExecute), reads the profile's templates and runs Generate into
 // `project`. Stops at the first failure;
 // what the steps before it changed stays, and a template that cannot be read
-// leaves `project.tabs` holding the templates read before it.
+// leaves `project.texts` holding the templates read before it.
 void actGenCodeExecute(SessionState& state, const MainWindowInputs& inputs, GeneratedProject& project,
                        ColumnSource* columns, const GenerateEvents& events = {});
 
@@ -54,17 +54,17 @@ struct SaveOutcome {
     int Conflicts() const;
 };
 
-// Save: compares the files of the source in the directory of the path edit
+// Save: compares the files of the source in `saveDir` (the save path typed)
 // with its texts (PlanSave). When some existing file differs, `consent` is
 // asked; a cancel returns nothing, having changed nothing. Otherwise it takes
-// the path edit as the save directory, stores the settings and carries out
+// `saveDir` as the save directory, stores the settings and carries out
 // the save (WriteSavePlan): backups first, then new and changed files, each
 // replaced atomically, then the texts as generated, kept in the save
 // directory's .scribant/ as the base of the next merge; files that would not
 // change stay untouched and the save directory is never created. Throws
 // "Unable to write to ...", "Cannot open file ..." or "Cannot create file
 // ..." naming the file.
-std::optional<SaveOutcome> actSaveFileExecute(SessionState& state, const std::string& edtFileSavePath,
+std::optional<SaveOutcome> actSaveFileExecute(SessionState& state, const std::string& saveDir,
                                               const SaveSource& source, const SaveConsent& consent = {});
 
 // The second half of a save, for a front end that planned it (PlanSave) and

@@ -61,13 +61,13 @@ void ReserveControlHeads(FragmentBuffers& buffers, const std::string& unit, cons
 
 }  // namespace
 
-std::vector<OutputFile> OutputFiles(const ProjectNames& names, const CodeTabs& tabs)
+std::vector<OutputFile> OutputFiles(const ProjectNames& names, const ProjectTexts& tabs)
 {
     const ProfileFiles& files = FilesOf(names.Profile);
-    std::vector<OutputFile> out{{names.PrgName + std::string(files.programExt), &tabs.mmoDpr},
-                                {names.UnitName + ".pas", &tabs.mmoPas},
-                                {names.UnitName + std::string(files.formExt), &tabs.mmoDfm}};
-    if (!files.projectExt.empty()) out.push_back({names.PrgName + std::string(files.projectExt), &tabs.lpi});
+    std::vector<OutputFile> out{{names.PrgName + std::string(files.programExt), &tabs.program},
+                                {names.UnitName + ".pas", &tabs.unit},
+                                {names.UnitName + std::string(files.formExt), &tabs.form}};
+    if (!files.projectExt.empty()) out.push_back({names.PrgName + std::string(files.projectExt), &tabs.projectFile});
     return out;
 }
 
@@ -77,18 +77,18 @@ std::string OutputFilePath(const std::string& savePath, const std::string& fileN
     return savePath + "/" + fileName;
 }
 
-void LoadTemplates(const std::string& dataDir, OutputProfile profile, CodeTabs& templates)
+void LoadTemplates(const std::string& dataDir, OutputProfile profile, ProjectTexts& templates)
 {
     const std::string dir = TemplateDir(dataDir, profile);
     const ProfileFiles& files = FilesOf(profile);
-    templates.mmoDpr = LoadTemplate(dir + "Project1" + std::string(files.programExt), profile);
-    templates.mmoPas = LoadTemplate(dir + "Unit1.pas", profile);
-    templates.mmoDfm = LoadTemplate(dir + "Unit1" + std::string(files.formExt), profile);
+    templates.program = LoadTemplate(dir + "Project1" + std::string(files.programExt), profile);
+    templates.unit = LoadTemplate(dir + "Unit1.pas", profile);
+    templates.form = LoadTemplate(dir + "Unit1" + std::string(files.formExt), profile);
     if (!files.projectExt.empty())
-        templates.lpi = LoadTemplate(dir + "Project1" + std::string(files.projectExt), profile);
+        templates.projectFile = LoadTemplate(dir + "Project1" + std::string(files.projectExt), profile);
 }
 
-GeneratedProject Generate(const MainWindowInputs& inputs, const CodeTabs& templates,
+GeneratedProject Generate(const MainWindowInputs& inputs, const ProjectTexts& templates,
                           const std::optional<TableColumns>& table)
 {
     GeneratedProject project{NamesOf(inputs.project), {}, {}};
@@ -105,10 +105,10 @@ GeneratedProject Generate(const MainWindowInputs& inputs, const CodeTabs& templa
 
     const FormLayout layout =
         LayOutForm(placed, plan ? &plan->code : nullptr, plan ? plan->buttons.size() : 0, names.Profile);
-    const std::string form = FormSizedToHold(templates.mmoDfm, layout.clientWidth, layout.clientHeight, names.Profile);
+    const std::string form = FormSizedToHold(templates.form, layout.clientWidth, layout.clientHeight, names.Profile);
 
     FragmentBuffers buffers;
-    ReserveControlHeads(buffers, templates.mmoPas, form, names);
+    ReserveControlHeads(buffers, templates.unit, form, names);
     GenControlSet(buffers, controls, style);
     if (plan) {
         WriteDataAccess(buffers, *plan, names.FormClass, placed, layout, style);
@@ -116,11 +116,11 @@ GeneratedProject Generate(const MainWindowInputs& inputs, const CodeTabs& templa
     }
     if (lazarus && NeedsBeforeConnect(placed, plan)) GenBeforeConnectHandler(buffers, names.FormClass, names.PrgName);
 
-    CodeTabs& tabs = project.tabs;
-    tabs.mmoDpr = FillDpr(templates.mmoDpr, names);
-    tabs.mmoPas = FillPas(templates.mmoPas, names, buffers);
-    tabs.mmoDfm = FillDfm(form, names, buffers);
-    if (!templates.lpi.empty()) tabs.lpi = FillDpr(templates.lpi, names);
+    ProjectTexts& tabs = project.texts;
+    tabs.program = FillDpr(templates.program, names);
+    tabs.unit = FillPas(templates.unit, names, buffers);
+    tabs.form = FillDfm(form, names, buffers);
+    if (!templates.projectFile.empty()) tabs.projectFile = FillDpr(templates.projectFile, names);
     return project;
 }
 

@@ -17,17 +17,17 @@ class ColumnSource;
 // program (.dpr, or .lpr for Lazarus), the unit and the form (.dfm or .lfm),
 // the three the code tabs show, and for Lazarus the project file (.lpi),
 // which no tab shows. The templates come in the same four places.
-struct CodeTabs {
-    std::string mmoDpr;
-    std::string mmoPas;
-    std::string mmoDfm;
-    std::string lpi;
+struct ProjectTexts {
+    std::string program;
+    std::string unit;
+    std::string form;
+    std::string projectFile;
 };
 
 // What generate makes: the texts, with the names their files take.
 struct GeneratedProject {
     ProjectNames names;
-    CodeTabs tabs;
+    ProjectTexts texts;
     // What the user should know of the generated methods, for the front end
     // to show: nothing, or why a table got no update or delete.
     std::optional<Message> notice;
@@ -42,7 +42,7 @@ struct OutputFile {
 // The files of a project's texts, named from its names: PrgName.dpr,
 // UnitName.pas and UnitName.dfm, or for Lazarus PrgName.lpr, UnitName.pas,
 // UnitName.lfm and PrgName.lpi.
-std::vector<OutputFile> OutputFiles(const ProjectNames& names, const CodeTabs& tabs);
+std::vector<OutputFile> OutputFiles(const ProjectNames& names, const ProjectTexts& tabs);
 
 // The path of an output file: the save directory joined with one "/" when it
 // does not end in one; an empty directory means the current one.
@@ -52,7 +52,7 @@ std::string OutputFilePath(const std::string& savePath, const std::string& fileN
 // LF), in the order program, unit, form, project file, into `templates`.
 // Throws "Cannot open file <path>"; the templates read before the failing
 // one keep their text.
-void LoadTemplates(const std::string& dataDir, OutputProfile profile, CodeTabs& templates);
+void LoadTemplates(const std::string& dataDir, OutputProfile profile, ProjectTexts& templates);
 
 // Generate, a function of the window's inputs, their typed names already
 // checked (CheckTypedNames, which the generate command runs first), the
@@ -60,7 +60,7 @@ void LoadTemplates(const std::string& dataDir, OutputProfile profile, CodeTabs& 
 // before (ReadChosenTable): writes the controls and methods and fills the
 // templates. Reads and writes nothing else. Throws ScribantError when a
 // table is named but its columns are not given.
-GeneratedProject Generate(const MainWindowInputs& inputs, const CodeTabs& templates,
+GeneratedProject Generate(const MainWindowInputs& inputs, const ProjectTexts& templates,
                           const std::optional<TableColumns>& table);
 
 }  // namespace scribant

@@ -99,7 +99,7 @@ std::string BasePath(const std::string& outputPath)
 SavePlan PlanSave(const SaveSource& source, const std::string& saveDir)
 {
     SavePlan plan;
-    const std::vector<OutputFile> files = OutputFiles(source.names, source.tabs);
+    const std::vector<OutputFile> files = OutputFiles(source.names, source.texts);
     const std::vector<OutputFile> generated =
         source.generated ? OutputFiles(source.names, *source.generated) : std::vector<OutputFile>{};
     for (size_t i = 0; i < files.size(); ++i)

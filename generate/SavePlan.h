@@ -68,8 +68,8 @@ std::string BasePath(const std::string& outputPath);
 // merges (null when there are none to keep).
 struct SaveSource {
     const ProjectNames& names;
-    const CodeTabs& tabs;
-    const CodeTabs* generated = nullptr;
+    const ProjectTexts& texts;  // as the tabs hold them
+    const ProjectTexts* generated = nullptr;
 };
 
 // Compares each output file of a save into `saveDir` (named from the

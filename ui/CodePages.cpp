@@ -56,17 +56,17 @@ CodePages::CodePages(QTabWidget* tabs) : QObject(tabs), tabs_(tabs)
     }
 }
 
-CodeTabs CodePages::Texts() const
+ProjectTexts CodePages::Texts() const
 {
     auto bytes = [](const CodeMemo* memo) { return CodePageFromMemo(*memo->document()); };
     return {bytes(memos_[0]), bytes(memos_[1]), bytes(memos_[2]), {}};
 }
 
-void CodePages::ShowTexts(const CodeTabs& texts)
+void CodePages::ShowTexts(const ProjectTexts& texts)
 {
-    ShowText(*memos_[0], texts.mmoDpr);
-    ShowText(*memos_[1], texts.mmoPas);
-    ShowText(*memos_[2], texts.mmoDfm);
+    ShowText(*memos_[0], texts.program);
+    ShowText(*memos_[1], texts.unit);
+    ShowText(*memos_[2], texts.form);
 }
 
 void CodePages::Clear()

@@ -23,9 +23,9 @@ public:
     // Adds the three tabs, captioned ".Dpr", ".Pas" and ".Dfm".
     explicit CodePages(QTabWidget* tabs);
 
-    CodeTabs Texts() const;
+    ProjectTexts Texts() const;
     // Gives each memo its text where it differs, which raises Changed.
-    void ShowTexts(const CodeTabs& texts);
+    void ShowTexts(const ProjectTexts& texts);
     // Empties the memos without raising Changed.
     void Clear();
     void ShowCaptions(const TabCaptions& captions);

@@ -62,12 +62,12 @@ void MainWindow::actGenCodeExecute()
     try {
         scribant::actGenCodeExecute(state_, inputs, project, columns_, events);
     } catch (...) {
-        if (reset) codePages_->ShowTexts(project.tabs);
+        if (reset) codePages_->ShowTexts(project.texts);
         throw;
     }
     generated_ = std::move(project);  // first: showing the texts marks the tabs with its names
-    lpi_ = generated_.tabs.lpi;
-    codePages_->ShowTexts(generated_.tabs);
+    lpi_ = generated_.texts.projectFile;
+    codePages_->ShowTexts(generated_.texts);
     if (generated_.notice) messages_->Information(this, Translated(*generated_.notice));
 }
 
@@ -91,17 +91,17 @@ void MainWindow::actSaveFileExecute()
             return messages_->AskMergeOrReplace(this, question);
         return messages_->ConfirmReplace(this, question) ? SaveChoice::Replace : SaveChoice::Cancel;
     };
-    CodeTabs tabs = codePages_->Texts();
-    tabs.lpi = lpi_;
-    const bool generated = !generated_.tabs.mmoPas.empty();
+    ProjectTexts tabs = codePages_->Texts();
+    tabs.projectFile = lpi_;
+    const bool generated = !generated_.texts.unit.empty();
     const auto outcome = scribant::actSaveFileExecute(
-        state_, SaveDirectory(), {generated_.names, tabs, generated ? &generated_.tabs : nullptr}, ask);
+        state_, SaveDirectory(), {generated_.names, tabs, generated ? &generated_.texts : nullptr}, ask);
     if (!outcome) return;
     if (!outcome->merged.empty()) {
-        std::string* texts[] = {&tabs.mmoDpr, &tabs.mmoPas, &tabs.mmoDfm, &tabs.lpi};
+        std::string* texts[] = {&tabs.program, &tabs.unit, &tabs.form, &tabs.projectFile};
         for (const MergedFile& file : outcome->merged) *texts[file.index] = file.text;
         codePages_->ShowTexts(tabs);
-        lpi_ = std::move(tabs.lpi);
+        lpi_ = std::move(tabs.projectFile);
     }
     actions_.actCodeSaved->trigger();
     messages_->Information(this, SaveConfirmationText(*outcome));

@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(actLinkDBExecute(state, link, LinkPath()).connected);
     }
     TableColumns Read(const std::string& table) { return ReadTableColumns(link.Connection(), table); }
-    CodeTabs Generate(const std::string& table, ColumnSource& source)
+    ProjectTexts Generate(const std::string& table, ColumnSource& source)
     {
         MainWindowInputs inputs;
         inputs.dataAccess.edtTabName = table;
@@ -32,7 +32,7 @@ protected:
         inputs.controls.seTAdoQryNum = 1;
         GeneratedProject generated;
         actGenCodeExecute(state, inputs, generated, &source);
-        return generated.tabs;
+        return generated.texts;
     }
 };
 
@@ -76,27 +76,27 @@ TEST_F(Catalogue, StaffFromTheServerGeneratesWhatTheOfflineListDoes)
     // Staff's Name and Pay allow NULL, as the list says.
     cli::OfflineColumns offline(cli::ParseColumnsOption("ID:int,Name:varchar:null,Pay:float:null", "--columns"),
                                 std::string("ID"));
-    CodeTabs served = Generate("Staff", fromServer);
-    CodeTabs given = Generate("Staff", offline);
-    EXPECT_EQ(served.mmoPas, given.mmoPas);
-    EXPECT_EQ(served.mmoDfm, given.mmoDfm);
-    EXPECT_NE(served.mmoPas.find("  voSql_ShowStaff = 'select top 1 * from Staff where ID = %s; '; \r\n"),
+    ProjectTexts served = Generate("Staff", fromServer);
+    ProjectTexts given = Generate("Staff", offline);
+    EXPECT_EQ(served.unit, given.unit);
+    EXPECT_EQ(served.form, given.form);
+    EXPECT_NE(served.unit.find("  voSql_ShowStaff = 'select top 1 * from Staff where ID = %s; '; \r\n"),
               std::string::npos);
 }
 
 TEST_F(Catalogue, ChineseNamesRoundTripIntoTheCodeAndItCompiles)
 {
     LinkedColumns fromServer(link);
-    CodeTabs tabs = Generate(Cp("员工"), fromServer);
-    EXPECT_NE(tabs.mmoPas.find(Cp("    procedure ShowYuanGong(const SID: string); { 员工 }")), std::string::npos);
-    EXPECT_NE(tabs.mmoPas.find(Cp("select top 1 * from [员工] where")), std::string::npos);
-    EXPECT_NE(tabs.mmoPas.find(Cp("edtXingMing.Text :=  FieldByName('姓名').AsString; // nvarchar")),
+    ProjectTexts tabs = Generate(Cp("员工"), fromServer);
+    EXPECT_NE(tabs.unit.find(Cp("    procedure ShowYuanGong(const SID: string); { 员工 }")), std::string::npos);
+    EXPECT_NE(tabs.unit.find(Cp("select top 1 * from [员工] where")), std::string::npos);
+    EXPECT_NE(tabs.unit.find(Cp("edtXingMing.Text :=  FieldByName('姓名').AsString; // nvarchar")),
               std::string::npos);
-    auto result = testing::CheckDelphiProject({"Project1", "Unit1", tabs.mmoDpr, tabs.mmoPas, tabs.mmoDfm});
+    auto result = testing::CheckDelphiProject({"Project1", "Unit1", tabs.program, tabs.unit, tabs.form});
     EXPECT_TRUE(result.ok) << result.log;
 
     tabs = Generate("Staff", fromServer);
-    result = testing::CheckDelphiProject({"Project1", "Unit1", tabs.mmoDpr, tabs.mmoPas, tabs.mmoDfm});
+    result = testing::CheckDelphiProject({"Project1", "Unit1", tabs.program, tabs.unit, tabs.form});
     EXPECT_TRUE(result.ok) << result.log;
 }
 
@@ -121,7 +121,7 @@ TEST_F(Catalogue, ColumnQueryErrorStopsTheGenerate)
     inputs.dataAccess.edtTabName = "Staff";
     EXPECT_EQ(testing::ThrownMessage<ScribantError>([&] { actGenCodeExecute(state, inputs, generated, &fromServer); }),
               "Cannot read the server's version: Query rejected by the test server. (SQLSTATE 42000)");
-    EXPECT_EQ(generated.tabs.mmoPas, "");
+    EXPECT_EQ(generated.texts.unit, "");
 }
 
 // The server's message comes whole, brackets in a name included.

@@ -56,9 +56,9 @@ TEST_F(SampleProjects, EveryTableOfTheSampleDatabasesGivesTheEnginesProject)
             inputs.connection = ConnectionDefaultsFromFile(LinkPath());
             GeneratedProject engine;
             actGenCodeExecute(state, inputs, engine, &columns);
-            EXPECT_EQ(cli.dpr, engine.tabs.mmoDpr) << database.name << "." << table;
-            EXPECT_EQ(cli.pas, engine.tabs.mmoPas) << database.name << "." << table;
-            EXPECT_EQ(cli.dfm, engine.tabs.mmoDfm) << database.name << "." << table;
+            EXPECT_EQ(cli.dpr, engine.texts.program) << database.name << "." << table;
+            EXPECT_EQ(cli.pas, engine.texts.unit) << database.name << "." << table;
+            EXPECT_EQ(cli.dfm, engine.texts.form) << database.name << "." << table;
         }
     }
 }
@@ -89,7 +89,7 @@ TEST_F(SampleProjects, EveryFormHoldsItsControlsWithoutOverlaps)
                         inputs.dataAccess.cbTableButtons = buttons;
                         GeneratedProject project;
                         actGenCodeExecute(state, inputs, project, &columns);
-                        EXPECT_EQ(testing::FormLayoutFaults(project.tabs.mmoDfm, profile), "")
+                        EXPECT_EQ(testing::FormLayoutFaults(project.texts.form, profile), "")
                             << database.name << "." << CodePageToUtf8(table) << " " << ProfileName(profile)
                             << (controls.seTLabelNum ? " with the control set" : "") << (buttons ? " with buttons" : "");
                     }

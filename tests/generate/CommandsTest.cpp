@@ -20,15 +20,15 @@ using testing::WriteFile;
 
 class Commands : public testing::SessionTest {
 protected:
-    CodeTabs Generate()
+    ProjectTexts Generate()
     {
         GeneratedProject project;
         actGenCodeExecute(state, inputs, project, nullptr);
         generated = project;
-        return project.tabs;
+        return project.texts;
     }
     // Saves the tabs under the names of the last generate.
-    std::optional<SaveOutcome> Save(const std::string& out, const CodeTabs& tabs, const SaveConsent& consent = {})
+    std::optional<SaveOutcome> Save(const std::string& out, const ProjectTexts& tabs, const SaveConsent& consent = {})
     {
         return actSaveFileExecute(state, out, {generated.names, tabs}, consent);
     }
@@ -43,50 +43,50 @@ protected:
 
 TEST_F(Commands, GenerateFillsTheTemplatesWithDefaults)
 {
-    CodeTabs tabs = Generate();
-    EXPECT_EQ(tabs.mmoDpr, CrLfLines({"program Project1;", "", "uses", "  Forms,", "  Unit1 in 'Unit1.pas' {Form1};",
+    ProjectTexts tabs = Generate();
+    EXPECT_EQ(tabs.program, CrLfLines({"program Project1;", "", "uses", "  Forms,", "  Unit1 in 'Unit1.pas' {Form1};",
                                       "", "{$R *.res}", "", "begin", "  Application.Initialize;",
                                       "  Application.CreateForm(TForm1, Form1);", "  Application.Run;", "end."}));
-    for (const std::string* text : {&tabs.mmoPas, &tabs.mmoDfm}) EXPECT_EQ(text->find("<#"), std::string::npos);
-    EXPECT_NE(tabs.mmoPas.find("unit Unit1;\r\n"), std::string::npos);
-    EXPECT_NE(tabs.mmoPas.find("  TForm1 = class(TForm)\r\n  private\r\n"), std::string::npos);
-    EXPECT_NE(tabs.mmoDfm.find("object Form1: TForm1\r\n"), std::string::npos);
-    EXPECT_NE(tabs.mmoDfm.find("  Caption = 'Form1'\r\n"), std::string::npos);
+    for (const std::string* text : {&tabs.unit, &tabs.form}) EXPECT_EQ(text->find("<#"), std::string::npos);
+    EXPECT_NE(tabs.unit.find("unit Unit1;\r\n"), std::string::npos);
+    EXPECT_NE(tabs.unit.find("  TForm1 = class(TForm)\r\n  private\r\n"), std::string::npos);
+    EXPECT_NE(tabs.form.find("object Form1: TForm1\r\n"), std::string::npos);
+    EXPECT_NE(tabs.form.find("  Caption = 'Form1'\r\n"), std::string::npos);
     EXPECT_NE(SettingsText().find("PrgName=Project1\r\n"), std::string::npos);  // the settings were stored
 }
 
 TEST_F(Commands, GenerateTwiceGivesTheSameTexts)
 {
     inputs.project.edtAddUseGlobal = "Math";
-    CodeTabs first = Generate();
-    CodeTabs second = Generate();
-    EXPECT_EQ(first.mmoDpr, second.mmoDpr);
-    EXPECT_EQ(first.mmoPas, second.mmoPas);
-    EXPECT_EQ(first.mmoDfm, second.mmoDfm);
-    EXPECT_NE(second.mmoPas.find("ADODB,Math;"), std::string::npos);
+    ProjectTexts first = Generate();
+    ProjectTexts second = Generate();
+    EXPECT_EQ(first.program, second.program);
+    EXPECT_EQ(first.unit, second.unit);
+    EXPECT_EQ(first.form, second.form);
+    EXPECT_NE(second.unit.find("ADODB,Math;"), std::string::npos);
 }
 
 TEST_F(Commands, LoadingNormalisesLineBreaks)
 {
     WriteFile(DataPath("SBTemplates/Project1.dpr"), "a\nb\rc\r\n");
-    EXPECT_EQ(Generate().mmoDpr, "a\r\nb\r\nc\r\n");
+    EXPECT_EQ(Generate().program, "a\r\nb\r\nc\r\n");
 }
 
 TEST_F(Commands, MissingTemplateStopsBeforeAnyFill)
 {
     ::unlink(DataPath("SBTemplates/Unit1.pas").c_str());
     GeneratedProject project;
-    project.tabs.mmoDfm = "old";
-    const CodeTabs& tabs = project.tabs;
+    project.texts.form = "old";
+    const ProjectTexts& tabs = project.texts;
     try {
         actGenCodeExecute(state, inputs, project, nullptr);
         FAIL() << "no error";
     } catch (const ScribantError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open file " + DataPath("SBTemplates/Unit1.pas"));
     }
-    EXPECT_NE(tabs.mmoDpr.find("program <#PrgName>;"), std::string::npos);  // loaded, unfilled
-    EXPECT_EQ(tabs.mmoPas, "");
-    EXPECT_EQ(tabs.mmoDfm, "");
+    EXPECT_NE(tabs.program.find("program <#PrgName>;"), std::string::npos);  // loaded, unfilled
+    EXPECT_EQ(tabs.unit, "");
+    EXPECT_EQ(tabs.form, "");
 }
 
 TEST_F(Commands, TemplateThatIsADirectoryCannotBeOpened)
@@ -99,7 +99,7 @@ TEST_F(Commands, TemplateThatIsADirectoryCannotBeOpened)
 
 TEST_F(Commands, SaveWritesTheTabsAndConfirmsWithThePaths)
 {
-    CodeTabs tabs{"dpr\r\n", "pas", "", ""};
+    ProjectTexts tabs{"dpr\r\n", "pas", "", ""};
     const std::string out = dir.path() + "out";
     testing::MakeDir(out);
     const Message confirmation = Save(out, tabs).value().confirmation;  // no trailing "/": one is added
@@ -111,7 +111,7 @@ TEST_F(Commands, SaveWritesTheTabsAndConfirmsWithThePaths)
     EXPECT_EQ(state.SavePath, out);
     EXPECT_NE(SettingsText().find("FileSavePath=" + out + "\r\n"), std::string::npos);
 
-    tabs.mmoPas = "second";
+    tabs.unit = "second";
     Save(out + "/", tabs, [](const auto&) { return SaveChoice::Replace; });
     EXPECT_EQ(ReadFile(out + "/Unit1.pas"), "second");
 }
@@ -119,7 +119,7 @@ TEST_F(Commands, SaveWritesTheTabsAndConfirmsWithThePaths)
 TEST_F(Commands, SaveUsesTheNamesOfTheLastGenerateNotTheEdits)
 {
     inputs.project.edtPrgName = "Gen";
-    CodeTabs tabs = Generate();
+    ProjectTexts tabs = Generate();
     inputs.project.edtPrgName = "Typed later";
     Save(dir.path(), tabs);
     EXPECT_TRUE(Exists(dir.path() + "Gen.dpr"));
@@ -129,7 +129,7 @@ TEST_F(Commands, SaveIntoMissingDirectoryWritesNothingAndNamesTheProjectFile)
 {
     const std::string missing = dir.path() + "missing/";
     try {
-        actSaveFileExecute(state, missing, {ProjectNames{}, CodeTabs{"a", "b", "c", ""}});
+        actSaveFileExecute(state, missing, {ProjectNames{}, ProjectTexts{"a", "b", "c", ""}});
         FAIL() << "no error";
     } catch (const ScribantError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot create file " + missing + "Project1.dpr");
@@ -145,8 +145,8 @@ TEST_F(Commands, SaveIntoMissingDirectoryWritesNothingAndNamesTheProjectFile)
 TEST_F(Commands, ChineseCaptionsAndPathsReachTheFilesByteForByte)
 {
     inputs.project.edtFormCaption = Cp("员工信息");
-    CodeTabs tabs = Generate();
-    EXPECT_NE(tabs.mmoDfm.find("Caption = #21592#24037#20449#24687\r\n"), std::string::npos);
+    ProjectTexts tabs = Generate();
+    EXPECT_NE(tabs.form.find("Caption = #21592#24037#20449#24687\r\n"), std::string::npos);
 
     // A path is the file system's bytes, UTF-8 or not; the confirmation names
     // it as text.
@@ -154,8 +154,8 @@ TEST_F(Commands, ChineseCaptionsAndPathsReachTheFilesByteForByte)
         const std::string out = dir.path() + name;
         testing::MakeDir(out);
         const std::string confirmation = SourceWording(Save(out, tabs).value().confirmation);
-        EXPECT_EQ(ReadFile(out + "/Project1.dpr"), tabs.mmoDpr);
-        EXPECT_EQ(ReadFile(out + "/Unit1.pas"), tabs.mmoPas);
+        EXPECT_EQ(ReadFile(out + "/Project1.dpr"), tabs.program);
+        EXPECT_EQ(ReadFile(out + "/Unit1.pas"), tabs.unit);
         EXPECT_NE(confirmation.find(Cp("输出/Unit1.dfm")), std::string::npos);
     }
 }
@@ -195,7 +195,7 @@ TEST_F(Commands, TypedNamesThatCannotCompileStopGenerateFirst)
          },
          "The connection name \"lbl2\" is the name of another kind of component"},
     };
-    const CodeTabs before = Generate();
+    const ProjectTexts before = Generate();
     const std::string settings = SettingsText();
     for (const auto& c : cases) {
         MainWindowInputs bad;
@@ -207,7 +207,7 @@ TEST_F(Commands, TypedNamesThatCannotCompileStopGenerateFirst)
         } catch (const ScribantError& e) {
             EXPECT_EQ(e.what(), c.message);
         }
-        EXPECT_EQ(project.tabs.mmoPas, before.mmoPas) << c.message;
+        EXPECT_EQ(project.texts.unit, before.unit) << c.message;
         EXPECT_EQ(SettingsText(), settings) << c.message;
     }
     // Unused suffixes are not checked: nothing of that kind is placed.

@@ -43,7 +43,7 @@ protected:
     }
     MainWindowInputs inputs;
     GeneratedProject project;
-    const CodeTabs& tabs = project.tabs;
+    const ProjectTexts& tabs = project.texts;
 };
 
 TEST_F(FileFaults, ReadOnlyDataDirectoryStopsGenerateAndKeepsTheSettings)
@@ -60,7 +60,7 @@ TEST_F(FileFaults, ReadOnlySettingsFileStopsSaveBeforeAnyOutput)
 {
     WriteFile(DataPath("sbset.ini"), "[SYSTEM]\r\n");
     ::chmod(DataPath("sbset.ini").c_str(), 0444);
-    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, dir.path(), {ProjectNames{}, CodeTabs{"a", "b", "c", ""}}); }),
+    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, dir.path(), {ProjectNames{}, ProjectTexts{"a", "b", "c", ""}}); }),
               "Unable to write to " + DataPath("sbset.ini"));
     EXPECT_EQ(DirEntries(dir.path()), std::vector<std::string>{"data"});
 }
@@ -69,7 +69,7 @@ TEST_F(FileFaults, OutputDirectoryThatIsAFile)
 {
     const std::string file = dir.path() + "plain";
     WriteFile(file, "keep");
-    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, file, {ProjectNames{}, CodeTabs{"a", "b", "c", ""}}); }),
+    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, file, {ProjectNames{}, ProjectTexts{"a", "b", "c", ""}}); }),
               "Cannot create file " + file + "/Project1.dpr");
     EXPECT_EQ(ReadFile(file), "keep");
 }
@@ -77,14 +77,14 @@ TEST_F(FileFaults, OutputDirectoryThatIsAFile)
 TEST_F(FileFaults, OutputFileThatIsADirectory)
 {
     testing::MakeDir(dir.path() + "Unit1.pas");
-    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, dir.path(), {ProjectNames{}, CodeTabs{"a", "b", "c", ""}}); }),
+    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, dir.path(), {ProjectNames{}, ProjectTexts{"a", "b", "c", ""}}); }),
               "Cannot create file " + dir.path() + "Unit1.pas");
     EXPECT_EQ(ReadFile(dir.path() + "Project1.dpr"), "a");  // written before the failure, and kept
 }
 
 TEST_F(FileFaults, WriteFailingMidwayLeavesThePreviousFileWhole)
 {
-    actSaveFileExecute(state, dir.path(), {ProjectNames{}, CodeTabs{"old project", "old unit", "old form", ""}});
+    actSaveFileExecute(state, dir.path(), {ProjectNames{}, ProjectTexts{"old project", "old unit", "old form", ""}});
     // The file-size limit makes write() fail part of the way through, as a full disk does.
     struct rlimit old {};
     ::getrlimit(RLIMIT_FSIZE, &old);
@@ -92,7 +92,7 @@ TEST_F(FileFaults, WriteFailingMidwayLeavesThePreviousFileWhole)
     struct rlimit small = {4096, old.rlim_max};
     ::setrlimit(RLIMIT_FSIZE, &small);
     std::string error = ErrorOf([&] {
-        actSaveFileExecute(state, dir.path(), {ProjectNames{}, CodeTabs{std::string(100000, 'x'), "new unit", "new form", ""}},
+        actSaveFileExecute(state, dir.path(), {ProjectNames{}, ProjectTexts{std::string(100000, 'x'), "new unit", "new form", ""}},
                            [](const auto&) { return SaveChoice::Replace; });
     });
     ::setrlimit(RLIMIT_FSIZE, &old);
@@ -110,7 +110,7 @@ TEST_F(FileFaults, UnreadableTemplateIsCannotOpenFile)
     ::chmod(DataPath("SBTemplates/Unit1.dfm").c_str(), 0);
     EXPECT_EQ(ErrorOf([&] { actGenCodeExecute(state, inputs, project, nullptr); }),
               "Cannot open file " + DataPath("SBTemplates/Unit1.dfm"));
-    EXPECT_NE(tabs.mmoPas.find("<#UnitName>"), std::string::npos);  // loaded before, left unfilled
+    EXPECT_NE(tabs.unit.find("<#UnitName>"), std::string::npos);  // loaded before, left unfilled
 }
 
 TEST_F(FileFaults, ReadOnlyInstallKeepsItsDataInTheUsersDirectory)

@@ -26,7 +26,7 @@ protected:
     std::string Out(const std::string& name) const { return dir.path() + name; }
 
     // Saves `tabs` as generated, answering a question with `choice`.
-    std::optional<SaveOutcome> Save(const CodeTabs& tabs, SaveChoice choice = SaveChoice::Merge)
+    std::optional<SaveOutcome> Save(const ProjectTexts& tabs, SaveChoice choice = SaveChoice::Merge)
     {
         return actSaveFileExecute(state, dir.path(), {names, tabs, &tabs}, [&](const SavePlan& plan) {
             asked.push_back(plan);
@@ -41,15 +41,15 @@ protected:
 
 TEST_F(MergeOnSave, KeepsTheUsersEditsInTheNewTextAndTheOldFileAsItsBackup)
 {
-    const CodeTabs first{"program\r\n", Unit("Forms", "    edtID: TEdit;\r\n", ""), "form\r\n", ""};
+    const ProjectTexts first{"program\r\n", Unit("Forms", "    edtID: TEdit;\r\n", ""), "form\r\n", ""};
     ASSERT_TRUE(Save(first));
     EXPECT_TRUE(asked.empty());  // nothing there yet
-    EXPECT_EQ(ReadFile(Out(".scribant/Unit1.pas")), first.mmoPas);
+    EXPECT_EQ(ReadFile(Out(".scribant/Unit1.pas")), first.unit);
 
     // The user writes a handler; the table gains a column.
     const std::string edited = Unit("Forms", "    edtID: TEdit;\r\n", userBody);
     WriteFile(Out("Unit1.pas"), edited);
-    const CodeTabs second{"program\r\n", Unit("Forms", "    edtID: TEdit;\r\n    edtName: TEdit;\r\n", ""), "form\r\n", ""};
+    const ProjectTexts second{"program\r\n", Unit("Forms", "    edtID: TEdit;\r\n    edtName: TEdit;\r\n", ""), "form\r\n", ""};
     const auto outcome = Save(second);
     ASSERT_TRUE(outcome);
     ASSERT_EQ(asked.size(), 1u);
@@ -59,7 +59,7 @@ TEST_F(MergeOnSave, KeepsTheUsersEditsInTheNewTextAndTheOldFileAsItsBackup)
     const std::string merged = Unit("Forms", "    edtID: TEdit;\r\n    edtName: TEdit;\r\n", userBody);
     EXPECT_EQ(ReadFile(Out("Unit1.pas")), merged);
     EXPECT_EQ(ReadFile(Out("Unit1.~pas")), edited);
-    EXPECT_EQ(ReadFile(Out(".scribant/Unit1.pas")), second.mmoPas);  // the next base is the new generation
+    EXPECT_EQ(ReadFile(Out(".scribant/Unit1.pas")), second.unit);  // the next base is the new generation
     ASSERT_EQ(outcome->merged.size(), 1u);
     EXPECT_EQ(outcome->merged[0].index, 1u);
     EXPECT_EQ(outcome->merged[0].text, merged);
@@ -93,7 +93,7 @@ TEST_F(MergeOnSave, OverlappingEditsGetConflictMarkersAndAreCountedAndNamed)
 TEST_F(MergeOnSave, WithoutABaseTheFileCanOnlyBeReplaced)
 {
     WriteFile(Out("Unit1.pas"), "older project\r\n");
-    const CodeTabs tabs{"program\r\n", Unit("Forms", "", ""), "form\r\n", ""};
+    const ProjectTexts tabs{"program\r\n", Unit("Forms", "", ""), "form\r\n", ""};
     EXPECT_FALSE(Save(tabs, SaveChoice::Cancel));
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_FALSE(asked[0].targets[1].base);
@@ -101,7 +101,7 @@ TEST_F(MergeOnSave, WithoutABaseTheFileCanOnlyBeReplaced)
     const auto outcome = Save(tabs, SaveChoice::Merge);  // nothing to merge with: replaced
     ASSERT_TRUE(outcome);
     EXPECT_TRUE(outcome->merged.empty());
-    EXPECT_EQ(ReadFile(Out("Unit1.pas")), tabs.mmoPas);
+    EXPECT_EQ(ReadFile(Out("Unit1.pas")), tabs.unit);
     EXPECT_EQ(ReadFile(Out("Unit1.~pas")), "older project\r\n");
 }
 
@@ -109,12 +109,12 @@ TEST_F(MergeOnSave, WithoutABaseTheFileCanOnlyBeReplaced)
 // as generated, so the edits count as the user's at the next merge.
 TEST_F(MergeOnSave, TheBaseIsTheGeneratedTextNotTheEditedTab)
 {
-    const CodeTabs generated{"program\r\n", Unit("Forms", "", ""), "form\r\n", ""};
-    CodeTabs edited = generated;
-    edited.mmoPas = Unit("Forms", "", userBody);
+    const ProjectTexts generated{"program\r\n", Unit("Forms", "", ""), "form\r\n", ""};
+    ProjectTexts edited = generated;
+    edited.unit = Unit("Forms", "", userBody);
     ASSERT_TRUE(actSaveFileExecute(state, dir.path(), {names, edited, &generated}));
-    EXPECT_EQ(ReadFile(Out("Unit1.pas")), edited.mmoPas);
-    EXPECT_EQ(ReadFile(Out(".scribant/Unit1.pas")), generated.mmoPas);
+    EXPECT_EQ(ReadFile(Out("Unit1.pas")), edited.unit);
+    EXPECT_EQ(ReadFile(Out(".scribant/Unit1.pas")), generated.unit);
 
     ASSERT_TRUE(Save({"program\r\n", Unit("Forms", "    btnShow: TButton;\r\n", ""), "form\r\n", ""}));
     EXPECT_EQ(ReadFile(Out("Unit1.pas")), Unit("Forms", "    btnShow: TButton;\r\n", userBody));
@@ -125,9 +125,9 @@ TEST_F(MergeOnSave, TheBaseIsTheGeneratedTextNotTheEditedTab)
 TEST_F(MergeOnSave, LazarusFilesMergeAsTheyAreOnDisk)
 {
     names.Profile = OutputProfile::Lazarus;
-    const CodeTabs first{"program\r\n", Unit("Forms", "", ""), "form\r\n", "lpi\r\n"};
+    const ProjectTexts first{"program\r\n", Unit("Forms", "", ""), "form\r\n", "lpi\r\n"};
     ASSERT_TRUE(Save(first));
-    EXPECT_EQ(ReadFile(Out(".scribant/Unit1.pas")), FileBytes(names.Profile, first.mmoPas));
+    EXPECT_EQ(ReadFile(Out(".scribant/Unit1.pas")), FileBytes(names.Profile, first.unit));
     const std::string caption = testing::Cp("  Caption := '员工';\r\n");
     WriteFile(Out("Unit1.pas"), FileBytes(names.Profile, Unit("Forms", "", "begin\r\n" + caption + "end;\r\n")));
     const auto outcome = Save({"program\r\n", Unit("Forms, DB", "", ""), "form\r\n", "lpi\r\n"});

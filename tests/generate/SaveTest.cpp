@@ -19,7 +19,7 @@ using testing::SaveCase;
 using testing::SaveCaseDir;
 using testing::WriteFile;
 
-const CodeTabs kTabs{"new project\r\n", "new unit\r\n", "new form\r\n", ""};
+const ProjectTexts kTabs{"new project\r\n", "new unit\r\n", "new form\r\n", ""};
 const ProjectNames kNames;
 
 class Saving : public testing::SessionTest, public ::testing::WithParamInterface<SaveCase> {};
@@ -64,7 +64,7 @@ protected:
 
 TEST_F(SavePlans, ComparesEachTargetWithItsText)
 {
-    WriteFile(Out("Project1.dpr"), kTabs.mmoDpr);
+    WriteFile(Out("Project1.dpr"), kTabs.program);
     WriteFile(Out("Unit1.pas"), "new unit\n");  // another line break is another text
     testing::MakeDir(Out("Unit1.dfm"));         // not a file: the write reports it
     SavePlan plan = PlanSave({kNames, kTabs}, dir.path());
@@ -74,7 +74,7 @@ TEST_F(SavePlans, ComparesEachTargetWithItsText)
     EXPECT_EQ(plan.targets[1].current, AnyFileText(CodePageFileText("new unit\n")));
     EXPECT_EQ(plan.targets[2].state, TargetState::New);
     EXPECT_EQ(plan.Differing(), std::vector<std::string>{Out("Unit1.pas")});
-    EXPECT_EQ(BytesOf(plan.targets[2].text), kTabs.mmoDfm);
+    EXPECT_EQ(BytesOf(plan.targets[2].text), kTabs.form);
 }
 
 TEST_F(SavePlans, UnreadableFileIsAskedAboutAndStopsTheSaveBeforeAnyReplacement)
@@ -115,8 +115,8 @@ TEST_F(SavePlans, LinksAreWrittenThroughEvenWhenDangling)
     WriteFile(Out("real/Unit1.real"), "edited");
 
     ASSERT_TRUE(SaveAgreeing());
-    EXPECT_EQ(ReadFile(Out("real/Made.dpr")), kTabs.mmoDpr);
-    EXPECT_EQ(ReadFile(Out("real/Unit1.real")), kTabs.mmoPas);
+    EXPECT_EQ(ReadFile(Out("real/Made.dpr")), kTabs.program);
+    EXPECT_EQ(ReadFile(Out("real/Unit1.real")), kTabs.unit);
     EXPECT_EQ(ReadFile(Out("Unit1.~pas")), "edited");
     for (const char* link : {"Project1.dpr", "Unit1.pas", "real/Unit1.pas"})
         EXPECT_TRUE(std::filesystem::is_symlink(Out(link))) << link;

@@ -148,8 +148,8 @@ protected:
         testing::FixedColumns table{c.table.value_or(TableColumns{c.columns, {key}})};
         GeneratedProject generated;
         actGenCodeExecute(state, c.inputs, generated, &table);
-        CodeTabs& tabs = generated.tabs;
-        return {state.Names.PrgName, state.Names.UnitName, tabs.mmoDpr, tabs.mmoPas, tabs.mmoDfm};
+        ProjectTexts& tabs = generated.texts;
+        return {state.Names.PrgName, state.Names.UnitName, tabs.program, tabs.unit, tabs.form};
     }
 };
 

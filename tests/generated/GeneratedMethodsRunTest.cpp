@@ -32,8 +32,8 @@ protected:
         inputs.dataAccess.edtTabName = "Payroll";
         GeneratedProject generated;
         actGenCodeExecute(state, inputs, generated, &table);
-        CodeTabs& tabs = generated.tabs;
-        return {state.Names.PrgName, state.Names.UnitName, tabs.mmoDpr, tabs.mmoPas, tabs.mmoDfm};
+        ProjectTexts& tabs = generated.texts;
+        return {state.Names.PrgName, state.Names.UnitName, tabs.program, tabs.unit, tabs.form};
     }
 
     // Calls every method with awkward values under the given decimal
@@ -116,8 +116,8 @@ protected:
         inputs.dataAccess.cbTableButtons = true;
         GeneratedProject generated;
         actGenCodeExecute(state, inputs, generated, &table);
-        return {state.Names.PrgName, state.Names.UnitName, generated.tabs.mmoDpr, generated.tabs.mmoPas,
-                generated.tabs.mmoDfm};
+        return {state.Names.PrgName, state.Names.UnitName, generated.texts.program, generated.texts.unit,
+                generated.texts.form};
     }
 
     // Sets the edits, clicks, prints the edits after the messages the click

@@ -59,20 +59,20 @@ TEST_F(GoldenProject, ControlSetExampleWithTheStaffTable)
     c.seTEditNum = c.seTButtonNum = c.seTAdoConNum = c.seTAdoQryNum = 1;
     inputs.dataAccess.edtTabName = "Staff";
     testing::FixedColumns staff{{testing::StaffColumns(), {"ID"}}};
-    CodeTabs templates;
+    ProjectTexts templates;
     LoadTemplates(state.DataDir, OutputProfile::Delphi7, templates);
     const auto before = DirectoryState(dir.path());
     const GeneratedProject project = Generate(inputs, templates, ReadChosenTable(inputs.dataAccess, &staff));
-    ExpectGolden("Staff/Project1.dpr", project.tabs.mmoDpr);
-    ExpectGolden("Staff/Unit1.pas", project.tabs.mmoPas);
-    ExpectGolden("Staff/Unit1.dfm", project.tabs.mmoDfm);
+    ExpectGolden("Staff/Project1.dpr", project.texts.program);
+    ExpectGolden("Staff/Unit1.pas", project.texts.unit);
+    ExpectGolden("Staff/Unit1.dfm", project.texts.form);
     EXPECT_EQ(project.names.PrgName, "Project1");
     EXPECT_FALSE(project.notice);
 
     const GeneratedProject again = Generate(inputs, templates, ReadChosenTable(inputs.dataAccess, &staff));
-    EXPECT_EQ(again.tabs.mmoDpr, project.tabs.mmoDpr);
-    EXPECT_EQ(again.tabs.mmoPas, project.tabs.mmoPas);
-    EXPECT_EQ(again.tabs.mmoDfm, project.tabs.mmoDfm);
+    EXPECT_EQ(again.texts.program, project.texts.program);
+    EXPECT_EQ(again.texts.unit, project.texts.unit);
+    EXPECT_EQ(again.texts.form, project.texts.form);
     EXPECT_EQ(DirectoryState(dir.path()), before);  // no file written, not even the settings
 }
 

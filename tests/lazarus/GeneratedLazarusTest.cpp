@@ -99,10 +99,10 @@ protected:
         FixedColumns table{given.value_or(TableColumns{columns, {columns.empty() ? "" : columns.front().name}})};
         GeneratedProject generated;
         actGenCodeExecute(state, inputs, generated, &table);
-        CodeTabs& tabs = generated.tabs;
+        ProjectTexts& tabs = generated.texts;
         const auto bytes = [&](const std::string& text) { return FileBytes(state.Names.Profile, text); };
-        return {state.Names.PrgName, state.Names.UnitName, bytes(tabs.mmoDpr), bytes(tabs.lpi), bytes(tabs.mmoPas),
-                bytes(tabs.mmoDfm)};
+        return {state.Names.PrgName, state.Names.UnitName, bytes(tabs.program), bytes(tabs.projectFile), bytes(tabs.unit),
+                bytes(tabs.form)};
     }
 };
 

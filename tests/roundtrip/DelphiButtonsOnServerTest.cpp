@@ -63,8 +63,8 @@ protected:
         inputs.dataAccess.cbTableButtons = true;
         GeneratedProject generated;
         actGenCodeExecute(state, inputs, generated, &source);
-        return {state.Names.PrgName, state.Names.UnitName, generated.tabs.mmoDpr, generated.tabs.mmoPas,
-                generated.tabs.mmoDfm};
+        return {state.Names.PrgName, state.Names.UnitName, generated.texts.program, generated.texts.unit,
+                generated.texts.form};
     }
 
     // A driver that makes the form with an edit for each column and runs

@@ -79,11 +79,11 @@ TableTrial Generate(SessionState& state, ColumnSource& source, int number, const
     inputs.dataAccess.cbTableButtons = true;
     GeneratedProject generated;
     actGenCodeExecute(state, inputs, generated, &source);
-    CodeTabs& tabs = generated.tabs;
-    trial.pas = tabs.mmoPas;
-    trial.form = tabs.mmoDfm;
-    trial.program = tabs.mmoDpr;
-    trial.lpi = tabs.lpi;
+    ProjectTexts& tabs = generated.texts;
+    trial.pas = tabs.unit;
+    trial.form = tabs.form;
+    trial.program = tabs.program;
+    trial.lpi = tabs.projectFile;
     trial.show = MethodNamed(trial.pas, "procedure Show");
     trial.insert = MethodNamed(trial.pas, "function Insert");
     trial.update = MethodNamed(trial.pas, "function Update");

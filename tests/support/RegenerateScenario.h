@@ -43,7 +43,7 @@ public:
         FixedColumns table{{columns, {"ID"}}};
         GeneratedProject project;
         actGenCodeExecute(state_, inputs_, project, &table);
-        auto outcome = actSaveFileExecute(state_, dir_, {project.names, project.tabs, &project.tabs},
+        auto outcome = actSaveFileExecute(state_, dir_, {project.names, project.texts, &project.texts},
                                           [](const SavePlan&) { return SaveChoice::Merge; });
         EXPECT_TRUE(outcome);
         return outcome.value_or(SaveOutcome{});

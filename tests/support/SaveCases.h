@@ -88,7 +88,7 @@ inline constexpr time_t kOldTime = 1000000000;
 class SaveCaseDir {
 public:
     // `out` is made below `root`; real/ beside it holds a linked file.
-    SaveCaseDir(const std::string& root, const CodeTabs& tabs)
+    SaveCaseDir(const std::string& root, const ProjectTexts& tabs)
         : out_(root + "out/"), real_(root + "real/"), tabs_(tabs)
     {
     }
@@ -147,8 +147,8 @@ private:
     std::string Resolve(const std::string& name, const std::string& content) const
     {
         if (content != kNew) return content;
-        if (name.ends_with(".dpr")) return tabs_.mmoDpr;
-        return name.ends_with(".pas") ? tabs_.mmoPas : tabs_.mmoDfm;
+        if (name.ends_with(".dpr")) return tabs_.program;
+        return name.ends_with(".pas") ? tabs_.unit : tabs_.form;
     }
     static void SetOldTime(const std::string& path)
     {
@@ -163,7 +163,7 @@ private:
     }
 
     std::string out_, real_;
-    CodeTabs tabs_;
+    ProjectTexts tabs_;
 };
 
 }  // namespace scribant::testing

@@ -46,14 +46,14 @@ protected:
     }
 
     // The texts the engine generates for these inputs in a fresh session.
-    CodeTabs EngineTexts(const MainWindowInputs& inputs, ColumnSource* table = nullptr)
+    ProjectTexts EngineTexts(const MainWindowInputs& inputs, ColumnSource* table = nullptr)
     {
         SessionState state;
         InitSession(state, dir.path());
         FakeColumns staff;
         GeneratedProject generated;
         actGenCodeExecute(state, inputs, generated, table ? table : &staff);
-        return generated.tabs;
+        return generated.texts;
     }
 
     QPlainTextEdit* Memo(const char* name) { return Find<QPlainTextEdit>(name); }
@@ -62,10 +62,10 @@ protected:
         return {Memo("mmoDpr")->toPlainText(), Memo("mmoPas")->toPlainText(), Memo("mmoDfm")->toPlainText()};
     }
     // The engine's CR LF texts as the memos show them.
-    static QStringList Shown(const CodeTabs& tabs)
+    static QStringList Shown(const ProjectTexts& tabs)
     {
         auto lines = [](const std::string& text) { return ui::CrLfToLines(ui::FromCodePage(text)); };
-        return {lines(tabs.mmoDpr), lines(tabs.mmoPas), lines(tabs.mmoDfm)};
+        return {lines(tabs.program), lines(tabs.unit), lines(tabs.form)};
     }
 };
 
@@ -109,10 +109,10 @@ TEST_F(WindowCommands, SaveWritesTheTabsWithCrLfUnmarksAndConfirms)
     QTest::keyClicks(Memo("mmoDfm"), "// edited");
     Click("btnSaveFile");
 
-    const CodeTabs expected = EngineTexts({});
-    EXPECT_EQ(ReadFile(out + "Project1.dpr"), expected.mmoDpr);
-    EXPECT_EQ(ReadFile(out + "Unit1.pas"), expected.mmoPas);
-    EXPECT_EQ(ReadFile(out + "Unit1.dfm"), expected.mmoDfm + "// edited");
+    const ProjectTexts expected = EngineTexts({});
+    EXPECT_EQ(ReadFile(out + "Project1.dpr"), expected.program);
+    EXPECT_EQ(ReadFile(out + "Unit1.pas"), expected.unit);
+    EXPECT_EQ(ReadFile(out + "Unit1.dfm"), expected.form + "// edited");
     EXPECT_EQ(CodeTabCaptions(), kUnmarked);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, "information");
@@ -250,13 +250,13 @@ TEST_F(WindowCommands, LargestInputsShowAndSaveWhole)
     RecordProperty("save_ms", static_cast<int>((saved - generated) / std::chrono::milliseconds(1)));
     ASSERT_EQ(shown.size(), 1u) << "only the save confirmation";
 
-    const CodeTabs expected = EngineTexts(inputs, &columns);
+    const ProjectTexts expected = EngineTexts(inputs, &columns);
     const std::string files[] = {ReadFile(dir.path() + "Project1.dpr"), ReadFile(dir.path() + "Unit1.pas"),
                                  ReadFile(dir.path() + "Unit1.dfm")};
-    EXPECT_TRUE(files[0] == expected.mmoDpr);
-    EXPECT_TRUE(files[1] == expected.mmoPas) << files[1].size() << " bytes, expected " << expected.mmoPas.size();
-    EXPECT_TRUE(files[2] == expected.mmoDfm) << files[2].size() << " bytes, expected " << expected.mmoDfm.size();
-    EXPECT_GT(expected.mmoDfm.size(), 4000000u);
+    EXPECT_TRUE(files[0] == expected.program);
+    EXPECT_TRUE(files[1] == expected.unit) << files[1].size() << " bytes, expected " << expected.unit.size();
+    EXPECT_TRUE(files[2] == expected.form) << files[2].size() << " bytes, expected " << expected.form.size();
+    EXPECT_GT(expected.form.size(), 4000000u);
     EXPECT_TRUE(MemoTexts() == Shown(expected)) << "the memos show the engine's lines";
 }
 

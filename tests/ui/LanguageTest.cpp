@@ -304,9 +304,9 @@ TEST_F(EnglishWindow, EngineMessagesAreEnglishAndTheCodeIsNot)
     InitSession(state, dir.path());
     GeneratedProject engine;
     actGenCodeExecute(state, {}, engine, nullptr);
-    EXPECT_EQ(ReadFile(out + "Project1.dpr"), engine.tabs.mmoDpr);
-    EXPECT_EQ(ReadFile(out + "Unit1.pas"), engine.tabs.mmoPas);
-    EXPECT_EQ(ReadFile(out + "Unit1.dfm"), engine.tabs.mmoDfm);
+    EXPECT_EQ(ReadFile(out + "Project1.dpr"), engine.texts.program);
+    EXPECT_EQ(ReadFile(out + "Unit1.pas"), engine.texts.unit);
+    EXPECT_EQ(ReadFile(out + "Unit1.dfm"), engine.texts.form);
 }
 
 // A merge's outcome in English: the names of the conflicts too, in English

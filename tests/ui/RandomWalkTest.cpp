@@ -176,8 +176,8 @@ protected:
 std::string RandomWalk::SavedFilesDiffer(const QString& confirmation)
 {
     const QStringList lines = confirmation.split(QStringLiteral("\r\n"));
-    const CodeTabs tabs = window->findChild<ui::CodePages*>()->Texts();
-    const std::string* texts[] = {&tabs.mmoDpr, &tabs.mmoPas, &tabs.mmoDfm};
+    const ProjectTexts tabs = window->findChild<ui::CodePages*>()->Texts();
+    const std::string* texts[] = {&tabs.program, &tabs.unit, &tabs.form};
     if (lines.size() != 4) return "the confirmation names no three files: " + confirmation.toStdString();
     for (int i = 0; i < 3; ++i) {
         const std::string file = ReadFile(lines[i + 1].toStdString());

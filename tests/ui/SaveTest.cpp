@@ -20,13 +20,13 @@ const QStringList kUnmarked = {"Project1.dpr", "Unit1.pas", "Unit1.dfm"};
 class WindowSave : public WindowTest, public ::testing::WithParamInterface<SaveCase> {
 protected:
     // The texts a generate with the window's values at start gives.
-    CodeTabs GeneratedTexts()
+    ProjectTexts GeneratedTexts()
     {
         SessionState state;
         InitSession(state, dir.path());
         GeneratedProject generated;
         actGenCodeExecute(state, {}, generated, nullptr);
-        return generated.tabs;
+        return generated.texts;
     }
     QStringList MemoTexts()
     {

@@ -94,7 +94,7 @@ TEST_F(WindowWithServer, EverySampleTableShowsTheEnginesProject)
 
 void WindowWithServer::GenerateEveryTable(QListWidget& list)
 {
-    CodeTabs templates;
+    ProjectTexts templates;
     LoadTemplates(DataPath(""), OutputProfile::Delphi7, templates);
     DatabaseLink link;
     link.Open(DataPath("DbLink.udl"));
@@ -111,7 +111,7 @@ void WindowWithServer::GenerateEveryTable(QListWidget& list)
         MainWindowInputs inputs;
         inputs.dataAccess.edtTabName = Utf8ToCodePage(table);
         inputs.connection = ConnectionDefaultsFromFile(DataPath("DbLink.udl"));
-        const CodeTabs engine = Generate(inputs, templates, ReadChosenTable(inputs.dataAccess, &columns)).tabs;
+        const ProjectTexts engine = Generate(inputs, templates, ReadChosenTable(inputs.dataAccess, &columns)).texts;
         // The tabs show the texts with their lines ended by LF alone.
         const auto memo = [this](const char* name) {
             return Utf8ToCodePage(Find<QPlainTextEdit>(name)->toPlainText().toStdString());
@@ -120,9 +120,9 @@ void WindowWithServer::GenerateEveryTable(QListWidget& list)
             std::erase(text, '\r');
             return text;
         };
-        EXPECT_EQ(memo("mmoDpr"), shown(engine.mmoDpr)) << table;
-        EXPECT_EQ(memo("mmoPas"), shown(engine.mmoPas)) << table;
-        EXPECT_EQ(memo("mmoDfm"), shown(engine.mmoDfm)) << table;
+        EXPECT_EQ(memo("mmoDpr"), shown(engine.program)) << table;
+        EXPECT_EQ(memo("mmoPas"), shown(engine.unit)) << table;
+        EXPECT_EQ(memo("mmoDfm"), shown(engine.form)) << table;
     }
 }
 
