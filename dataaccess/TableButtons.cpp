@@ -63,6 +63,7 @@ const PascalSnippet kShowRestore{kTableButtonsPascal, "show-restore"};
 const PascalSnippet kShowEnd{kTableButtonsPascal, "show-end"};
 
 const PascalSnippet kChangeOutcome{kTableButtonsPascal, "change-outcome"};
+const PascalSnippet kHandlerTail{kTableButtonsPascal, "handler-tail"};
 
 // The names a handler's locals must not hide: everything its body names.
 PascalScope HandlerScope(const TableCode& table)
@@ -143,10 +144,8 @@ private:
             AddSnippet(out_, kAssign, {{"indent", "        "}, {"target", EditText(*key[i].column)}, {"value", shown}});
         }
         const ActionTexts& texts = TextsOf(TableAction::Show);
-        AddSnippet(out_, kShowEnd,
-                   {{"found", found},
-                    {"notFound", MessageLiteral(texts.notDone)},
-                    {"failed", MessageLiteral(texts.failed)}});
+        AddSnippet(out_, kShowEnd, {{"found", found}, {"notFound", MessageLiteral(texts.notDone)}});
+        AddSnippet(out_, kHandlerTail, {{"failed", MessageLiteral(texts.failed)}});
     }
 
     void WriteClear()
@@ -209,9 +208,8 @@ private:
                        {{"indent", "      "}, {"target", EditText(*table_.Identity())}, {"value", identityValue}});
         const ActionTexts& texts = TextsOf(button.action);
         AddSnippet(out_, kChangeOutcome,
-                   {{"succeeded", MessageLiteral(texts.succeeded)},
-                    {"notDone", MessageLiteral(texts.notDone)},
-                    {"failed", MessageLiteral(texts.failed)}});
+                   {{"succeeded", MessageLiteral(texts.succeeded)}, {"notDone", MessageLiteral(texts.notDone)}});
+        AddSnippet(out_, kHandlerTail, {{"failed", MessageLiteral(texts.failed)}});
     }
 
     static std::string Joined(const std::vector<std::string>& names)

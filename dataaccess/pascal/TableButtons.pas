@@ -31,18 +31,14 @@ begin
     end;
     if not {{found}} then
       ShowMessage({{notFound}});
-  except
-    on E: EConvertError do
-      ShowMessage(E.Message);
-    on E: Exception do
-      ShowMessage({{failed}} + E.Message);
-  end;
-end;
 //@ change-outcome
       ShowMessage({{succeeded}});
     end
     else
       ShowMessage({{notDone}});
+// Every handler ends the same: a text that is no value of its column names
+// itself, any other failure comes after what failed.
+//@ handler-tail
   except
     on E: EConvertError do
       ShowMessage(E.Message);
