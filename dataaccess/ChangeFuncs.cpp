@@ -78,7 +78,7 @@ void GenInsertFunc(FragmentBuffers& buffers, const MethodTarget& target, const M
     const TableCode& table = target.table;
     const ColumnLists lists = PassColumns(insert.written);
     AddMethodHeads(buffers, target.formClass, "function",
-                   table.insertMethod + "(" + MethodParams(table, insert) + "): Boolean;",
+                   table.insertMethod + "(" + MethodParams(table, insert, lists.params) + "): Boolean;",
                    RenamedComment(table.insertMethod, "Insert", table.name));
     std::string statement = InsertStatement(table, lists);
     if (insert.identity) statement = std::string(kIdentityHead) + statement + std::string(kIdentityTail);
@@ -90,7 +90,7 @@ void GenUpdateFunc(FragmentBuffers& buffers, const MethodTarget& target, const M
     const TableCode& table = target.table;
     const ColumnLists lists = PassColumns(update.written, KeyFormatArgs(update));
     AddMethodHeads(buffers, target.formClass, "function",
-                   table.updateMethod + "(" + MethodParams(table, update) + "): Boolean;",
+                   table.updateMethod + "(" + MethodParams(table, update, lists.params) + "): Boolean;",
                    RenamedComment(table.updateMethod, "Update", table.name));
     AddChangeBody(buffers, target, update,
                   "update " + table.sqlName + " set " + lists.assignments + " where " +

@@ -106,9 +106,16 @@ std::string ParamList(const std::vector<StatementValue>& values)
 
 std::string MethodParams(const TableCode& table, const MethodModel& method)
 {
+    return MethodParams(table, method, ParamList(method.written));
+}
+
+std::string MethodParams(const TableCode& table, const MethodModel& method, std::string_view written)
+{
     std::string params = method.kind == MethodKind::Insert ? std::string() : KeyParams(table);
-    const std::string written = ParamList(method.written);
-    if (!written.empty()) params += (params.empty() ? "" : "; ") + written;
+    if (!written.empty()) {
+        if (!params.empty()) params += "; ";
+        params += written;
+    }
     if (const ColumnCode* identity = method.identity)
         params += (params.empty() ? "" : "; ") + ("out " + identity->param + ": " + std::string(identity->kind->pascalType));
     return params;

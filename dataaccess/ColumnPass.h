@@ -39,5 +39,8 @@ std::string ParamList(const std::vector<StatementValue>& values);
 // parameter of an insert's identity value:
 //   "const SID: string; const ID: Integer; Name: string"   (update)
 std::string MethodParams(const TableCode& table, const MethodModel& method);
+// The same with the written values' parameters already listed (ParamList,
+// or PassColumns' params).
+std::string MethodParams(const TableCode& table, const MethodModel& method, std::string_view writtenParams);
 
 }  // namespace scribant

@@ -41,6 +41,12 @@ int CaptionWidth(std::string_view caption, OutputProfile profile)
     const ControlMetrics& metrics = MetricsOf(profile);
     int width = 0;
     for (size_t at = 0; at < caption.size();) {
+        // Names are mostly ASCII: one byte, one narrow character.
+        if (static_cast<unsigned char>(caption[at]) < 0x80) {
+            width += metrics.narrowCharWidth;
+            ++at;
+            continue;
+        }
         const size_t length = CodePageCharLength(caption, at);
         width += length == 1 ? metrics.narrowCharWidth : metrics.wideCharWidth;
         at += std::max<size_t>(length, 1);

@@ -16,6 +16,7 @@ inline constexpr char kMarker = '?';
 
 class TemplateArg {
 public:
+    TemplateArg() = default;  // an empty text
     TemplateArg(long long number);
     TemplateArg(int number);  // formatted in 32 bits, which is faster
     TemplateArg(std::string_view text) : text_(text) {}

@@ -63,7 +63,7 @@ PascalSnippet::PascalSnippet(std::string_view file, std::string_view name)
 
 void AddSnippet(LineBuffer& out, const PascalSnippet& snippet, PascalSnippet::Args args)
 {
-    TemplateArg filled[kMostHoles] = {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+    TemplateArg filled[kMostHoles];
     for (size_t i = 0; i < snippet.holes_.size(); ++i) {
         const auto arg = std::find_if(args.begin(), args.end(), [&](const auto& a) { return a.first == snippet.holes_[i]; });
         if (arg == args.end()) throw std::logic_error("no argument for the hole " + snippet.holes_[i]);
