@@ -176,7 +176,9 @@ void GenBeforeConnectHandler(FragmentBuffers& buffers, std::string_view formClas
     const std::string signature = std::string(kBeforeConnectHandler) + "(Sender: TObject);";
     buffers.ControlDecls.push_back("    procedure " + signature);
     buffers.FormFuncs.push_back("procedure " + std::string(formClass) + "." + signature);
-    AddSnippet(buffers.FormFuncs, kBeforeConnect, {{"variable", PascalLiteral(PasswordVariable(programName))}, {"prompt", PascalLiteral(Utf8ToCodePage("请输入数据库密码："))}});
+    AddSnippet(buffers.FormFuncs, kBeforeConnect,
+               {{"variable", PascalLiteral(PasswordVariable(programName))},
+                {"prompt", PascalLiteral(Utf8ToCodePage("请输入数据库密码："))}});
     buffers.FormFuncs.emplace_back();
 }
 

@@ -95,7 +95,8 @@ void GenTextReaders(FragmentBuffers& buffers, const TableMethods& methods, std::
         AddMethodHeads(buffers, formClass, "function",
                        std::string(reader.name) + "(const Value, Column: string): " + std::string(reader.type) + ";");
         if (reader.body == &kNumberBody)
-            AddSnippet(buffers.FormFuncs, kNumberBody, {{"tryFunction", reader.first}, {"message", MessageLiteral(reader.what)}});
+            AddSnippet(buffers.FormFuncs, kNumberBody,
+                       {{"tryFunction", reader.first}, {"message", MessageLiteral(reader.what)}});
         else if (reader.body == &kBytesBody || reader.body == &kDecimalBody)
             AddSnippet(buffers.FormFuncs, *reader.body, {{"message", MessageLiteral(reader.what)}});
         else
