@@ -64,7 +64,7 @@ int Main()
 
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("scribant-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    const std::string link = (dir / "DbLink.udl").string();
+    const FilePath link = FilePath::FromUtf8((dir / "DbLink.udl").string());
     InitString init;
     init.Set("Provider", "SQLOLEDB.1");
     init.Set("User ID", options.user);
@@ -89,7 +89,7 @@ int Main()
         const std::filesystem::path out = dir / ("out" + std::to_string(++run));
         std::filesystem::create_directories(out);
         std::ostringstream stdOut, stdErr;
-        if (cli::RunCli({"--link", link, "--all-tables", "--out", out.string()}, stdOut, stdErr) != 0)
+        if (cli::RunCli({"--link", link.Utf8(), "--all-tables", "--out", out.string()}, stdOut, stdErr) != 0)
             std::fprintf(stderr, "%s", stdErr.str().c_str());
     });
     std::filesystem::remove_all(dir);

@@ -82,7 +82,7 @@ std::string ScratchAppDir()
     fs::path dir = fs::temp_directory_path() / "scribant-window-bench";
     fs::remove_all(dir);
     fs::create_directories(dir / "out");
-    fs::copy(fs::path(ExecutableDir()) / "data", dir / "data", fs::copy_options::recursive);
+    fs::copy(fs::path(ExecutableDir().Utf8()) / "data", dir / "data", fs::copy_options::recursive);
     return dir.string() + "/";
 }
 
@@ -103,7 +103,7 @@ int main(int argc, char** argv)
     const std::string appDir = ScratchAppDir();
     FixedTable table(Largest().table);
     SilentBoxes boxes;
-    ui::MainWindow window(ui::MainWindowOptions{appDir, &boxes, nullptr, &table, {}});
+    ui::MainWindow window(ui::MainWindowOptions{FilePath::FromUtf8(appDir), &boxes, nullptr, &table, {}});
     window.show();
     EnterLargestInputs(window);
     Child<QLineEdit>(window, "edtFileSavePath")->setText(QString::fromStdString(appDir + "out/"));

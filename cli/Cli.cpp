@@ -20,7 +20,7 @@ namespace scribant::cli {
 
 namespace {
 
-std::string LinkFile(const SessionState& state, const CliOptions& options)
+FilePath LinkFile(const SessionState& state, const CliOptions& options)
 {
     return options.linkFile ? *options.linkFile : LinkFilePath(state);
 }
@@ -34,7 +34,7 @@ bool Connect(SessionState& state, DatabaseLink& link, const CliOptions& options,
     err << Shown(*outcome.message, options.language);
     if (outcome.failureReason) err << ": " << Shown(*outcome.failureReason, options.language);
     err << "\n"
-        << "link file: " << LinkFile(state, options) << "\n";
+        << "link file: " << LinkFile(state, options).Utf8() << "\n";
     return false;
 }
 
@@ -101,7 +101,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         SessionState state;
         InitSession(state);
         UseUserDataDirWhenReadOnly(state);
-        if (options.dataDir) state.DataDir = *options.dataDir + (options.dataDir->ends_with('/') ? "" : "/");
+        if (options.dataDir) state.DataDir = options.dataDir->AsDirectory();
         state.PersistSettings = options.saveSettings;
         LoadSettings(state);
         return options.listTables ? ListTables(state, options, out, err) : Generate(state, options, out, err, progress);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "core/FilePath.h"
 #include "core/Inputs.h"
 #include "core/MessageLocale.h"
 #include "dataaccess/TableColumns.h"
@@ -19,9 +20,9 @@ namespace scribant::cli {
 struct CliOptions {
     MainWindowInputs inputs;  // every field but the table name, which comes from `tables`
     std::vector<std::string> tables;  // --table, in the order given
-    std::optional<std::string> dataDir;
-    std::optional<std::string> outDir;
-    std::optional<std::string> linkFile;
+    std::optional<FilePath> dataDir;
+    std::optional<FilePath> outDir;
+    std::optional<FilePath> linkFile;
     std::optional<std::vector<Column>> columns;  // an offline column list
     std::optional<std::string> keyColumns;  // --key: names separated by commas; empty for none
     std::set<std::string> given;  // names of the options on the command line

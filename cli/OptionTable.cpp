@@ -50,9 +50,9 @@ Apply Optional(std::optional<std::string> CliOptions::*field)
 }
 
 // A path is kept as the file system's bytes, whatever their encoding.
-Apply Path(std::optional<std::string> CliOptions::*field)
+Apply Path(std::optional<FilePath> CliOptions::*field)
 {
-    return [=](CliOptions& o, const std::string& v, const std::string&) { o.*field = v; };
+    return [=](CliOptions& o, const std::string& v, const std::string&) { o.*field = FilePath::FromUtf8(v); };
 }
 
 Apply Flag(bool CliOptions::*field)
@@ -83,8 +83,9 @@ void ApplyColumns(CliOptions& o, const std::string& v, const std::string& opt)
 // One NAME:TYPE per line, in UTF-8 like the options.
 void ApplyColumnsFile(CliOptions& o, const std::string& v, const std::string& opt)
 {
-    auto bytes = ReadFileBytes(v);
-    if (!bytes) throw UsageError(CannotOpenFile(v));
+    const FilePath path = FilePath::FromUtf8(v);
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) throw UsageError(CannotOpenFile(path));
     std::string list = ToCodePage(*bytes, opt);
     std::replace_if(list.begin(), list.end(), [](char c) { return c == '\r' || c == '\n'; }, ',');
     o.columns = ParseColumnsOption(list, opt);

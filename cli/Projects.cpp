@@ -16,7 +16,7 @@ namespace {
 
 struct Project {
     std::string table;  // code page; empty for a project without a table
-    std::string dir;    // where it is saved
+    FilePath dir;       // where it is saved
     GeneratedProject generated;
     std::optional<SavePlan> plan;  // planned once, by the step that shows or saves it
     bool failed = false;
@@ -66,7 +66,7 @@ public:
     {
         // A single save reports a missing --out as the file it cannot create.
         if (options_.outDir && (options_.diff || options_.SeveralTables()) && !IsDirectory(*options_.outDir))
-            throw ScribantError(AsGiven("No directory " + SystemTextToCodePage(*options_.outDir)));
+            throw ScribantError(AsGiven("No directory " + options_.outDir->EngineText()));
         Prepare(tables);
         for (size_t i = 0; i < projects_.size(); ++i) Generate(projects_[i], i, columns);
         ClearProgress();
@@ -77,13 +77,13 @@ public:
 private:
     void Prepare(const std::vector<std::string>& tables)
     {
-        const std::string out = options_.outDir.value_or("");
+        const FilePath out = options_.outDir.value_or(FilePath());
         if (!options_.SeveralTables()) {
             projects_.push_back({tables.empty() ? "" : tables.front(), out, {}});
             return;
         }
-        const std::vector<std::string> dirs = TableDirNames(tables);
-        for (size_t i = 0; i < tables.size(); ++i) projects_.push_back({tables[i], OutputFilePath(out, dirs[i]), {}});
+        const std::vector<FilePath> dirs = TableDirNames(tables);
+        for (size_t i = 0; i < tables.size(); ++i) projects_.push_back({tables[i], Join(out, dirs[i]), {}});
     }
 
     void Generate(Project& project, size_t index, ColumnSource* columns)
@@ -165,7 +165,7 @@ private:
         for (const auto& target : plan.targets) {
             const AnyFileText& text = target.Written(Choice());
             if (target.current == text) continue;
-            const std::string& label = target.path;
+            const std::string& label = target.path.Utf8();
             out_ << FileDiff(target.current.value_or(EmptyLike(text)), text, target.current ? label : "/dev/null",
                              label);
             changes = true;
@@ -193,11 +193,11 @@ private:
     // without --force or --merge; with --merge alone, those without a base.
     std::vector<std::string> Refused(const SavePlan& plan) const
     {
-        std::vector<std::string> refused;
+        std::vector<std::string> refused;  // as a terminal shows them
         if (options_.force) return refused;
         for (const auto& target : plan.targets)
             if (target.state == TargetState::Differs && !(options_.merge && target.base))
-                refused.push_back(target.path);
+                refused.push_back(target.path.Utf8());
         return refused;
     }
 
@@ -229,17 +229,17 @@ private:
     bool SaveProject(Project& project, int& conflicts)
     {
         if (options_.SeveralTables() && !MakeDirectory(project.dir))
-            throw ScribantError(Message(MessageId::CannotCreateDirectory, {SystemTextToCodePage(project.dir)}));
+            throw ScribantError(Message(MessageId::CannotCreateDirectory, {project.dir.EngineText()}));
         const SaveOutcome outcome = SavePlanned(state_, project.dir, *project.plan, Choice());
         out_ << Shown(outcome.confirmation, options_.language) << "\n";
         for (const MergedFile& file : outcome.merged)
             if (!file.conflicts.empty())
-                err_ << "scribant-gen: " << file.path << ": " << file.conflicts.size()
+                err_ << "scribant-gen: " << file.path.Utf8() << ": " << file.conflicts.size()
                      << (file.conflicts.size() == 1 ? " conflict" : " conflicts")
                      << " between your edits and the new text, marked with <<<<<<< and >>>>>>>: "
                      << Joined(file.conflicts, ", ") << "\n";
             else if (file.keptEdits)
-                err_ << "scribant-gen: note: " << file.path << ": your edits were merged into the new text\n";
+                err_ << "scribant-gen: note: " << file.path.Utf8() << ": your edits were merged into the new text\n";
         conflicts += outcome.Conflicts();
         return true;
     }

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/CodePage.h"
+#include "core/FilePath.h"
 
 namespace scribant::cli {
 
@@ -12,7 +12,7 @@ constexpr size_t kMaxNameBytes = 200;  // leaves room below NAME_MAX (255) for a
 
 std::string SafeName(const std::string& table)
 {
-    std::string name = CodePageToUtf8(table);  // as it will be on disk
+    std::string name = FilePath::FromEngineText(table).Utf8();  // as it will be on disk
     for (char& c : name) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '/' || byte < 0x20 || byte == 0x7F) c = '_';
@@ -38,7 +38,7 @@ std::string Folded(std::string name)
 
 }  // namespace
 
-std::vector<std::string> TableDirNames(const std::vector<std::string>& tables)
+std::vector<FilePath> TableDirNames(const std::vector<std::string>& tables)
 {
     std::vector<std::string> bases;
     std::set<std::string> ownNames;
@@ -47,7 +47,7 @@ std::vector<std::string> TableDirNames(const std::vector<std::string>& tables)
         ownNames.insert(Folded(bases.back()));
     }
     std::set<std::string> taken;
-    std::vector<std::string> names;
+    std::vector<FilePath> names;
     for (const auto& base : bases) {
         std::string name = base;
         for (int n = 2; taken.contains(Folded(name)); ++n) {
@@ -55,7 +55,7 @@ std::vector<std::string> TableDirNames(const std::vector<std::string>& tables)
             if (ownNames.contains(Folded(name))) name = base;  // another table's own name: try the next number
         }
         taken.insert(Folded(name));
-        names.push_back(name);
+        names.push_back(FilePath::FromUtf8(std::move(name)));
     }
     return names;
 }

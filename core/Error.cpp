@@ -1,12 +1,10 @@
 #include "core/Error.h"
 
-#include "core/CodePage.h"
-
 namespace scribant {
 
-Message CannotOpenFile(const std::string& path) { return {MessageId::CannotOpenFile, {SystemTextToCodePage(path)}}; }
-Message CannotCreateFile(const std::string& path) { return {MessageId::CannotCreateFile, {SystemTextToCodePage(path)}}; }
-Message UnableToWriteTo(const std::string& path) { return {MessageId::UnableToWriteTo, {SystemTextToCodePage(path)}}; }
+Message CannotOpenFile(const FilePath& path) { return {MessageId::CannotOpenFile, {path.EngineText()}}; }
+Message CannotCreateFile(const FilePath& path) { return {MessageId::CannotCreateFile, {path.EngineText()}}; }
+Message UnableToWriteTo(const FilePath& path) { return {MessageId::UnableToWriteTo, {path.EngineText()}}; }
 
 Message UserMessage(const std::exception& e)
 {

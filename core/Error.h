@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/FilePath.h"
 #include "core/Message.h"
 
 namespace scribant {
@@ -29,11 +30,11 @@ private:
 // a fixed one, since the library's words mean nothing to the user.
 Message UserMessage(const std::exception& e);
 
-// The three file messages every front end shows, with the full path (as the
-// file system spells it) as their argument.
-Message CannotOpenFile(const std::string& path);
-Message CannotCreateFile(const std::string& path);
-Message UnableToWriteTo(const std::string& path);
+// The three file messages every front end shows, with the full path as
+// their argument.
+Message CannotOpenFile(const FilePath& path);
+Message CannotCreateFile(const FilePath& path);
+Message UnableToWriteTo(const FilePath& path);
 
 // The error box text: a full stop is added when the last byte sorts after "."
 // (letters, digits and double-byte characters get one; ".", ")", "!" or a

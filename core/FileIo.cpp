@@ -93,9 +93,9 @@ bool TargetReplaceable(const std::string& path)
 
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const std::string& path)
+std::optional<std::string> ReadFileBytes(const FilePath& path)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.Utf8().c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     // A directory opens but does not read; a file without any read bit stays
     // unreadable for root too, as a read-only one stays unwritable.
@@ -120,55 +120,55 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
     return bytes;
 }
 
-bool IsWritablePath(const std::string& path)
+bool IsWritablePath(const FilePath& path)
 {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && IsWritable(path, st);
+    return ::stat(path.Utf8().c_str(), &st) == 0 && IsWritable(path.Utf8(), st);
 }
 
-bool PathExists(const std::string& path)
+bool PathExists(const FilePath& path)
 {
     struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
+    return ::lstat(path.Utf8().c_str(), &st) == 0;
 }
 
-bool IsReplaceable(const std::string& path) { return TargetReplaceable(FollowLinks(path)); }
+bool IsReplaceable(const FilePath& path) { return TargetReplaceable(FollowLinks(path.Utf8())); }
 
-bool IsRegularFile(const std::string& path)
+bool IsRegularFile(const FilePath& path)
 {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::stat(path.Utf8().c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool IsDirectory(const std::string& path)
+bool IsDirectory(const FilePath& path)
 {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::stat(path.Utf8().c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::optional<unsigned> FileMode(const std::string& path)
+std::optional<unsigned> FileMode(const FilePath& path)
 {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    if (::stat(path.Utf8().c_str(), &st) != 0) return std::nullopt;
     return st.st_mode & 07777;
 }
 
-bool MakeDirectory(const std::string& path)
+bool MakeDirectory(const FilePath& path)
 {
-    ::mkdir(path.c_str(), 0777);
+    ::mkdir(path.Utf8().c_str(), 0777);
     return IsDirectory(path);
 }
 
-void WriteFileAtomic(const std::string& path, std::string_view bytes, const Message& failureMessage,
+void WriteFileAtomic(const FilePath& path, std::string_view bytes, const Message& failureMessage,
                      const WriteOptions& options)
 {
-    const std::string target = FollowLinks(path);
+    const std::string target = FollowLinks(path.Utf8());
     if (!TargetReplaceable(target)) throw ScribantError(failureMessage);
     const mode_t mode = TargetMode(target, options);
     // The new bytes reach the disk before they replace a file, so a crash
     // can never leave an emptied file where a whole one was. A new file has
     // nothing to lose and is not waited for.
-    const bool replacing = PathExists(target);
+    const bool replacing = PathExists(FilePath::FromUtf8(target));
 
     std::string tempPath = target + ".XXXXXX";
     int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
@@ -183,14 +183,13 @@ void WriteFileAtomic(const std::string& path, std::string_view bytes, const Mess
     }
 }
 
-std::string ExecutableDir()
+FilePath ExecutableDir()
 {
     std::string target(4096, '\0');
     ssize_t n = ::readlink("/proc/self/exe", target.data(), target.size());
-    if (n <= 0) return "./";
+    if (n <= 0) return FilePath::FromUtf8("./");
     target.resize(static_cast<size_t>(n));
-    target.erase(target.rfind('/') + 1);
-    return target;
+    return FilePath::FromUtf8(std::move(target)).Directory();
 }
 
 }  // namespace scribant

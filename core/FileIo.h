@@ -4,42 +4,39 @@
 #include <string>
 #include <string_view>
 
+#include "core/FilePath.h"
 #include "core/Message.h"
 
 namespace scribant {
 
-// A path is the file system's own bytes from end to end: the program's
-// directory as the kernel names it, command-line options and the environment
-// as given, so a directory whose name is not UTF-8 works as any other. Only
-// at the edges where people read or type text is a path converted: shown in a
-// message through SystemTextToCodePage, and read from the settings file (a
-// code-page text) or the window's path edit as UTF-8.
+// Paths are FilePath (the file system's own bytes from end to end); only at
+// the edges where people read or type text is a path converted.
 
 // The whole file as bytes; nothing when it cannot be opened or read (missing,
 // a directory, no permission).
-std::optional<std::string> ReadFileBytes(const std::string& path);
+std::optional<std::string> ReadFileBytes(const FilePath& path);
 
 // Whether anything (file, directory, ...) exists at the path.
-bool PathExists(const std::string& path);
+bool PathExists(const FilePath& path);
 
 // Whether the file or directory may be written: permitted, and with some
 // write bit set (so read-only stays read-only for root too).
-bool IsWritablePath(const std::string& path);
+bool IsWritablePath(const FilePath& path);
 
 // Whether WriteFileAtomic may replace the file (links followed): its directory
 // is writable and it is missing or a writable regular file.
-bool IsReplaceable(const std::string& path);
+bool IsReplaceable(const FilePath& path);
 
 // Whether a regular file (or a directory) is there, following symbolic links.
-bool IsRegularFile(const std::string& path);
-bool IsDirectory(const std::string& path);
+bool IsRegularFile(const FilePath& path);
+bool IsDirectory(const FilePath& path);
 
 // The permission bits of the file (links followed); nothing when absent.
-std::optional<unsigned> FileMode(const std::string& path);
+std::optional<unsigned> FileMode(const FilePath& path);
 
 // Makes the directory unless it is one already; its parent must exist.
 // Returns whether a directory is there afterwards.
-bool MakeDirectory(const std::string& path);
+bool MakeDirectory(const FilePath& path);
 
 struct WriteOptions {
     // Mode of a newly created file; an existing file keeps its own mode.
@@ -54,10 +51,10 @@ struct WriteOptions {
 // written through: the file it points to is replaced, in its own directory,
 // and the link stays. An existing file that is not writable is not replaced.
 // Throws ScribantError with `failureMessage` on any failure.
-void WriteFileAtomic(const std::string& path, std::string_view bytes, const Message& failureMessage,
+void WriteFileAtomic(const FilePath& path, std::string_view bytes, const Message& failureMessage,
                      const WriteOptions& options = {});
 
 // Directory of the running executable, ending in "/".
-std::string ExecutableDir();
+FilePath ExecutableDir();
 
 }  // namespace scribant

@@ -7,12 +7,11 @@
 
 namespace scribant {
 
-void InitSession(SessionState& state, const std::string& appDir)
+void InitSession(SessionState& state, const FilePath& appDir)
 {
     state = SessionState{};
-    state.AppDir = appDir.empty() ? ExecutableDir() : appDir;
-    if (state.AppDir.back() != '/') state.AppDir += '/';
-    state.DataDir = state.AppDir + "data/";
+    state.AppDir = appDir.Empty() ? ExecutableDir() : appDir.AsDirectory();
+    state.DataDir = Join(state.AppDir, FilePath::FromUtf8("data/"));
     state.SavePath = state.AppDir;
 }
 
@@ -20,11 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string UserDataDir()
+FilePath UserDataDir()
 {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/scribant/data/";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return FilePath::FromUtf8(std::string(xdg) + "/scribant/data/");
     if (const char* home = std::getenv("HOME"); home && *home == '/')
-        return std::string(home) + "/.local/share/scribant/data/";
+        return FilePath::FromUtf8(std::string(home) + "/.local/share/scribant/data/");
     return {};
 }
 
@@ -33,19 +33,19 @@ std::string UserDataDir()
 void UseUserDataDirWhenReadOnly(SessionState& state)
 {
     if (IsWritablePath(state.DataDir)) return;
-    const std::string user = UserDataDir();
+    const FilePath user = UserDataDir();
     std::error_code ec;
-    if (user.empty() || (fs::create_directories(user, ec), ec)) return;
+    if (user.Empty() || (fs::create_directories(user.Utf8(), ec), ec)) return;
     // Only what is missing, so the user's own edits and settings stay.
-    fs::copy(state.DataDir, user, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+    fs::copy(state.DataDir.Utf8(), user.Utf8(), fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
     state.DataDir = user;
 }
 
-std::string SettingsFilePath(const SessionState& state) { return state.DataDir + "sbset.ini"; }
-std::string TemplateDir(const std::string& dataDir, OutputProfile profile)
+FilePath SettingsFilePath(const SessionState& state) { return Join(state.DataDir, FilePath::FromUtf8("sbset.ini")); }
+FilePath TemplateDir(const FilePath& dataDir, OutputProfile profile)
 {
-    return dataDir + std::string(FilesOf(profile).templateDir);
+    return Join(dataDir, FilePath::FromUtf8(std::string(FilesOf(profile).templateDir)));
 }
-std::string LinkFilePath(const SessionState& state) { return state.DataDir + "DbLink.udl"; }
+FilePath LinkFilePath(const SessionState& state) { return Join(state.DataDir, FilePath::FromUtf8("DbLink.udl")); }
 
 }  // namespace scribant

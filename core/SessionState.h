@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FilePath.h"
 #include "core/LineBuffer.h"
 #include "core/ProjectNames.h"
 
@@ -12,11 +13,11 @@ inline constexpr const char* kDefaultTitle = "Morvane Delphi Scribant V1.0";
 
 // What a session of the program has, owned by the front end (one per
 // process): its directories, its settings and the database's table list.
-// Texts are code-page bytes; the three paths are the file system's bytes.
+// Texts are code-page bytes; the three directories are paths.
 struct SessionState {
-    std::string AppDir;    // directory of the executable, ending in "/"
-    std::string DataDir;   // AppDir + "data/", unless a front end points elsewhere
-    std::string SavePath;  // the save directory
+    FilePath AppDir;    // directory of the executable, ending in "/"
+    FilePath DataDir;   // AppDir + "data/", unless a front end points elsewhere
+    FilePath SavePath;  // the save directory
     std::string AppTitle = kDefaultTitle;
     // The names of the last generate, which the settings file keeps for the
     // next run.
@@ -32,7 +33,7 @@ struct SessionState {
 
 // Values at start: AppDir from `appDir` (the executable's directory when
 // empty), DataDir below it, SavePath = AppDir, empty lists.
-void InitSession(SessionState& state, const std::string& appDir = {});
+void InitSession(SessionState& state, const FilePath& appDir = {});
 
 // Where an installed program keeps its data when the directory beside it is
 // not writable (a system-wide install used by an ordinary user):
@@ -43,8 +44,8 @@ void InitSession(SessionState& state, const std::string& appDir = {});
 // directory can be made.
 void UseUserDataDirWhenReadOnly(SessionState& state);
 
-std::string SettingsFilePath(const SessionState& state);
-std::string TemplateDir(const std::string& dataDir, OutputProfile profile);  // the profile's templates
-std::string LinkFilePath(const SessionState& state);
+FilePath SettingsFilePath(const SessionState& state);
+FilePath TemplateDir(const FilePath& dataDir, OutputProfile profile);  // the profile's templates
+FilePath LinkFilePath(const SessionState& state);
 
 }  // namespace scribant

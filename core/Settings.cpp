@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/CodePage.h"
 #include "core/Error.h"
 #include "core/FileIo.h"
 #include "core/IniDocument.h"
@@ -31,7 +30,7 @@ void LoadSettings(SessionState& state)
     };
     for (const auto& [key, field] : keys)
         if (auto value = ini.Get(kSection, key)) *field = std::move(*value);
-    if (auto path = ini.Get(kSection, "FileSavePath")) state.SavePath = CodePageToUtf8(*path);
+    if (auto path = ini.Get(kSection, "FileSavePath")) state.SavePath = FilePath::FromEngineText(*path);
     if (auto name = ini.Get(kSection, "Profile"))
         if (auto profile = ProfileNamed(*name)) state.Names.Profile = *profile;
     if (auto flag = ini.Get(kSection, "TableButtons"); flag == "1" || flag == "0") state.TableButtons = *flag == "1";
@@ -40,8 +39,8 @@ void LoadSettings(SessionState& state)
 void SaveSettings(const SessionState& state)
 {
     if (!state.PersistSettings) return;
-    const std::string path = SettingsFilePath(state);
-    const std::string savePath = SystemTextToCodePage(state.SavePath);
+    const FilePath path = SettingsFilePath(state);
+    const std::string savePath = state.SavePath.EngineText();
     const std::string profile(ProfileName(state.Names.Profile));
     const std::string tableButtons = FlagText(state.TableButtons);
     const std::pair<const char*, const std::string*> keys[] = {
@@ -55,7 +54,7 @@ void SaveSettings(const SessionState& state)
     IniDocument ini(existing.value_or(std::string()));
     for (const auto& [key, value] : keys) {
         // A line break would end the value early and let the rest pose as a key.
-        if (HasLineBreak(*value)) throw ScribantError(Message(MessageId::ValueHoldsLineBreak, {SystemTextToCodePage(path), key}));
+        if (HasLineBreak(*value)) throw ScribantError(Message(MessageId::ValueHoldsLineBreak, {path.EngineText(), key}));
         ini.Set(kSection, key, *value);
     }
     WriteFileAtomic(path, ini.Text(), UnableToWriteTo(path));

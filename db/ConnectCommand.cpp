@@ -5,7 +5,7 @@
 
 namespace scribant {
 
-ConnectOutcome actLinkDBExecute(SessionState& state, DatabaseLink& link, const std::string& linkFilePath)
+ConnectOutcome actLinkDBExecute(SessionState& state, DatabaseLink& link, const FilePath& linkFilePath)
 {
     ConnectOutcome outcome;
     try {

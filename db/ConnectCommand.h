@@ -20,6 +20,6 @@ struct ConnectOutcome {
 // database's user tables. A failed connect closes the link and keeps the
 // previous list. An error of the table query after a successful connect is
 // thrown (TableNames is empty then).
-ConnectOutcome actLinkDBExecute(SessionState& state, DatabaseLink& link, const std::string& linkFilePath);
+ConnectOutcome actLinkDBExecute(SessionState& state, DatabaseLink& link, const FilePath& linkFilePath);
 
 }  // namespace scribant

@@ -16,7 +16,7 @@ std::unique_ptr<OdbcConnection> OpenConnection(const InitString& link, const Dat
     return std::make_unique<OdbcConnection>(std::move(login));
 }
 
-void DatabaseLink::Open(const std::string& linkFilePath)
+void DatabaseLink::Open(const FilePath& linkFilePath)
 {
     Close();
     lastLinkFile_ = linkFilePath;

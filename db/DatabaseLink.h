@@ -33,7 +33,7 @@ public:
     // Closes any open connection, then opens one with the link file's
     // settings. Throws as OpenConnection, or LinkFileError when the file
     // cannot be read; the link is closed afterwards.
-    void Open(const std::string& linkFilePath);
+    void Open(const FilePath& linkFilePath);
     void Close()
     {
         connection_.reset();
@@ -52,7 +52,7 @@ private:
     DatabaseTimeouts timeouts_;
     std::unique_ptr<OdbcConnection> connection_;
     std::optional<TableList> tables_;
-    std::optional<std::string> lastLinkFile_;
+    std::optional<FilePath> lastLinkFile_;
 };
 
 // A table's columns read through the link, reconnecting when needed. For

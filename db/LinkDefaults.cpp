@@ -34,7 +34,7 @@ ConnectionDefaults ConnectionDefaultsOf(const InitString& link)
     return defaults;
 }
 
-ConnectionDefaults ConnectionDefaultsFromFile(const std::string& linkPath)
+ConnectionDefaults ConnectionDefaultsFromFile(const FilePath& linkPath)
 {
     try {
         return ConnectionDefaultsOf(ReadLinkFile(linkPath));

@@ -21,6 +21,6 @@ std::string AdoConnectionString(const InitString& link);
 
 // The same from a link file; a file that is missing or cannot be read gives
 // empty defaults, which the user fills in the IDE.
-ConnectionDefaults ConnectionDefaultsFromFile(const std::string& linkPath);
+ConnectionDefaults ConnectionDefaultsFromFile(const FilePath& linkPath);
 
 }  // namespace scribant

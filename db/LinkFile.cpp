@@ -158,14 +158,14 @@ InitString ParseLinkFileBytes(std::string_view bytes)
     throw LinkFileError(Message(header ? MessageId::NoInitString : MessageId::EmptyLinkFile));
 }
 
-InitString ReadLinkFile(const std::string& path)
+InitString ReadLinkFile(const FilePath& path)
 {
     auto bytes = ReadFileBytes(path);
     if (!bytes) throw LinkFileError(CannotOpenFile(path));
     try {
         return ParseLinkFileBytes(*bytes);
     } catch (const LinkFileError& e) {
-        throw LinkFileError(Message(MessageId::LinkFileAt, {SystemTextToCodePage(path), e.Said()}));
+        throw LinkFileError(Message(MessageId::LinkFileAt, {path.EngineText(), e.Said()}));
     }
 }
 
@@ -176,7 +176,7 @@ std::string LinkFileBytes(const InitString& init)
     return "\xFF\xFE" + PackUtf16Le(DecodeToUtf16(text));
 }
 
-void WriteLinkFile(const std::string& path, const InitString& init)
+void WriteLinkFile(const FilePath& path, const InitString& init)
 {
     WriteFileAtomic(path, LinkFileBytes(init), CannotCreateFile(path), WriteOptions{0600, true});
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "core/FilePath.h"
 
 namespace scribant {
 
@@ -43,11 +44,11 @@ public:
 // A standard Data Link file: UTF-16LE with BOM, "[oledb]", a comment line,
 // then the init string. Throws LinkFileError when the file is missing,
 // unreadable, empty or malformed.
-InitString ReadLinkFile(const std::string& path);
+InitString ReadLinkFile(const FilePath& path);
 InitString ParseLinkFileBytes(std::string_view bytes);
 std::string LinkFileBytes(const InitString& init);
 // Written atomically with mode 0600: it may hold a password. Throws
 // ScribantError "Cannot create file <path>".
-void WriteLinkFile(const std::string& path, const InitString& init);
+void WriteLinkFile(const FilePath& path, const InitString& init);
 
 }  // namespace scribant

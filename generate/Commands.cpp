@@ -1,6 +1,5 @@
 #include "generate/Commands.h"
 
-#include "core/CodePage.h"
 #include "core/Error.h"
 #include "core/Settings.h"
 #include "core/Text.h"
@@ -45,7 +44,7 @@ SaveOutcome Outcome(const SavePlan& plan, SaveChoice choice)
     for (size_t i = 0; i < plan.targets.size(); ++i) {
         const SaveTarget& target = plan.targets[i];
         if (i > 0) saved += kCrLf;
-        saved += SystemTextToCodePage(target.path);
+        saved += target.path.EngineText();
         if (choice != SaveChoice::Merge || target.state != TargetState::Differs || !target.merge) continue;
         outcome.merged.push_back({i, target.path, EngineTextOf(target.merge->text), target.merge->conflicts,
                                   target.merge->text != target.text});
@@ -56,7 +55,7 @@ SaveOutcome Outcome(const SavePlan& plan, SaveChoice choice)
 
 }  // namespace
 
-std::optional<SaveOutcome> actSaveFileExecute(SessionState& state, const std::string& saveDir,
+std::optional<SaveOutcome> actSaveFileExecute(SessionState& state, const FilePath& saveDir,
                                               const SaveSource& source, const SaveConsent& consent)
 {
     SavePlan plan = PlanSave(source, saveDir);
@@ -68,7 +67,7 @@ std::optional<SaveOutcome> actSaveFileExecute(SessionState& state, const std::st
     return SavePlanned(state, saveDir, plan, choice);
 }
 
-SaveOutcome SavePlanned(SessionState& state, const std::string& saveDir, SavePlan& plan, SaveChoice choice)
+SaveOutcome SavePlanned(SessionState& state, const FilePath& saveDir, SavePlan& plan, SaveChoice choice)
 {
     if (choice == SaveChoice::Merge) MergeSavePlan(plan);
     state.SavePath = saveDir;

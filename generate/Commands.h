@@ -39,7 +39,7 @@ using SaveConsent = std::function<SaveChoice(const SavePlan& plan)>;
 // A file the save merged: the user's edits kept in the new text.
 struct MergedFile {
     size_t index;      // of the file among the project's files (OutputFiles)
-    std::string path;  // as the file system spells it
+    FilePath path;
     std::string text;  // the merged text, as engine text
     // What both sides changed, each left between conflict markers and named
     // as MergedText names it.
@@ -64,13 +64,13 @@ struct SaveOutcome {
 // change stay untouched and the save directory is never created. Throws
 // "Unable to write to ...", "Cannot open file ..." or "Cannot create file
 // ..." naming the file.
-std::optional<SaveOutcome> actSaveFileExecute(SessionState& state, const std::string& saveDir,
+std::optional<SaveOutcome> actSaveFileExecute(SessionState& state, const FilePath& saveDir,
                                               const SaveSource& source, const SaveConsent& consent = {});
 
 // The second half of a save, for a front end that planned it (PlanSave) and
 // chose for the differing files itself: merges when the choice is Merge
 // (MergeSavePlan), takes `saveDir` as the save directory, stores the
 // settings and writes the plan.
-SaveOutcome SavePlanned(SessionState& state, const std::string& saveDir, SavePlan& plan, SaveChoice choice);
+SaveOutcome SavePlanned(SessionState& state, const FilePath& saveDir, SavePlan& plan, SaveChoice choice);
 
 }  // namespace scribant

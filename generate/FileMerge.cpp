@@ -10,11 +10,8 @@ namespace scribant {
 namespace {
 
 // The file's name as a marker line of its own encoding spells it.
-std::string Label(const std::string& fileName, const CodePageFileText&) { return SystemTextToCodePage(fileName); }
-std::string Label(const std::string& fileName, const Utf8FileText&)
-{
-    return CodePageToUtf8(SystemTextToCodePage(fileName));
-}
+std::string Label(const FilePath& fileName, const CodePageFileText&) { return fileName.EngineText(); }
+std::string Label(const FilePath& fileName, const Utf8FileText&) { return CodePageToUtf8(fileName.EngineText()); }
 
 // The line of each conflict's "<<<<<<< " marker, as its name.
 std::vector<std::string> ConflictLines(std::string_view text)
@@ -36,7 +33,7 @@ bool EndsWith(std::string_view text, std::string_view end)
 }
 
 // The merge that knows the file's kind, when it understands the three texts.
-std::optional<StructuralMerge> MergeByKind(const std::string& fileName, std::string_view base, std::string_view yours,
+std::optional<StructuralMerge> MergeByKind(std::string_view fileName, std::string_view base, std::string_view yours,
                                            std::string_view generated, std::string_view label)
 {
     if (EndsWith(fileName, ".dfm") || EndsWith(fileName, ".lfm")) return MergeForms(base, yours, generated, label);
@@ -45,11 +42,11 @@ std::optional<StructuralMerge> MergeByKind(const std::string& fileName, std::str
 }
 
 template <typename Encoding>
-std::optional<MergedText> Merge(const std::string& fileName, const FileText<Encoding>& base,
+std::optional<MergedText> Merge(const FilePath& fileName, const FileText<Encoding>& base,
                                 const FileText<Encoding>& yours, const FileText<Encoding>& generated)
 {
     const std::string label = Label(fileName, base);
-    if (auto merged = MergeByKind(fileName, base.Bytes(), yours.Bytes(), generated.Bytes(), label))
+    if (auto merged = MergeByKind(fileName.Utf8(), base.Bytes(), yours.Bytes(), generated.Bytes(), label))
         return MergedText{FileText<Encoding>(std::move(merged->text)), std::move(merged->conflicts)};
     auto merged = MergeTexts(base.Bytes(), yours.Bytes(), generated.Bytes(), label);
     if (!merged) return std::nullopt;
@@ -59,7 +56,7 @@ std::optional<MergedText> Merge(const std::string& fileName, const FileText<Enco
 
 }  // namespace
 
-std::optional<MergedText> MergeFile(const std::string& fileName, const AnyFileText& base, const AnyFileText& yours,
+std::optional<MergedText> MergeFile(const FilePath& fileName, const AnyFileText& base, const AnyFileText& yours,
                                     const AnyFileText& generated)
 {
     return std::visit(

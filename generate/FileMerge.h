@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FilePath.h"
 #include "generate/FileText.h"
 
 namespace scribant {
@@ -21,11 +22,11 @@ struct MergedText {
     std::vector<std::string> conflicts;
 };
 
-// Merges the three texts of the file named `fileName` (the file system's
-// bytes): a form by its objects and properties, a unit by its declarations,
-// anything else (or a form or unit not understood) by lines. Nothing when
-// the texts cannot be merged (one holds a NUL byte).
-std::optional<MergedText> MergeFile(const std::string& fileName, const AnyFileText& base, const AnyFileText& yours,
+// Merges the three texts of the file named `fileName`: a form by its objects
+// and properties, a unit by its declarations, anything else (or a form or
+// unit not understood) by lines. Nothing when the texts cannot be merged (one
+// holds a NUL byte).
+std::optional<MergedText> MergeFile(const FilePath& fileName, const AnyFileText& base, const AnyFileText& yours,
                                     const AnyFileText& generated);
 
 // A unified diff of two texts of a file, in UTF-8 for a terminal (UnifiedDiff).

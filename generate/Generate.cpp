@@ -17,7 +17,7 @@ namespace scribant {
 namespace {
 
 // A template as engine text: Lazarus keeps its files in UTF-8.
-std::string LoadTemplate(const std::string& path, OutputProfile profile)
+std::string LoadTemplate(const FilePath& path, OutputProfile profile)
 {
     auto bytes = ReadFileBytes(path);
     if (!bytes) throw ScribantError(CannotOpenFile(path));
@@ -71,21 +71,17 @@ std::vector<OutputFile> OutputFiles(const ProjectNames& names, const ProjectText
     return out;
 }
 
-std::string OutputFilePath(const std::string& savePath, const std::string& fileName)
+void LoadTemplates(const FilePath& dataDir, OutputProfile profile, ProjectTexts& templates)
 {
-    if (savePath.empty() || savePath.back() == '/') return savePath + fileName;
-    return savePath + "/" + fileName;
-}
-
-void LoadTemplates(const std::string& dataDir, OutputProfile profile, ProjectTexts& templates)
-{
-    const std::string dir = TemplateDir(dataDir, profile);
+    const FilePath dir = TemplateDir(dataDir, profile);
     const ProfileFiles& files = FilesOf(profile);
-    templates.program = LoadTemplate(dir + "Project1" + std::string(files.programExt), profile);
-    templates.unit = LoadTemplate(dir + "Unit1.pas", profile);
-    templates.form = LoadTemplate(dir + "Unit1" + std::string(files.formExt), profile);
-    if (!files.projectExt.empty())
-        templates.projectFile = LoadTemplate(dir + "Project1" + std::string(files.projectExt), profile);
+    auto load = [&](std::string_view stem, std::string_view ext) {
+        return LoadTemplate(Join(dir, FilePath::FromUtf8(std::string(stem) + std::string(ext))), profile);
+    };
+    templates.program = load("Project1", files.programExt);
+    templates.unit = load("Unit1", ".pas");
+    templates.form = load("Unit1", files.formExt);
+    if (!files.projectExt.empty()) templates.projectFile = load("Project1", files.projectExt);
 }
 
 GeneratedProject Generate(const MainWindowInputs& inputs, const ProjectTexts& templates,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FilePath.h"
 #include "core/Inputs.h"
 #include "core/Message.h"
 #include "core/ProjectNames.h"
@@ -44,15 +45,11 @@ struct OutputFile {
 // UnitName.lfm and PrgName.lpi.
 std::vector<OutputFile> OutputFiles(const ProjectNames& names, const ProjectTexts& tabs);
 
-// The path of an output file: the save directory joined with one "/" when it
-// does not end in one; an empty directory means the current one.
-std::string OutputFilePath(const std::string& savePath, const std::string& fileName);
-
 // Reads the profile's templates from `dataDir` (every line break made CR
 // LF), in the order program, unit, form, project file, into `templates`.
 // Throws "Cannot open file <path>"; the templates read before the failing
 // one keep their text.
-void LoadTemplates(const std::string& dataDir, OutputProfile profile, ProjectTexts& templates);
+void LoadTemplates(const FilePath& dataDir, OutputProfile profile, ProjectTexts& templates);
 
 // Generate, a function of the window's inputs, their typed names already
 // checked (CheckTypedNames, which the generate command runs first), the

@@ -1,6 +1,5 @@
 #include "generate/SavePlan.h"
 
-#include "core/CodePage.h"
 #include "core/Error.h"
 #include "core/FileIo.h"
 
@@ -8,17 +7,9 @@ namespace scribant {
 
 namespace {
 
-std::string FileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
-std::string DirOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 // `generated` is the text as generated, when the save keeps one as the next
 // base.
-SaveTarget PlanTarget(const std::string& path, const std::string& tabText, const std::string* generated,
+SaveTarget PlanTarget(const FilePath& path, const std::string& tabText, const std::string* generated,
                       OutputProfile profile)
 {
     SaveTarget target{path, WrittenFileText(profile, tabText), TargetState::New, std::nullopt, std::nullopt,
@@ -51,7 +42,7 @@ bool Writes(const SaveTarget& target, SaveChoice choice)
 // asked still has its latest text kept.
 void WriteBackup(const SaveTarget& target)
 {
-    const std::string backup = BackupPath(target.path);
+    const FilePath backup = BackupPath(target.path);
     auto bytes = ReadFileBytes(target.path);
     if (!bytes) {
         if (IsRegularFile(target.path)) throw ScribantError(CannotOpenFile(target.path));
@@ -65,10 +56,10 @@ void WriteBases(const SavePlan& plan)
 {
     for (const auto& target : plan.targets) {
         if (!target.nextBase) continue;
-        const std::string path = BasePath(target.path);
-        const std::string dir = DirOf(path);
+        const FilePath path = BasePath(target.path);
+        const FilePath dir = path.Directory();
         if (!IsDirectory(dir) && !MakeDirectory(dir))
-            throw ScribantError(Message(MessageId::CannotCreateDirectory, {SystemTextToCodePage(dir)}));
+            throw ScribantError(Message(MessageId::CannotCreateDirectory, {dir.EngineText()}));
         const std::string_view bytes = BytesOf(*target.nextBase);
         if (ReadFileBytes(path) != bytes) WriteFileAtomic(path, bytes, CannotCreateFile(path));
     }
@@ -76,9 +67,9 @@ void WriteBases(const SavePlan& plan)
 
 }  // namespace
 
-std::vector<std::string> SavePlan::Differing() const
+std::vector<FilePath> SavePlan::Differing() const
 {
-    std::vector<std::string> paths;
+    std::vector<FilePath> paths;
     for (const auto& target : targets)
         if (target.state == TargetState::Differs) paths.push_back(target.path);
     return paths;
@@ -91,19 +82,19 @@ bool SavePlan::AllMergeable() const
     return true;
 }
 
-std::string BasePath(const std::string& outputPath)
+FilePath BasePath(const FilePath& outputPath)
 {
-    return DirOf(outputPath) + kBaseDir + "/" + FileName(outputPath);
+    return Join(Join(outputPath.Directory(), FilePath::FromUtf8(kBaseDir)), outputPath.FileName());
 }
 
-SavePlan PlanSave(const SaveSource& source, const std::string& saveDir)
+SavePlan PlanSave(const SaveSource& source, const FilePath& saveDir)
 {
     SavePlan plan;
     const std::vector<OutputFile> files = OutputFiles(source.names, source.texts);
     const std::vector<OutputFile> generated =
         source.generated ? OutputFiles(source.names, *source.generated) : std::vector<OutputFile>{};
     for (size_t i = 0; i < files.size(); ++i)
-        plan.targets.push_back(PlanTarget(OutputFilePath(saveDir, CodePageToUtf8(files[i].name)), *files[i].text,
+        plan.targets.push_back(PlanTarget(Join(saveDir, FilePath::FromEngineText(files[i].name)), *files[i].text,
                                           generated.empty() ? nullptr : generated[i].text, source.names.Profile));
     return plan;
 }
@@ -117,16 +108,17 @@ void MergeSavePlan(SavePlan& plan)
         if (*target.current == *target.base)
             target.merge = MergedText{target.text, {}};
         else
-            target.merge = MergeFile(FileName(target.path), *target.base, *target.current, target.text);
+            target.merge = MergeFile(target.path.FileName(), *target.base, *target.current, target.text);
     }
 }
 
-std::string BackupPath(const std::string& path)
+FilePath BackupPath(const FilePath& path)
 {
-    const size_t slash = path.rfind('/');
-    const size_t dot = path.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + "~";
-    return path.substr(0, dot + 1) + "~" + path.substr(dot + 1);
+    const std::string& bytes = path.Utf8();
+    const size_t slash = bytes.rfind('/');
+    const size_t dot = bytes.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return FilePath::FromUtf8(bytes + "~");
+    return FilePath::FromUtf8(bytes.substr(0, dot + 1) + "~" + bytes.substr(dot + 1));
 }
 
 void WriteSavePlan(const SavePlan& plan, SaveChoice choice)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FilePath.h"
 #include "generate/FileText.h"
 #include "generate/Generate.h"
 #include "generate/FileMerge.h"
@@ -25,7 +26,7 @@ enum class SaveChoice {
 };
 
 struct SaveTarget {
-    std::string path;  // as the file system spells it
+    FilePath path;
     AnyFileText text;  // the bytes its profile writes for the tab
     TargetState state = TargetState::New;
     std::optional<AnyFileText> current;  // the file's bytes now; nothing when new or unreadable
@@ -53,7 +54,7 @@ struct SavePlan {
     std::vector<SaveTarget> targets;
 
     // The paths of the targets that differ, in order.
-    std::vector<std::string> Differing() const;
+    std::vector<FilePath> Differing() const;
     // Whether every differing file has a base to merge with.
     bool AllMergeable() const;
 };
@@ -61,7 +62,7 @@ struct SavePlan {
 // Where a save keeps the texts as generated: a hidden directory of the save
 // directory, one file per output file, named as it is.
 inline constexpr const char* kBaseDir = ".scribant";
-std::string BasePath(const std::string& outputPath);
+FilePath BasePath(const FilePath& outputPath);
 
 // What a save writes: `tabs` into the files of a project named `names`;
 // `generated` holds the texts as generated, which become the base of later
@@ -77,7 +78,7 @@ struct SaveSource {
 // of each differing file that can be merged. Merges nothing, writes nothing.
 // Something that is not a regular file (a directory, say) counts as new: the
 // write reports it.
-SavePlan PlanSave(const SaveSource& source, const std::string& saveDir);
+SavePlan PlanSave(const SaveSource& source, const FilePath& saveDir);
 
 // Merges each differing file that has a base: the user's changes since then
 // applied onto the new text; a file unchanged since its base takes the new
@@ -86,7 +87,7 @@ SavePlan PlanSave(const SaveSource& source, const std::string& saveDir);
 void MergeSavePlan(SavePlan& plan);
 
 // Delphi's backup name: "~" after the extension's dot (Unit1.pas -> Unit1.~pas).
-std::string BackupPath(const std::string& path);
+FilePath BackupPath(const FilePath& path);
 
 // Carries the plan out with the choice made for the differing files. A
 // differing file that cannot be replaced (read-only) stops the save with

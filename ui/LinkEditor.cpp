@@ -4,7 +4,7 @@
 
 namespace scribant::ui {
 
-void DialogLinkEditor::Edit(QWidget* parent, const std::string& linkFilePath)
+void DialogLinkEditor::Edit(QWidget* parent, const FilePath& linkFilePath)
 {
     LinkEditorDialog dialog(linkFilePath, timeouts_, parent);
     dialog.exec();

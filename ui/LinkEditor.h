@@ -12,14 +12,14 @@ namespace scribant::ui {
 class LinkEditor {
 public:
     virtual ~LinkEditor() = default;
-    virtual void Edit(QWidget* parent, const std::string& linkFilePath) = 0;
+    virtual void Edit(QWidget* parent, const FilePath& linkFilePath) = 0;
 };
 
 // Edits the link file in the modal link editor dialog.
 class DialogLinkEditor : public LinkEditor {
 public:
     explicit DialogLinkEditor(DatabaseTimeouts timeouts) : timeouts_(timeouts) {}
-    void Edit(QWidget* parent, const std::string& linkFilePath) override;
+    void Edit(QWidget* parent, const FilePath& linkFilePath) override;
 
 private:
     DatabaseTimeouts timeouts_;

@@ -42,7 +42,7 @@ std::optional<Message> ConnectFailure(const InitString& link, const DatabaseTime
 
 }  // namespace
 
-LinkEditorDialog::LinkEditorDialog(std::string linkFilePath, DatabaseTimeouts timeouts, QWidget* parent)
+LinkEditorDialog::LinkEditorDialog(FilePath linkFilePath, DatabaseTimeouts timeouts, QWidget* parent)
     : QDialog(parent), linkFilePath_(std::move(linkFilePath)), timeouts_(timeouts)
 {
     setObjectName(QStringLiteral("LinkEditorDialog"));

@@ -23,7 +23,7 @@ class LinkEditorDialog : public QDialog {
     Q_OBJECT
 
 public:
-    LinkEditorDialog(std::string linkFilePath, DatabaseTimeouts timeouts, QWidget* parent);
+    LinkEditorDialog(FilePath linkFilePath, DatabaseTimeouts timeouts, QWidget* parent);
 
     void accept() override;
     // Opens a connection with the fields as they are and shows the outcome.
@@ -35,7 +35,7 @@ private:
     void ShowFields(const LinkFields& fields);
     LinkFields Fields() const;
 
-    std::string linkFilePath_;
+    FilePath linkFilePath_;
     DatabaseTimeouts timeouts_;
     InitString link_;
     QComboBox* provider_ = nullptr;

@@ -117,7 +117,7 @@ void MainWindow::Bind(QAction* action, Handler handler)
     connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
 }
 
-void MainWindow::FormCreate(const std::string& appDir)
+void MainWindow::FormCreate(const FilePath& appDir)
 {
     InitSession(state_, appDir);
     UseUserDataDirWhenReadOnly(state_);

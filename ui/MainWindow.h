@@ -24,7 +24,7 @@ class ProjectPage;
 class TableGroup;
 
 struct MainWindowOptions {
-    std::string appDir;                 // the executable's directory when empty
+    FilePath appDir;                    // the executable's directory when empty
     MessageBoxes* messages = nullptr;   // QMessageBox when null
     LinkEditor* linkEditor = nullptr;   // the link editor dialog when null
     ColumnSource* columns = nullptr;    // the columns of the window's database link when null
@@ -49,7 +49,7 @@ protected:
 private:
     void BuildControls();
     void BindCommands();
-    void FormCreate(const std::string& appDir);
+    void FormCreate(const FilePath& appDir);
     void ShowTitleAndPath();
     void CentreOnScreen();
 
@@ -71,7 +71,7 @@ private:
     void RunCommand(Handler handler);
     // Runs a stage of the generate command through its action; false when it failed.
     void ShowError(const Message& message);
-    std::string SaveDirectory() const;
+    FilePath SaveDirectory() const;
 
     SessionState state_;
     std::unique_ptr<MessageBoxes> ownMessages_;

@@ -16,9 +16,9 @@ std::string ToCodePage(const QString& text)
                                                static_cast<size_t>(text.size())));
 }
 
-QString FromPath(const std::string& path) { return FromCodePage(SystemTextToCodePage(path)); }
+QString FromPath(const FilePath& path) { return FromCodePage(path.EngineText()); }
 
-std::string ToPath(const QString& text) { return text.toStdString(); }
+FilePath ToPath(const QString& text) { return FilePath::FromUtf8(text.toStdString()); }
 
 QString CrLfToLines(const QString& text)
 {

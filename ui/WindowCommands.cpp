@@ -110,7 +110,7 @@ void MainWindow::actSaveFileExecute()
 // The path edit as typed; while it still shows the session's save path, that
 // path byte for byte, so a directory whose name is not UTF-8 (which the edit
 // cannot hold) is still saved into.
-std::string MainWindow::SaveDirectory() const
+FilePath MainWindow::SaveDirectory() const
 {
     const QString typed = operateGroup_->SavePath();
     return typed == FromPath(state_.SavePath) ? state_.SavePath : ToPath(typed);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "tests/cli/CliFixture.h"
+#include "tests/support/TestText.h"
 
 namespace scribant::cli {
 namespace {
@@ -26,7 +27,7 @@ TEST_F(Projects, AnyFailureOfOneTableLeavesTheOthersAndTheSummary)
 {
     SessionState state;
     InitSession(state);
-    state.DataDir = dataDir + "/";
+    state.DataDir = testing::Fp(dataDir + "/");
     state.PersistSettings = false;
     CliOptions options = ParseCliOptions({"--table", "Bad", "--table", "Staff", "--out", dir.path()});
     options.language = MessageLanguage::English;
@@ -42,7 +43,7 @@ TEST_F(Projects, TheSummaryNamesTheFirstFailuresAndCountsTheRest)
 {
     SessionState state;
     InitSession(state);
-    state.DataDir = dataDir + "/";
+    state.DataDir = testing::Fp(dataDir + "/");
     state.PersistSettings = false;
     std::vector<std::string> args{"--out", dir.path()};
     for (int i = 1; i <= 40; ++i) args.insert(args.end(), {"--table", "Bad"});

@@ -59,7 +59,7 @@ TEST_F(ProjectSettings, MarkedCaptionsComeFromTheSessionNames)
 
 TEST_F(ProjectSettings, UnwritableSettingsStopAfterTheNamesAreTaken)
 {
-    state.DataDir = dir.path() + "missing/";
+    state.DataDir = testing::Fp(dir.path() + "missing/");
     ProjectSettingsInputs in;
     in.edtPrgName = "Taken";
     EXPECT_EQ(testing::ThrownMessage<ScribantError>([&] { actPrgSetExecute(state, in); }),

@@ -4,6 +4,7 @@
 
 #include "core/SessionState.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestText.h"
 
 namespace scribant::testing {
 
@@ -14,7 +15,7 @@ protected:
     void SetUp() override
     {
         CopyTemplates(dir.path() + "data");
-        InitSession(state, dir.path());
+        InitSession(state, testing::Fp(dir.path()));
     }
     std::string DataPath(const std::string& name) const { return dir.path() + "data/" + name; }
     std::string SettingsText() const { return ReadFile(DataPath("sbset.ini")); }

@@ -21,7 +21,7 @@ TEST_F(Settings, FirstStartKeepsValuesAtStartAndFirstSaveCreatesTheFile)
 {
     LoadSettings(state);
     EXPECT_EQ(state.AppTitle, "Morvane Delphi Scribant V1.0");
-    EXPECT_EQ(state.SavePath, dir.path());
+    EXPECT_EQ(state.SavePath, testing::Fp(dir.path()));
     EXPECT_EQ(state.Names.PrgName, "Project1");
     EXPECT_EQ(state.Names.UnitName, "Unit1");
     EXPECT_EQ(state.Names.FormClass, "TForm1");
@@ -45,7 +45,7 @@ TEST_F(Settings, ProfileAndTableButtonsRoundTripAndOtherValuesAreIgnored)
     EXPECT_NE(SettingsText().find("Profile=lazarus\r\nTableButtons=1\r\n"), std::string::npos) << SettingsText();
 
     SessionState reloaded;
-    InitSession(reloaded, dir.path());
+    InitSession(reloaded, testing::Fp(dir.path()));
     LoadSettings(reloaded);
     EXPECT_EQ(reloaded.Names.Profile, OutputProfile::Lazarus);
     EXPECT_TRUE(reloaded.TableButtons);
@@ -75,29 +75,29 @@ TEST_F(Settings, PresentEmptyValuesEmptyTheirFieldsAndNamesRoundTripByteForByte)
 {
     state.Names.FormCaption = Cp("员工信息");
     state.Names.PrgName = Cp("工程");
-    state.SavePath = "";
+    state.SavePath = FilePath();
     SaveSettings(state);
 
     SessionState reloaded;
-    InitSession(reloaded, dir.path());
+    InitSession(reloaded, testing::Fp(dir.path()));
     LoadSettings(reloaded);
     EXPECT_EQ(reloaded.Names.FormCaption, Cp("员工信息"));
     EXPECT_EQ(reloaded.Names.PrgName, Cp("工程"));
-    EXPECT_EQ(reloaded.SavePath, "");
+    EXPECT_EQ(reloaded.SavePath, FilePath());
 }
 
 // The file is code-page text, the save path too; the path in the session is
 // the file system's UTF-8 bytes.
 TEST_F(Settings, SavePathIsStoredAsTextAndReadBackAsThePath)
 {
-    state.SavePath = "/srv/代码/";
+    state.SavePath = testing::Fp("/srv/代码/");
     SaveSettings(state);
     EXPECT_NE(SettingsText().find("FileSavePath=" + Cp("/srv/代码/") + "\r\n"), std::string::npos);
 
     SessionState reloaded;
-    InitSession(reloaded, dir.path());
+    InitSession(reloaded, testing::Fp(dir.path()));
     LoadSettings(reloaded);
-    EXPECT_EQ(reloaded.SavePath, "/srv/代码/");
+    EXPECT_EQ(reloaded.SavePath, testing::Fp("/srv/代码/"));
 }
 
 TEST_F(Settings, SaveKeepsOtherLinesKeysAndSections)
@@ -130,7 +130,7 @@ TEST_F(Settings, FailedWriteNamesTheFileAndLeavesItWhole)
 
 TEST_F(Settings, MissingDataDirectoryIsNotCreated)
 {
-    state.DataDir = dir.path() + "nowhere/";
+    state.DataDir = testing::Fp(dir.path() + "nowhere/");
     EXPECT_EQ(testing::ThrownMessage<ScribantError>([&] { SaveSettings(state); }),
               "Unable to write to " + dir.path() + "nowhere/sbset.ini");
     struct stat st {};

@@ -74,7 +74,7 @@ TEST(UserMessage, ShowsOwnMessagesAndHidesLibraryText)
     struct OwnKind : ScribantError {
         using ScribantError::ScribantError;
     };
-    EXPECT_EQ(UserMessage(ScribantError(CannotOpenFile("/x"))), CannotOpenFile("/x"));
+    EXPECT_EQ(UserMessage(ScribantError(CannotOpenFile(testing::Fp("/x")))), CannotOpenFile(testing::Fp("/x")));
     EXPECT_EQ(UserMessage(OwnKind(Message(MessageId::ConnectionFailed))), Message(MessageId::ConnectionFailed));
     const std::out_of_range range("vector::_M_range_check: __n (which is 7)");
     const std::bad_alloc memory;

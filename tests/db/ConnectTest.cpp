@@ -74,8 +74,8 @@ TEST_P(ConnectFailure, EndsAsAFailedConnectWithinTheBound)
     StartServer({"catalogue.sql", "staff.sql"}, c.fault);
     switch (c.link) {
     case FailureCase::Good: break;
-    case FailureCase::Missing: ::unlink(LinkPath().c_str()); break;
-    case FailureCase::Malformed: testing::WriteFile(LinkPath(), "\xFF\xFE[\0x\0"); break;
+    case FailureCase::Missing: ::unlink(LinkPath().Utf8().c_str()); break;
+    case FailureCase::Malformed: testing::WriteFile(LinkPath().Utf8(), "\xFF\xFE[\0x\0"); break;
     case FailureCase::ServerDown:
         server->Stop();
         WriteLink(endpoint);

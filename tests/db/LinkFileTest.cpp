@@ -84,15 +84,15 @@ TEST(LinkFile, WritesAFileOnlyItsOwnerCanRead)
     init.Set("Password", "p;w}d");
     init.Set("Data Source", Cp("服务器"));
     const std::string path = dir.path() + "DbLink.udl";
-    WriteLinkFile(path, init);
+    WriteLinkFile(testing::Fp(path), init);
 
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     const std::string bytes = testing::ReadFile(path);
     EXPECT_TRUE(bytes.starts_with(std::string_view("\xFF\xFE[\0o\0l\0e\0d\0b\0]\0\r\0\n\0", 20)));
-    EXPECT_EQ(ReadLinkFile(path).Properties(), init.Properties());
-    EXPECT_EQ(testing::ThrownMessage<LinkFileError>([&] { ReadLinkFile(dir.path() + "missing.udl"); }),
+    EXPECT_EQ(ReadLinkFile(testing::Fp(path)).Properties(), init.Properties());
+    EXPECT_EQ(testing::ThrownMessage<LinkFileError>([&] { ReadLinkFile(testing::Fp(dir.path() + "missing.udl")); }),
               "Cannot open file " + dir.path() + "missing.udl");
 }
 

@@ -19,6 +19,7 @@
 #include "tests/fpc/FpcCheck.h"
 #include "tests/support/FormLayoutCheck.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestText.h"
 
 namespace scribant {
 namespace {
@@ -32,7 +33,7 @@ protected:
     {
         testing::TempDir out;
         std::ostringstream stdOut, stdErr;
-        options.insert(options.end(), {"--link", LinkPath(), "--table", CodePageToUtf8(table), "--out", out.path()});
+        options.insert(options.end(), {"--link", LinkPath().Utf8(), "--table", CodePageToUtf8(table), "--out", out.path()});
         const int status = cli::RunCli(options, stdOut, stdErr);
         EXPECT_EQ(status, 0) << table << ": " << stdErr.str();
         return {"Project1", "Unit1", testing::ReadFile(out.path() + "/Project1.dpr"),
@@ -152,7 +153,7 @@ TEST(DelphiConnection, IntegratedSecurityAsksNothingAndNoLinkGivesNothing)
     ASSERT_EQ(buffers.ControlDfm.size(), 9u);
     for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(buffers.ControlDfm[i + 1], expected[i]);
     FragmentBuffers none;
-    AddAdoConnection(none, 30, 10, "con1", ConnectionDefaultsFromFile("/no/such/link.udl"));
+    AddAdoConnection(none, 30, 10, "con1", ConnectionDefaultsFromFile(testing::Fp("/no/such/link.udl")));
     EXPECT_EQ(none.ControlDfm.size(), 4u) << "Left, Top and nothing else";
 }
 

@@ -68,7 +68,7 @@ protected:
         }
         WriteLink(endpoint);
     }
-    void WriteLink(const Endpoint& to) { WriteEndpointLink(LinkFilePath(state), to); }
+    void WriteLink(const Endpoint& to) { WriteEndpointLink(LinkFilePath(state).Utf8(), to); }
     // The link to the server served, with another password.
     void WriteLinkWithPassword(const std::string& password)
     {
@@ -76,7 +76,7 @@ protected:
         other.password = password;
         WriteLink(other);
     }
-    std::string LinkPath() const { return LinkFilePath(state); }
+    FilePath LinkPath() const { return LinkFilePath(state); }
 
     std::unique_ptr<tds::TdsTestServer> server;  // none against a peer
     Endpoint endpoint;                            // the server served and its login

@@ -30,7 +30,7 @@ protected:
     // Saves the tabs under the names of the last generate.
     std::optional<SaveOutcome> Save(const std::string& out, const ProjectTexts& tabs, const SaveConsent& consent = {})
     {
-        return actSaveFileExecute(state, out, {generated.names, tabs}, consent);
+        return actSaveFileExecute(state, testing::Fp(out), {generated.names, tabs}, consent);
     }
     static bool Exists(const std::string& path)
     {
@@ -108,7 +108,7 @@ TEST_F(Commands, SaveWritesTheTabsAndConfirmsWithThePaths)
     EXPECT_EQ(ReadFile(out + "/Project1.dpr"), "dpr\r\n");
     EXPECT_EQ(ReadFile(out + "/Unit1.pas"), "pas");
     EXPECT_EQ(ReadFile(out + "/Unit1.dfm"), "");
-    EXPECT_EQ(state.SavePath, out);
+    EXPECT_EQ(state.SavePath, testing::Fp(out));
     EXPECT_NE(SettingsText().find("FileSavePath=" + out + "\r\n"), std::string::npos);
 
     tabs.unit = "second";
@@ -129,7 +129,7 @@ TEST_F(Commands, SaveIntoMissingDirectoryWritesNothingAndNamesTheProjectFile)
 {
     const std::string missing = dir.path() + "missing/";
     try {
-        actSaveFileExecute(state, missing, {ProjectNames{}, ProjectTexts{"a", "b", "c", ""}});
+        actSaveFileExecute(state, testing::Fp(missing), {ProjectNames{}, ProjectTexts{"a", "b", "c", ""}});
         FAIL() << "no error";
     } catch (const ScribantError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot create file " + missing + "Project1.dpr");
@@ -137,9 +137,9 @@ TEST_F(Commands, SaveIntoMissingDirectoryWritesNothingAndNamesTheProjectFile)
     EXPECT_FALSE(Exists(missing));
     // The next start shows the directory that was typed.
     SessionState next;
-    InitSession(next, dir.path());
+    InitSession(next, testing::Fp(dir.path()));
     LoadSettings(next);
-    EXPECT_EQ(next.SavePath, missing);
+    EXPECT_EQ(next.SavePath, testing::Fp(missing));
 }
 
 TEST_F(Commands, ChineseCaptionsAndPathsReachTheFilesByteForByte)

@@ -11,6 +11,7 @@
 #include "core/Error.h"
 #include "core/Settings.h"
 #include "tests/core/SessionFixture.h"
+#include "tests/support/TestText.h"
 
 namespace scribant {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(FileFaults, ReadOnlySettingsFileStopsSaveBeforeAnyOutput)
 {
     WriteFile(DataPath("sbset.ini"), "[SYSTEM]\r\n");
     ::chmod(DataPath("sbset.ini").c_str(), 0444);
-    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, dir.path(), {ProjectNames{}, ProjectTexts{"a", "b", "c", ""}}); }),
+    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, testing::Fp(dir.path()), {ProjectNames{}, ProjectTexts{"a", "b", "c", ""}}); }),
               "Unable to write to " + DataPath("sbset.ini"));
     EXPECT_EQ(DirEntries(dir.path()), std::vector<std::string>{"data"});
 }
@@ -69,7 +70,7 @@ TEST_F(FileFaults, OutputDirectoryThatIsAFile)
 {
     const std::string file = dir.path() + "plain";
     WriteFile(file, "keep");
-    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, file, {ProjectNames{}, ProjectTexts{"a", "b", "c", ""}}); }),
+    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, testing::Fp(file), {ProjectNames{}, ProjectTexts{"a", "b", "c", ""}}); }),
               "Cannot create file " + file + "/Project1.dpr");
     EXPECT_EQ(ReadFile(file), "keep");
 }
@@ -77,14 +78,14 @@ TEST_F(FileFaults, OutputDirectoryThatIsAFile)
 TEST_F(FileFaults, OutputFileThatIsADirectory)
 {
     testing::MakeDir(dir.path() + "Unit1.pas");
-    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, dir.path(), {ProjectNames{}, ProjectTexts{"a", "b", "c", ""}}); }),
+    EXPECT_EQ(ErrorOf([&] { actSaveFileExecute(state, testing::Fp(dir.path()), {ProjectNames{}, ProjectTexts{"a", "b", "c", ""}}); }),
               "Cannot create file " + dir.path() + "Unit1.pas");
     EXPECT_EQ(ReadFile(dir.path() + "Project1.dpr"), "a");  // written before the failure, and kept
 }
 
 TEST_F(FileFaults, WriteFailingMidwayLeavesThePreviousFileWhole)
 {
-    actSaveFileExecute(state, dir.path(), {ProjectNames{}, ProjectTexts{"old project", "old unit", "old form", ""}});
+    actSaveFileExecute(state, testing::Fp(dir.path()), {ProjectNames{}, ProjectTexts{"old project", "old unit", "old form", ""}});
     // The file-size limit makes write() fail part of the way through, as a full disk does.
     struct rlimit old {};
     ::getrlimit(RLIMIT_FSIZE, &old);
@@ -92,7 +93,7 @@ TEST_F(FileFaults, WriteFailingMidwayLeavesThePreviousFileWhole)
     struct rlimit small = {4096, old.rlim_max};
     ::setrlimit(RLIMIT_FSIZE, &small);
     std::string error = ErrorOf([&] {
-        actSaveFileExecute(state, dir.path(), {ProjectNames{}, ProjectTexts{std::string(100000, 'x'), "new unit", "new form", ""}},
+        actSaveFileExecute(state, testing::Fp(dir.path()), {ProjectNames{}, ProjectTexts{std::string(100000, 'x'), "new unit", "new form", ""}},
                            [](const auto&) { return SaveChoice::Replace; });
     });
     ::setrlimit(RLIMIT_FSIZE, &old);
@@ -122,7 +123,7 @@ TEST_F(FileFaults, ReadOnlyInstallKeepsItsDataInTheUsersDirectory)
     UseUserDataDirWhenReadOnly(state);
     ::unsetenv("XDG_DATA_HOME");
 
-    EXPECT_EQ(state.DataDir, home.path() + "/scribant/data/");
+    EXPECT_EQ(state.DataDir, testing::Fp(home.path() + "/scribant/data/"));
     LoadSettings(state);
     EXPECT_EQ(state.Names.PrgName, "Installed");  // the installed settings were copied
     inputs.project.edtPrgName = "Mine";

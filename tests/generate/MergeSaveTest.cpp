@@ -28,7 +28,7 @@ protected:
     // Saves `tabs` as generated, answering a question with `choice`.
     std::optional<SaveOutcome> Save(const ProjectTexts& tabs, SaveChoice choice = SaveChoice::Merge)
     {
-        return actSaveFileExecute(state, dir.path(), {names, tabs, &tabs}, [&](const SavePlan& plan) {
+        return actSaveFileExecute(state, testing::Fp(dir.path()), {names, tabs, &tabs}, [&](const SavePlan& plan) {
             asked.push_back(plan);
             return choice;
         });
@@ -112,7 +112,7 @@ TEST_F(MergeOnSave, TheBaseIsTheGeneratedTextNotTheEditedTab)
     const ProjectTexts generated{"program\r\n", Unit("Forms", "", ""), "form\r\n", ""};
     ProjectTexts edited = generated;
     edited.unit = Unit("Forms", "", userBody);
-    ASSERT_TRUE(actSaveFileExecute(state, dir.path(), {names, edited, &generated}));
+    ASSERT_TRUE(actSaveFileExecute(state, testing::Fp(dir.path()), {names, edited, &generated}));
     EXPECT_EQ(ReadFile(Out("Unit1.pas")), edited.unit);
     EXPECT_EQ(ReadFile(Out(".scribant/Unit1.pas")), generated.unit);
 

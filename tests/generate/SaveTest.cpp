@@ -34,8 +34,8 @@ TEST_P(Saving, AsksOnlyAboutDifferingFilesAndKeepsBackups)
     std::optional<SaveOutcome> outcome;
     std::string error;
     try {
-        outcome = actSaveFileExecute(state, files.Out(), {kNames, kTabs}, [&](const SavePlan& plan) {
-            asked = plan.Differing();
+        outcome = actSaveFileExecute(state, testing::Fp(files.Out()), {kNames, kTabs}, [&](const SavePlan& plan) {
+            for (const FilePath& path : plan.Differing()) asked.push_back(path.Utf8());
             return c.answer ? SaveChoice::Replace : SaveChoice::Cancel;
         });
     } catch (const ScribantError& e) {
@@ -56,9 +56,10 @@ INSTANTIATE_TEST_SUITE_P(Engine, Saving, ::testing::ValuesIn(testing::SaveCases(
 class SavePlans : public testing::SessionTest {
 protected:
     std::string Out(const std::string& name) const { return dir.path() + name; }
+    FilePath OutPath(const std::string& name) const { return testing::Fp(Out(name)); }
     std::optional<SaveOutcome> SaveAgreeing()
     {
-        return actSaveFileExecute(state, dir.path(), {kNames, kTabs}, [](const auto&) { return SaveChoice::Replace; });
+        return actSaveFileExecute(state, testing::Fp(dir.path()), {kNames, kTabs}, [](const auto&) { return SaveChoice::Replace; });
     }
 };
 
@@ -67,13 +68,13 @@ TEST_F(SavePlans, ComparesEachTargetWithItsText)
     WriteFile(Out("Project1.dpr"), kTabs.program);
     WriteFile(Out("Unit1.pas"), "new unit\n");  // another line break is another text
     testing::MakeDir(Out("Unit1.dfm"));         // not a file: the write reports it
-    SavePlan plan = PlanSave({kNames, kTabs}, dir.path());
+    SavePlan plan = PlanSave({kNames, kTabs}, testing::Fp(dir.path()));
     ASSERT_EQ(plan.targets.size(), 3u);
     EXPECT_EQ(plan.targets[0].state, TargetState::Same);
     EXPECT_EQ(plan.targets[1].state, TargetState::Differs);
     EXPECT_EQ(plan.targets[1].current, AnyFileText(CodePageFileText("new unit\n")));
     EXPECT_EQ(plan.targets[2].state, TargetState::New);
-    EXPECT_EQ(plan.Differing(), std::vector<std::string>{Out("Unit1.pas")});
+    EXPECT_EQ(plan.Differing(), std::vector<FilePath>{OutPath("Unit1.pas")});
     EXPECT_EQ(BytesOf(plan.targets[2].text), kTabs.form);
 }
 
@@ -81,7 +82,7 @@ TEST_F(SavePlans, UnreadableFileIsAskedAboutAndStopsTheSaveBeforeAnyReplacement)
 {
     WriteFile(Out("Unit1.pas"), "secret");
     ::chmod(Out("Unit1.pas").c_str(), 0200);
-    EXPECT_EQ(PlanSave({kNames, kTabs}, dir.path()).Differing(), std::vector<std::string>{Out("Unit1.pas")});
+    EXPECT_EQ(PlanSave({kNames, kTabs}, testing::Fp(dir.path())).Differing(), std::vector<FilePath>{OutPath("Unit1.pas")});
     try {
         SaveAgreeing();
         FAIL() << "no error";
@@ -142,7 +143,7 @@ TEST(BackupPath, PutsATildeAfterTheExtensionsDot)
         {"/my.dir/Unit1", "/my.dir/Unit1~"},
         {"/out/a.b.dfm", "/out/a.b.~dfm"},
     };
-    for (const auto& [path, backup] : cases) EXPECT_EQ(BackupPath(path), backup) << path;
+    for (const auto& [path, backup] : cases) EXPECT_EQ(BackupPath(testing::Fp(path)), testing::Fp(backup)) << path;
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ void WriteEndpointLink(const std::string& path, const Endpoint& endpoint)
     init.Set("Initial Catalog", endpoint.database);
     init.Set("Data Source", endpoint.host + "," + std::to_string(endpoint.port));
     if (endpoint.commandTimeoutSeconds > 0) init.Set("Command Timeout", std::to_string(endpoint.commandTimeoutSeconds));
-    WriteLinkFile(path, init);
+    WriteLinkFile(FilePath::FromUtf8(path), init);
 }
 
 std::string OdbcConnectionString(const Endpoint& endpoint)

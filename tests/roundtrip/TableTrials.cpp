@@ -110,7 +110,7 @@ std::vector<Value> TableTrial::KeyOf(RowTag row) const
     return values;
 }
 
-std::vector<TableTrial> PlanTrials(SessionState& state, DatabaseLink& link, const std::string& linkPath,
+std::vector<TableTrial> PlanTrials(SessionState& state, DatabaseLink& link, const FilePath& linkPath,
                                    OutputProfile profile, const ConnectionDefaults& connection)
 {
     link.Open(linkPath);

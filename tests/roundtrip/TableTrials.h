@@ -43,7 +43,7 @@ struct TableTrial {
 // Connects through the session's link file, reads every table of the
 // database (columns, keys, sizes) and generates each one's project in the
 // given profile, with the buttons that run its methods. A table whose project cannot be generated fails the test.
-std::vector<TableTrial> PlanTrials(SessionState& state, DatabaseLink& link, const std::string& linkPath,
+std::vector<TableTrial> PlanTrials(SessionState& state, DatabaseLink& link, const FilePath& linkPath,
                                    OutputProfile profile, const ConnectionDefaults& connection = {});
 
 // A SQL Server client for the checks: runs statements on the server the

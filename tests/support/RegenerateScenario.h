@@ -13,6 +13,7 @@
 #include "generate/Commands.h"
 #include "tests/dataaccess/FixedColumns.h"
 #include "tests/support/SavedProjectEdits.h"
+#include "tests/support/TestText.h"
 
 namespace scribant::testing {
 
@@ -36,7 +37,7 @@ public:
         FixedColumns table{{columns, {"ID"}}};
         GeneratedProject project;
         actGenCodeExecute(state_, inputs_, project, &table);
-        auto outcome = actSaveFileExecute(state_, Path(""), {project.names, project.texts, &project.texts},
+        auto outcome = actSaveFileExecute(state_, Fp(Path("")), {project.names, project.texts, &project.texts},
                                           [](const SavePlan&) { return SaveChoice::Merge; });
         EXPECT_TRUE(outcome);
         return outcome.value_or(SaveOutcome{});

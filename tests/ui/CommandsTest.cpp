@@ -49,7 +49,7 @@ protected:
     ProjectTexts EngineTexts(const MainWindowInputs& inputs, ColumnSource* table = nullptr)
     {
         SessionState state;
-        InitSession(state, dir.path());
+        InitSession(state, testing::Fp(dir.path()));
         FakeColumns staff;
         GeneratedProject generated;
         actGenCodeExecute(state, inputs, generated, table ? table : &staff);

@@ -46,7 +46,7 @@ TEST_P(FailedConnect, ReportsThenOpensTheLinkEditor)
     const FailedConnectCase& c = GetParam();
     const std::string linkPath = DataPath("DbLink.udl");
     if (c.fileBytes) WriteFile(linkPath, c.fileBytes);
-    if (c.initString) WriteLinkFile(linkPath, ParseInitString(c.initString));
+    if (c.initString) WriteLinkFile(Fp(linkPath), ParseInitString(c.initString));
     Click("btnLinkDB");
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].kind, "information");

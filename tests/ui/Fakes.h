@@ -55,9 +55,9 @@ private:
 class FakeLinkEditor : public ui::LinkEditor {
 public:
     explicit FakeLinkEditor(std::vector<Shown>& log) : log_(log) {}
-    void Edit(QWidget*, const std::string& linkFilePath) override
+    void Edit(QWidget*, const FilePath& linkFilePath) override
     {
-        log_.push_back({"link editor", {}, QString::fromStdString(linkFilePath)});
+        log_.push_back({"link editor", {}, QString::fromStdString(linkFilePath.Utf8())});
     }
 
 private:

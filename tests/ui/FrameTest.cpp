@@ -61,7 +61,7 @@ ModalShown ShowModal(const std::function<void()>& open)
 
 struct BoxCase {
     const char* what;
-    std::function<void(QWidget* parent, const std::string& linkPath)> open;
+    std::function<void(QWidget* parent, const FilePath& linkPath)> open;
     const char* title;
 };
 
@@ -80,7 +80,7 @@ TEST_F(WindowTest, TitlesStandAloneAndTheWindowKeepsTheProgramTitle)
     ui::MainWindow& w = ShownWindow();
     EXPECT_EQ(TitleAsShown(*w.windowHandle()), kAppTitle);
     for (const BoxCase& box : kBoxes) {
-        const ModalShown shown = ShowModal([&] { box.open(&w, DataPath("DbLink.udl")); });
+        const ModalShown shown = ShowModal([&] { box.open(&w, Fp(DataPath("DbLink.udl"))); });
         EXPECT_EQ(shown.title, QString::fromUtf8(box.title)) << box.what;
         EXPECT_EQ(shown.iconKey, w.windowIcon().cacheKey()) << box.what << " has the window's icon";
     }

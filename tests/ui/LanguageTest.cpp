@@ -223,7 +223,7 @@ TEST_P(WindowLanguage, EveryCaptionFitsOnEveryTab)
 
 TEST_P(WindowLanguage, LinkEditorCaptionsFit)
 {
-    ui::LinkEditorDialog dialog(DataPath("DbLink.udl"), {5, 1}, &Window());
+    ui::LinkEditorDialog dialog(Fp(DataPath("DbLink.udl")), {5, 1}, &Window());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     ExpectEveryCaptionFits(dialog, GetParam().english);
@@ -301,7 +301,7 @@ TEST_F(EnglishWindow, EngineMessagesAreEnglishAndTheCodeIsNot)
                                                     "Unit1.pas\r\n" + out + "Unit1.dfm"));
 
     SessionState state;
-    InitSession(state, dir.path());
+    InitSession(state, testing::Fp(dir.path()));
     GeneratedProject engine;
     actGenCodeExecute(state, {}, engine, nullptr);
     EXPECT_EQ(ReadFile(out + "Project1.dpr"), engine.texts.program);
@@ -314,8 +314,8 @@ TEST_F(EnglishWindow, EngineMessagesAreEnglishAndTheCodeIsNot)
 TEST_F(EnglishWindow, MergeOutcomeNamesItsConflictsInEnglish)
 {
     const SaveOutcome outcome{Message(MessageId::CodeSaved, {"/out/Unit1.pas\r\n/out/Unit1.dfm"}),
-                              {{1, "/out/Unit1.pas", "", {}, true},
-                               {2, "/out/Unit1.dfm", "", {"Form1.Caption", "edtName.Left"}, true}}};
+                              {{1, Fp("/out/Unit1.pas"), "", {}, true},
+                               {2, Fp("/out/Unit1.dfm"), "", {"Form1.Caption", "edtName.Left"}, true}}};
     EXPECT_EQ(ui::SaveConfirmationText(outcome),
               "Code saved\r\n/out/Unit1.pas\r\n/out/Unit1.dfm\r\nYour edits were merged into /out/Unit1.pas\r\n"
               "2 conflicts left in /out/Unit1.dfm, between conflict markers (Form1.Caption, edtName.Left)");
@@ -365,7 +365,7 @@ TEST_P(EngineMessageLanguage, ErrorsAndNoticesComeInTheWindowsLanguage)
 
     const std::string link = dir.path() + "bad.udl";
     WriteFile(link, "not a link file");
-    ui::LinkEditorDialog dialog(link, {5, 1}, &Window());
+    ui::LinkEditorDialog dialog(Fp(link), {5, 1}, &Window());
     const QString warning = dialog.findChild<QLabel*>(QStringLiteral("lblLinkWarning"))->text();
     EXPECT_TRUE(warning.endsWith(QString::fromStdString(link) + QString::fromUtf8(c.badLink))) << warning.toStdString();
 }

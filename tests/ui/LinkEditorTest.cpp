@@ -12,6 +12,7 @@
 #include "db/LinkFile.h"
 #include "tests/support/TempDir.h"
 #include "ui/LinkEditorDialog.h"
+#include "tests/support/TestText.h"
 
 namespace scribant::testing {
 namespace {
@@ -25,7 +26,7 @@ class LinkEditorDialogTest : public ::testing::Test {
 protected:
     ui::LinkEditorDialog& Dialog()
     {
-        if (!dialog) dialog = std::make_unique<ui::LinkEditorDialog>(path, DatabaseTimeouts{5, 1}, nullptr);
+        if (!dialog) dialog = std::make_unique<ui::LinkEditorDialog>(Fp(path), DatabaseTimeouts{5, 1}, nullptr);
         return *dialog;
     }
     template <class Widget>
@@ -44,7 +45,7 @@ protected:
 
 TEST_F(LinkEditorDialogTest, ShowsTheLinkWithThePasswordHidden)
 {
-    WriteLinkFile(path, ParseInitString(kOriginal));
+    WriteLinkFile(Fp(path), ParseInitString(kOriginal));
     EXPECT_EQ(Find<QComboBox>("cmbProvider")->currentText(), "SQLOLEDB.1");
     EXPECT_EQ(Text("edtServer"), "127.0.0.1");
     EXPECT_EQ(Text("edtDatabase"), "Shop");
@@ -56,12 +57,12 @@ TEST_F(LinkEditorDialogTest, ShowsTheLinkWithThePasswordHidden)
 
 TEST_F(LinkEditorDialogTest, OkWritesTheFileForTheOwnerOnly)
 {
-    WriteLinkFile(path, ParseInitString(kOriginal));
+    WriteLinkFile(Fp(path), ParseInitString(kOriginal));
     Find<QLineEdit>("edtServer")->setText("db.example");
     Find<QCheckBox>("chkSavePassword")->setChecked(false);
     Dialog().accept();
     EXPECT_EQ(Dialog().result(), QDialog::Accepted);
-    EXPECT_EQ(FormatInitString(ReadLinkFile(path)),
+    EXPECT_EQ(FormatInitString(ReadLinkFile(Fp(path))),
               "Provider=SQLOLEDB.1;Application Name=Scribant;Data Source=db.example;Initial Catalog=Shop;User ID=sa;"
               "Persist Security Info=False");
     struct stat st {};
@@ -75,7 +76,7 @@ TEST_F(LinkEditorDialogTest, MissingFileOpensEmptyAndOkCreatesIt)
     EXPECT_FALSE(Find<QLabel>("lblLinkWarning")->isVisibleTo(&Dialog()));
     Find<QLineEdit>("edtServer")->setText("srv");
     Dialog().accept();
-    EXPECT_EQ(FormatInitString(ReadLinkFile(path)), "Provider=SQLOLEDB.1;Data Source=srv;Persist Security Info=False");
+    EXPECT_EQ(FormatInitString(ReadLinkFile(Fp(path))), "Provider=SQLOLEDB.1;Data Source=srv;Persist Security Info=False");
 }
 
 TEST_F(LinkEditorDialogTest, MalformedFileOpensEmptyWithAWarning)
@@ -99,7 +100,7 @@ TEST_F(LinkEditorDialogTest, FailedWriteKeepsTheDialogOpen)
 // shown never holds the password.
 TEST_F(LinkEditorDialogTest, TestConnectionReportsTheFailureWithoutThePassword)
 {
-    WriteLinkFile(path, ParseInitString("Data Source=127.0.0.1,1;User ID=sa;Password=Sekrit42"));
+    WriteLinkFile(Fp(path), ParseInitString("Data Source=127.0.0.1,1;User ID=sa;Password=Sekrit42"));
     Find<QPushButton>("btnTestLink")->click();
     const QString status = Find<QLabel>("lblLinkStatus")->text();
     EXPECT_TRUE(status.startsWith("连接失败：")) << status.toStdString();

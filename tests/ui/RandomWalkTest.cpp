@@ -29,6 +29,7 @@
 #include "tests/ui/RandomWalker.h"
 #include "ui/CodePages.h"
 #include "ui/MainWindow.h"
+#include "tests/support/TestText.h"
 
 namespace scribant::testing {
 namespace {
@@ -90,17 +91,17 @@ public:
         : log_(log), walker_(walker), port_(port)
     {
     }
-    void Edit(QWidget*, const std::string& path) override
+    void Edit(QWidget*, const FilePath& path) override
     {
-        log_.push_back({"link editor", {}, QString::fromStdString(path)});
+        log_.push_back({"link editor", {}, QString::fromStdString(path.Utf8())});
         switch (walker_.Below(7)) {
         case 0: break;
         case 1:
         case 2: WriteLinkFile(path, ParseInitString(ServerLink(port_, "Secret#1"))); break;
         case 3: WriteLinkFile(path, ParseInitString(ServerLink(port_, "wrong"))); break;
         case 4: WriteLinkFile(path, ParseInitString("Data Source=127.0.0.1,1;User ID=sa;Password=x")); break;
-        case 5: WriteFile(path, "not a link file"); break;
-        default: std::filesystem::remove(path); break;
+        case 5: WriteFile(path.Utf8(), "not a link file"); break;
+        default: std::filesystem::remove(path.Utf8()); break;
         }
     }
 
@@ -128,7 +129,7 @@ protected:
         QDir::setCurrent(QString::fromStdString(dir.path() + "cwd/"));  // where relative save paths lead
         server.Start();
         port = server.Port();
-        WriteLinkFile(dir.path() + "data/DbLink.udl", ParseInitString(ServerLink(port, "Secret#1")));
+        WriteLinkFile(Fp(dir.path() + "data/DbLink.udl"), ParseInitString(ServerLink(port, "Secret#1")));
         QGuiApplication::clipboard()->setMimeData(new QMimeData);  // empty, as X11 starts
     }
     void TearDown() override
@@ -141,7 +142,7 @@ protected:
     void OpenWindow()
     {
         window = std::make_unique<ui::MainWindow>(
-            ui::MainWindowOptions{dir.path(), &boxes, &linkEditor, nullptr, DatabaseTimeouts{2, 1}});
+            ui::MainWindowOptions{Fp(dir.path()), &boxes, &linkEditor, nullptr, DatabaseTimeouts{2, 1}});
         ShowWindow();
     }
     void ShowWindow()

@@ -23,7 +23,7 @@ protected:
     ProjectTexts GeneratedTexts()
     {
         SessionState state;
-        InitSession(state, dir.path());
+        InitSession(state, testing::Fp(dir.path()));
         GeneratedProject generated;
         actGenCodeExecute(state, {}, generated, nullptr);
         return generated.texts;
@@ -170,7 +170,7 @@ TEST(SaveTexts, QuestionNamesTheMergeableFilesAndConfirmationNamesEachConflict)
     QCoreApplication::installTranslator(chinese.get());
     SavePlan plan;
     for (const char* path : {"/out/Project1.dpr", "/out/Unit1.pas", "/out/Unit1.dfm"})
-        plan.targets.push_back({path, CodePageFileText(), TargetState::Differs, std::nullopt, std::nullopt,
+        plan.targets.push_back({Fp(path), CodePageFileText(), TargetState::Differs, std::nullopt, std::nullopt,
                                 std::nullopt, std::nullopt});
     plan.targets[0].state = TargetState::Same;
     EXPECT_EQ(ui::ReplaceQuestionText(plan), QStringLiteral("下列文件已存在，内容与生成的代码不同：\r\n/out/Unit1.pas\r\n"
@@ -182,9 +182,9 @@ TEST(SaveTexts, QuestionNamesTheMergeableFilesAndConfirmationNamesEachConflict)
                              "\r\n替换这些文件吗？原文件将保存为 Unit1.~pas、Unit1.~dfm。"));
 
     const SaveOutcome outcome{Message(MessageId::CodeSaved, {"/out/Unit1.pas\r\n/out/Unit1.dfm"}),
-                              {{0, "/out/Project1.dpr", "", {}, false},
-                               {1, "/out/Unit1.pas", "", {}, true},
-                               {2, "/out/Unit1.dfm", "", {"Form1.Caption", "edtName.Left"}, true}}};
+                              {{0, Fp("/out/Project1.dpr"), "", {}, false},
+                               {1, Fp("/out/Unit1.pas"), "", {}, true},
+                               {2, Fp("/out/Unit1.dfm"), "", {"Form1.Caption", "edtName.Left"}, true}}};
     EXPECT_EQ(ui::SaveConfirmationText(outcome),
               QStringLiteral("代码保存成功\r\n/out/Unit1.pas\r\n/out/Unit1.dfm\r\n已合并您的修改：/out/Unit1.pas\r\n"
                              "合并有 2 处冲突，见文件中的冲突标记：/out/Unit1.dfm（Form1.Caption、edtName.Left）"));

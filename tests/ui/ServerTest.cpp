@@ -35,11 +35,11 @@ protected:
         options.fixtureSql = {tds::LoadFixture("catalogue.sql"), tds::LoadFixture(fixture)};
         server = std::make_unique<tds::TdsTestServer>(options);
         server->Start();
-        WriteLinkFile(DataPath("DbLink.udl"),
+        WriteLinkFile(Fp(DataPath("DbLink.udl")),
                       ParseInitString("Provider=SQLOLEDB.1;Data Source=127.0.0.1," + std::to_string(server->Port()) +
                                       ";Initial Catalog=Staff;User ID=sa;Password=Secret#1"));
         window = std::make_unique<ui::MainWindow>(
-            ui::MainWindowOptions{dir.path(), &messages, &linkEditor, nullptr, DatabaseTimeouts{10, 5}});
+            ui::MainWindowOptions{Fp(dir.path()), &messages, &linkEditor, nullptr, DatabaseTimeouts{10, 5}});
     }
     void Step(const char* spin, int steps) { Find<ui::SpinEdit>(spin)->stepBy(steps); }
     // Chooses each table of the list in turn, generates, and compares the
@@ -95,9 +95,9 @@ TEST_F(WindowWithServer, EverySampleTableShowsTheEnginesProject)
 void WindowWithServer::GenerateEveryTable(QListWidget& list)
 {
     ProjectTexts templates;
-    LoadTemplates(DataPath(""), OutputProfile::Delphi7, templates);
+    LoadTemplates(Fp(DataPath("")), OutputProfile::Delphi7, templates);
     DatabaseLink link;
-    link.Open(DataPath("DbLink.udl"));
+    link.Open(Fp(DataPath("DbLink.udl")));
     LinkedColumns columns(link, true);
     for (int row = 0; row < list.count(); ++row) {
         list.setCurrentRow(row);
@@ -110,7 +110,7 @@ void WindowWithServer::GenerateEveryTable(QListWidget& list)
         ASSERT_TRUE(shown.empty()) << table << ": " << shown[0].text.toStdString();
         MainWindowInputs inputs;
         inputs.dataAccess.edtTabName = Utf8ToCodePage(table);
-        inputs.connection = ConnectionDefaultsFromFile(DataPath("DbLink.udl"));
+        inputs.connection = ConnectionDefaultsFromFile(Fp(DataPath("DbLink.udl")));
         const ProjectTexts engine = Generate(inputs, templates, ReadChosenTable(inputs.dataAccess, &columns)).texts;
         // The tabs show the texts with their lines ended by LF alone.
         const auto memo = [this](const char* name) {

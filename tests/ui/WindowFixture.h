@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "tests/support/TempDir.h"
+#include "tests/support/TestText.h"
 #include "tests/ui/Fakes.h"
 #include "ui/MainWindow.h"
 #include "ui/Translation.h"
@@ -43,7 +44,7 @@ protected:
     {
         if (!window)
             window = std::make_unique<ui::MainWindow>(
-                ui::MainWindowOptions{dir.path(), &messages, &linkEditor, &columns, DatabaseTimeouts{5, 1}});
+                ui::MainWindowOptions{Fp(dir.path()), &messages, &linkEditor, &columns, DatabaseTimeouts{5, 1}});
         return *window;
     }
 
