@@ -27,6 +27,7 @@ static_assert(!std::is_constructible_v<FilePath, const char*>);
 static_assert(!std::is_convertible_v<FilePath, std::string>);
 static_assert(!std::is_convertible_v<FilePath, std::string_view>);
 static_assert(!std::is_constructible_v<std::string, FilePath>);
+static_assert(!std::is_assignable_v<FilePath&, std::string>);  // such as the session's SavePath
 // Nor does the file API, or a file message, take a text.
 static_assert(!std::is_invocable_v<decltype(&ReadFileBytes), std::string>);
 static_assert(!std::is_invocable_v<decltype(&IsDirectory), const char*>);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <string>
+#include <type_traits>
+
 #include "core/CodePage.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestText.h"
@@ -14,6 +17,10 @@ namespace {
 using testing::Cp;
 
 std::string Utf16File(const std::u16string& text) { return "\xFF\xFE" + PackUtf16Le(text); }
+
+// The link file is named by a path, never by a text.
+static_assert(!std::is_invocable_v<decltype(&ReadLinkFile), std::string>);
+static_assert(!std::is_invocable_v<decltype(&WriteLinkFile), std::string, InitString>);
 
 TEST(InitString, ParsesPairsQuotesAndBlanks)
 {

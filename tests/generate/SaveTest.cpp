@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <string>
+#include <type_traits>
 
 #include "core/Error.h"
 #include "tests/core/SessionFixture.h"
@@ -21,6 +23,11 @@ using testing::WriteFile;
 
 const ProjectTexts kTabs{"new project\r\n", "new unit\r\n", "new form\r\n", ""};
 const ProjectNames kNames;
+
+// A save goes into a path: a save directory or target given as text does not compile.
+static_assert(!std::is_invocable_v<decltype(&PlanSave), SaveSource, std::string>);
+static_assert(!std::is_assignable_v<decltype(SaveTarget::path)&, std::string>);
+static_assert(!std::is_invocable_v<decltype(&BackupPath), std::string>);
 
 class Saving : public testing::SessionTest, public ::testing::WithParamInterface<SaveCase> {};
 

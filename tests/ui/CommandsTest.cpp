@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
@@ -118,6 +119,37 @@ TEST_F(WindowCommands, SaveWritesTheTabsWithCrLfUnmarksAndConfirms)
     EXPECT_EQ(shown[0].kind, "information");
     EXPECT_EQ(shown[0].text, QString::fromStdString("代码保存成功\r\n" + out + "Project1.dpr\r\n" + out +
                                                     "Unit1.pas\r\n" + out + "Unit1.dfm"));
+}
+
+// A Chinese save directory typed in the window is stored in the settings file
+// as code-page text; the next start reads it back as the same path, so its
+// save asks about the very file the first one wrote, and replaces it there.
+TEST_F(WindowCommands, ChineseSaveDirectoryTypedIsTheOneTheNextStartSavesInto)
+{
+    const std::string out = dir.path() + "代码 输出/";
+    MakeDir(out);
+    Find<QLineEdit>("edtFileSavePath")->setText(QString::fromStdString(out));
+    Click("btnUpdateCode");
+    Click("btnSaveFile");
+    EXPECT_NE(ReadFile(DataPath("sbset.ini")).find("FileSavePath=" + Cp(out) + "\r\n"), std::string::npos);
+    const std::string unit = ReadFile(out + "Unit1.pas");
+    WriteFile(out + "Unit1.pas", "edited\r\n");
+
+    window.reset();
+    shown.clear();
+    EXPECT_EQ(Find<QLineEdit>("edtFileSavePath")->text(), QString::fromStdString(out));
+    Click("btnUpdateCode");
+    messages.merge = SaveChoice::Replace;
+    Click("btnSaveFile");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].kind, "merge question");  // the first save kept its base there
+    EXPECT_TRUE(shown[0].text.contains(QString::fromStdString(out + "Unit1.pas"))) << shown[0].text.toStdString();
+    EXPECT_EQ(ReadFile(out + "Unit1.pas"), unit);
+    EXPECT_EQ(ReadFile(out + "Unit1.~pas"), "edited\r\n");
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) entries.push_back(entry.path().filename());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"data", "代码 输出"}));
 }
 
 // The error box names the template; the project tab shows its template
